@@ -1,0 +1,111 @@
+#ifndef MORVAX7_MORVAX7_HPP
+#define MORVAX7_MORVAX7_HPP
+
+// morvax7: special functions of one real argument in IEEE double precision.
+//
+// Each function splits its argument range into fixed intervals and uses on
+// each a leading-term formula, a Chebyshev expansion (summed by cheval), an
+// asymptotic expansion times elementary factors, or a limit value. Every
+// function is a pure function of its argument, except that an argument
+// outside its domain makes it write a three-line failure report to standard
+// output (a line holding one blank, "NAME - Fatal error!" or
+// "NAME - Warning!", and the reason) before it returns the fixed value stated
+// in its comment.
+//
+// Each function NAME has a reference-table routine NAME_values holding 20
+// tabulated (x, f(x)) pairs, walked with a cursor: start with cursor = 0 (or
+// any negative value); each call delivers the next entry in x and fx and sets
+// cursor to its number (1 to 20); after the 20th entry the next call sets
+// cursor to 0 and x = fx = 0.0.
+
+#include <cstdint>
+
+namespace morvax7 {
+
+// ===========================================================================
+// Debye functions
+// ===========================================================================
+//
+// D_n(x) = (n / x^n) * integral from 0 to x of t^n / (e^t - 1) dt, for
+// x >= 0 and n = 1, 2, 3, 4; D_n(0) = 1. D_n decreases from 1 towards 0 like
+// n * n! * zeta(n+1) / x^n.
+//
+// Method, by range of x:
+//   x < 2.98023e-8         1 - n*x/(2(n+1)) + n*x^2/(12(n+2)) (Maclaurin).
+//   x <= 4                 Chebyshev series in t = x*x/8 - 1, minus the linear
+//                          term n*x/(2(n+1)) that the series leaves out.
+//   4 < x <= 35.35051      the integral to infinity, n*n!*zeta(n+1)/x^n, minus
+//                          the tail (n/x^n) * integral from x to infinity, summed
+//                          as a series of exp(-k*x) terms (177 terms just above 4,
+//                          20 at 35.35051).
+//   35.35051 < x < 708.39642  the same with the first tail term only.
+//   x >= 708.39642         n*n!*zeta(n+1)/x^n alone (the tail is below its
+//                          rounding).
+//   D2, D3, D4: 0.0 above 2.1572317e154, 9.487163e102, 2.5826924e77 in turn,
+//   where the result would underflow.
+//
+// Accuracy: relative error below 2e-15 on the reference table. The tail
+// series steps its k*x down by repeated subtraction, which costs accuracy
+// just above x = 4: up to about 3e-13 relative for D3 and 1e-12 for D4.
+//
+// Errors:
+//   condition   report                                          returns
+//   x < 0       "DEBYEn - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                            NaN
+// +0.0 and -0.0 give 1.0; +inf gives 0.0.
+double debye1(double x);
+double debye2(double x);
+double debye3(double x);
+double debye4(double x);
+void debye1_values(std::int32_t& cursor, double& x, double& fx);
+void debye2_values(std::int32_t& cursor, double& x, double& fx);
+void debye3_values(std::int32_t& cursor, double& x, double& fx);
+void debye4_values(std::int32_t& cursor, double& x, double& fx);
+
+// ===========================================================================
+// Abramowitz functions
+// ===========================================================================
+
+// ===========================================================================
+// Integrals of the Airy functions
+// ===========================================================================
+
+// ===========================================================================
+// Modified Airy functions Gi and Hi
+// ===========================================================================
+
+// ===========================================================================
+// Clausen, Lobachevsky and inverse tangent integrals
+// ===========================================================================
+
+// ===========================================================================
+// Integrals of the modified Bessel functions I0 and K0
+// ===========================================================================
+
+// ===========================================================================
+// Integrals of the Bessel functions J0 and Y0
+// ===========================================================================
+
+// ===========================================================================
+// Struve functions H0 and H1
+// ===========================================================================
+
+// ===========================================================================
+// Modified Struve functions and I - L differences
+// ===========================================================================
+
+// ===========================================================================
+// Synchrotron radiation functions
+// ===========================================================================
+
+// ===========================================================================
+// Transport integrals
+// ===========================================================================
+
+// ===========================================================================
+// Exponential, Goodwin-Staton and Stromgren integrals
+// ===========================================================================
+
+}  // namespace morvax7
+
+#endif  // MORVAX7_MORVAX7_HPP

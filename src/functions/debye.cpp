@@ -1,0 +1,324 @@
+// Debye functions D1 to D4.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "failure_report.hpp"
+#include "morvax7/chebyshev.hpp"
+#include "morvax7/morvax7.hpp"
+#include "reference_table.hpp"
+
+namespace morvax7 {
+
+namespace {
+
+// Chebyshev coefficients of D1(x) + x/4 on 0 <= x <= 4, in t = x*x/8 - 1.
+constexpr double adeb1[19] = {
+    2.400659719038141, 0.19372130421893602, -0.006232912455489577,
+    0.000351117477020648, -2.28222466701231e-05, 1.580546787503e-06,
+    -1.1353781970719e-07, 8.35833611875e-09, -6.2644247872e-10,
+    4.76033489e-11, -3.6574154e-12, 2.835431e-13,
+    -2.214729e-14, 1.74092e-15, -1.3759e-16,
+    1.093e-17, -8.7e-19, 7e-20,
+    -1e-20,
+};
+
+// Chebyshev coefficients of D2(x) + x/3 on 0 <= x <= 4, in t = x*x/8 - 1.
+constexpr double adeb2[19] = {
+    2.594381023257077, 0.286335720453072, -0.010206265615804672,
+    0.0006049109775346843, -4.052576589502104e-05, 2.86338263288107e-06,
+    -2.0863943030651e-07, 1.552378758264e-08, -1.17312800866e-09,
+    8.973585888e-11, -6.93176137e-12, 5.3980568e-13,
+    -4.232405e-14, 3.33778e-15, -2.6455e-16,
+    2.106e-17, -1.68e-18, 1.3e-19,
+    -1e-20,
+};
+
+// Chebyshev coefficients of D3(x) + 3x/8 on 0 <= x <= 4, in t = x*x/8 - 1.
+constexpr double adeb3[19] = {
+    2.707737068327441, 0.34006813521109175, -0.012945150184440868,
+    0.0007963755380173816, -5.463600095908238e-05, 3.92430195988049e-06,
+    -2.8940328235386e-07, 2.173176139625e-08, -1.65420999498e-09,
+    1.2727961892e-10, -9.87963459e-12, 7.725074e-13,
+    -6.077972e-14, 4.80759e-15, -3.8204e-16,
+    3.048e-17, -2.44e-18, 2e-19,
+    -2e-20,
+};
+
+// Chebyshev coefficients of D4(x) + 2x/5 on 0 <= x <= 4, in t = x*x/8 - 1.
+constexpr double adeb4[19] = {
+    2.7818694150205237, 0.37497678352689284, -0.014940907399031584,
+    0.0009456798114370427, -6.613291613893255e-05, 4.81563298214449e-06,
+    -3.5880839587593e-07, 2.71601187416e-08, -2.08070991223e-09,
+    1.6093838692e-10, -1.254709791e-11, 9.8472647e-13,
+    -7.772369e-14, 6.16483e-15, -4.9107e-16,
+    3.927e-17, -3.15e-18, 2.5e-19,
+    -2e-20,
+};
+
+// The four reference tables share their arguments.
+constexpr double x_vec[20] = {
+    0.001953125, 0.03125, 0.125, 0.5, 1.0,
+    1.5, 2.0, 2.5, 3.0, 4.0,
+    4.25, 5.0, 5.5, 6.0, 8.0,
+    10.0, 15.0, 20.0, 30.0, 50.0,
+};
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+double debye1(double x) {
+    constexpr double xlow = 2.98023e-08;
+    constexpr double nine = 9.0;
+    constexpr double thirt6 = 36.0;
+    constexpr double debinf = 0.6079271018540267;
+    constexpr double xupper = 35.35051;
+    constexpr double xlim = 708.39642;
+
+    if (std::isnan(x)) {
+        return nan;
+    }
+    if (x < 0.0) {
+        detail::failure_report("DEBYE1", detail::Severity::fatal, "  Argument X < 0.");
+        return 0.0;
+    }
+    if (x < xlow) {
+        return (x * (x - nine) + thirt6) / thirt6;
+    }
+    if (x <= 4.0) {
+        const double t = x * x * 0.125 - 1.0;
+        return cheval(15, adeb1, t) + x * (-0.25);
+    }
+    // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity of
+    // t/(e^t - 1), which is below the rounding of the first part from xlim on.
+    const double a = 1.0 / (x * debinf);
+    if (x >= xlim) {
+        return a;
+    }
+    const double e = std::exp(-x);
+    if (x > xupper) {
+        return a + e * (-1.0 / x - 1.0);
+    }
+    // Tail summed term by term, smallest first; q lies in [20, 177] here.
+    double rk = std::trunc(xlim / x);
+    const auto nexp = static_cast<std::int32_t>(rk);
+    double xk = x * rk;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < nexp; ++i) {
+        sum = sum * e + (1.0 / xk + 1.0) / rk;
+        rk = rk - 1.0;
+        xk = xk - x;
+    }
+    return a - sum * e;
+}
+
+double debye2(double x) {
+    constexpr double xlow = 2.98023e-08;
+    constexpr double twent4 = 24.0;
+    constexpr double debinf = 4.808227612638377;
+    constexpr double xupper = 35.35051;
+    constexpr double xlim1 = 708.39642;
+    constexpr double xlim2 = 2.1572317e+154;
+
+    if (std::isnan(x)) {
+        return nan;
+    }
+    if (x < 0.0) {
+        detail::failure_report("DEBYE2", detail::Severity::fatal, "  Argument X < 0.");
+        return 0.0;
+    }
+    if (x < xlow) {
+        return (x * (x - 8.0) + twent4) / twent4;
+    }
+    if (x <= 4.0) {
+        const double t = x * x * 0.125 - 1.0;
+        return cheval(17, adeb2, t) + x * (-0.3333333333333333);
+    }
+    if (x <= xupper) {
+        const double e = std::exp(-x);
+        double rk = std::trunc(xlim1 / x);
+        const auto nexp = static_cast<std::int32_t>(rk);
+        double xk = x * rk;
+        double sum = 0.0;
+        for (std::int32_t i = 0; i < nexp; ++i) {
+            const double g = 1.0 / xk;
+            const double h = 1.0 / (xk * xk);
+            sum = sum * e + ((g + g) + (h + h) + 1.0) / rk;
+            rk = rk - 1.0;
+            xk = xk - x;
+        }
+        return debinf / (x * x) + (sum * e) * (-2.0);
+    }
+    if (x < xlim1) {
+        const double e = std::exp(-x);
+        const double r = 1.0 / (x * x);
+        return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+    }
+    if (x <= xlim2) {
+        // x*x overflows from 1.34e154 on, although the quotient is still a
+        // normal number; divide twice there.
+        const double x2 = x * x;
+        return std::isinf(x2) ? (debinf / x) / x : debinf / x2;
+    }
+    return 0.0;
+}
+
+double debye3(double x) {
+    constexpr double xlow = 2.98023e-08;
+    constexpr double sevp5 = 7.5;
+    constexpr double twenty = 20.0;
+    constexpr double pt375 = 0.375;
+    constexpr double debinf = 0.05132991127342167;
+    constexpr double xupper = 35.35051;
+    constexpr double xlim1 = 708.39642;
+    constexpr double xlim2 = 9.487163e+102;
+
+    if (std::isnan(x)) {
+        return nan;
+    }
+    if (x < 0.0) {
+        detail::failure_report("DEBYE3", detail::Severity::fatal, "  Argument X < 0.");
+        return 0.0;
+    }
+    if (x < xlow) {
+        return (x * (x - sevp5) + twenty) / twenty;
+    }
+    if (x <= 4.0) {
+        const double t = x * x * 0.125 - 1.0;
+        return cheval(16, adeb3, t) - x * pt375;
+    }
+    if (x > xlim2) {
+        return 0.0;
+    }
+    const double a = 1.0 / (x * debinf * x * x);
+    if (x >= xlim1) {
+        return a;
+    }
+    const double e = std::exp(-x);
+    if (x > xupper) {
+        return a + e * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
+    }
+    double rk = std::trunc(xlim1 / x);
+    const auto nexp = static_cast<std::int32_t>(rk);
+    double xk = x * rk;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < nexp; ++i) {
+        const double f = 1.0 / xk;
+        sum = sum * e + (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
+        rk = rk - 1.0;
+        xk = xk - x;
+    }
+    return a + sum * e * (-3.0);
+}
+
+double debye4(double x) {
+    constexpr double xlow = 2.98023e-08;
+    constexpr double twopt5 = 2.5;
+    constexpr double eightn = 18.0;
+    constexpr double forty5 = 45.0;
+    constexpr double five = 5.0;
+    constexpr double twelve = 12.0;
+    constexpr double twent4 = 24.0;
+    constexpr double debinf = 99.54506449376352;
+    constexpr double xupper = 35.35051;
+    constexpr double xlim1 = 708.39642;
+    constexpr double xlim2 = 2.5826924e+77;
+
+    if (std::isnan(x)) {
+        return nan;
+    }
+    if (x < 0.0) {
+        detail::failure_report("DEBYE4", detail::Severity::fatal, "  Argument X < 0.");
+        return 0.0;
+    }
+    if (x < xlow) {
+        return (x * (x * twopt5 - eightn) + forty5) / forty5;
+    }
+    const double x2 = x * x;
+    if (x <= 4.0) {
+        const double t = x2 * 0.125 - 1.0;
+        return cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
+    }
+    if (x > xlim2) {
+        return 0.0;
+    }
+    const double x4 = x2 * x2;
+    if (x >= xlim1) {
+        // x^4 overflows from 1.16e77 on, although the quotient is still a
+        // normal number; divide twice there.
+        return std::isinf(x4) ? (debinf / x2) / x2 : (1.0 / x4) * debinf;
+    }
+    const double rx4 = 1.0 / x4;
+    const double a = rx4 * debinf;
+    const double e = std::exp(-x);
+    if (x > xupper) {
+        const double poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
+        return a + poly * rx4 * e * (-4.0);
+    }
+    double rk = std::trunc(xlim1 / x);
+    const auto nexp = static_cast<std::int32_t>(rk);
+    double xk = x * rk;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < nexp; ++i) {
+        const double f = 1.0 / xk;
+        sum = sum * e + ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
+        rk = rk - 1.0;
+        xk = xk - x;
+    }
+    return a + sum * e * (-4.0);
+}
+
+void debye1_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double fx_vec[20] = {
+        0.9995118247138088, 0.992214626471206, 0.9691839599789531,
+        0.8819271567906055, 0.7775046341122482, 0.686145310789402,
+        0.6069472846098101, 0.5387895690778559, 0.48043521957304286,
+        0.38814802129793785, 0.36930802829242526, 0.32087619770014614,
+        0.29423996623154247, 0.2712604667850219, 0.20523930310221503,
+        0.16444346567994603, 0.10966194482735821, 0.08224670117820002,
+        0.054831135561510855, 0.03289868133696453,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+void debye2_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double fx_vec[20] = {
+        0.999349117279046, 0.9896240229959918, 0.9589842620034599,
+        0.8437211933472536, 0.7078784756278292, 0.5914963722567128,
+        0.49308264399053187, 0.4107941357974967, 0.34261396060786353,
+        0.24055368752127898, 0.2208277006120231, 0.1723291593901414,
+        0.14724346738730182, 0.1266691904671579, 0.07426880595486285,
+        0.04797149802012187, 0.021369201683658374, 0.012020564476446434,
+        0.005342475124953707, 0.0019232910450553509,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+void debye3_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double fx_vec[20] = {
+        0.9992677688598546, 0.988330077557347, 0.9539061047202351,
+        0.8249629689762337, 0.6744155640778147, 0.5471066514128629,
+        0.4411284737276242, 0.35413603481042394, 0.2835798281434225,
+        0.18173691382177476, 0.16277924385112436, 0.11759741179993397,
+        0.0952408027231589, 0.07758132473376302, 0.03656029567319485,
+        0.01929576569034549, 0.00577126322761888, 0.002435220067480548,
+        0.0007215488221633566, 0.0001558545456544039,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+void debye4_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double fx_vec[20] = {
+        0.9992189619276157, 0.9875542528099607, 0.9508678860638974,
+        0.8138456917203404, 0.6548740688867369, 0.5216283096487871,
+        0.4118927367178853, 0.32295434858707306, 0.2518786364288331,
+        0.15185461258672023, 0.13372661145921413, 0.09147137766448117,
+        0.07122782819746253, 0.05567654782273886, 0.02196756652557496,
+        0.009673675560271159, 0.0019646978158351838, 0.0006221464862396545,
+        0.00012289514092077855, 1.5927210319002162e-05,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+}  // namespace morvax7

@@ -1,0 +1,72 @@
+#ifndef MORVAX7_TESTS_SUPPORT_HPP
+#define MORVAX7_TESTS_SUPPORT_HPP
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace morvax7::testing_support {
+
+// Runs `body` and returns what it wrote to standard output.
+template <class Body>
+std::string captured_stdout(Body&& body) {
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    std::forward<Body>(body)();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// The failure report a rejected argument writes, e.g.
+// fatal_report("DEBYE1", "  Argument X < 0.").
+inline std::string fatal_report(const std::string& name, const std::string& reason) {
+    return " \n" + name + " - Fatal error!\n" + reason + "\n";
+}
+inline std::string warning_report(const std::string& name, const std::string& reason) {
+    return " \n" + name + " - Warning!\n" + reason + "\n";
+}
+
+// The double n representable steps above (n > 0) or below (n < 0) x.
+inline double ulps_away(double x, int n) {
+    const double direction = n > 0 ? HUGE_VAL : -HUGE_VAL;
+    for (int i = 0; i < std::abs(n); ++i) {
+        x = std::nextafter(x, direction);
+    }
+    return x;
+}
+
+// One function's reference table, checked entry by entry: every tabulated
+// argument must give the tabulated value within max_rel_error, with no
+// failure report. One entry (loose_entry, numbered from 1) may be allowed a
+// larger error where the function's documentation says so.
+struct ReferenceCase {
+    const char* name;
+    double (*function)(double);
+    void (*values)(std::int32_t& cursor, double& x, double& fx);
+    double max_rel_error;
+    int loose_entry = 0;
+    double loose_max_rel_error = 0.0;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const ReferenceCase& c) {
+    return os << c.name;
+}
+
+class ReferenceTable : public ::testing::TestWithParam<ReferenceCase> {};
+
+// Names instantiated reference-table tests after their function.
+struct ReferenceCaseName {
+    std::string operator()(const ::testing::TestParamInfo<ReferenceCase>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace morvax7::testing_support
+
+#endif  // MORVAX7_TESTS_SUPPORT_HPP
