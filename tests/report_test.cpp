@@ -1,0 +1,159 @@
+// The report program: line formatting, the timestamp, and the whole report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "report_format.hpp"
+#include "test_table.hpp"
+#include "timestamp.hpp"
+
+namespace morvax7::driver {
+namespace {
+
+TEST(ReportFormat, ArgumentField) {
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {0.001953125, "   0.0019531250"},
+        {-125.0, "-125.0000000000"},  // the widest argument fills the field
+        {50.0, "  50.0000000000"},
+        {0.0, "   0.0000000000"},
+        {0.00048828125, "   0.0004882812"},  // an exact tie rounds to even
+        {99999.0, "***************"},
+        {HUGE_VAL, "       Infinity"},
+        {-HUGE_VAL, "      -Infinity"},
+        {NAN, "            NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_fixed(c.x), c.text) << c.x;
+    }
+}
+
+TEST(ReportFormat, ErrorField) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0.0, "    0.00000D+00"},
+        {1.25e-17, "    0.12500D-16"},
+        {1.0, "    0.10000D+01"},
+        {0.22204460492503131e-15, "    0.22204D-15"},
+        {9.99996e-5, "    0.10000D-03"},  // rounding carries into the exponent
+        {0.125, "    0.12500D+00"},
+        {-3.0, "   -0.30000D+01"},
+        {4.9406564584124654e-324, "    0.49407-323"},
+        {1.7976931348623157e308, "    0.17977+309"},
+        {HUGE_VAL, "       Infinity"},
+        {NAN, "            NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_exponent(c.v), c.text) << c.v;
+    }
+}
+
+TEST(ReportFormat, LineIsFiftySevenCharacters) {
+    const std::string line = report_line(-125.0, 0.0, 1.0);
+    EXPECT_EQ(line, "  -125.0000000000      0.00000D+00            0.10000D+01");
+    EXPECT_EQ(line.size(), 57u);
+}
+
+TEST(Timestamp, DayHalvesAndPadding) {
+    const struct {
+        LocalTime time;
+        const char* text;
+    } cases[] = {
+        {{2024, 3, 5, 9, 7, 3, 45}, "March  5 2024   9:07:03.045 AM"},
+        {{2024, 9, 12, 12, 0, 0, 0}, "September 12 2024  12:00:00.000 Noon"},
+        {{2024, 9, 12, 12, 0, 1, 0}, "September 12 2024  12:00:01.000 PM"},
+        {{2024, 9, 12, 12, 1, 0, 0}, "September 12 2024  12:01:00.000 PM"},
+        {{2025, 1, 1, 0, 0, 0, 999}, "January  1 2025   0:00:00.999 AM"},
+        {{2025, 12, 31, 13, 59, 59, 5}, "December 31 2025   1:59:59.005 PM"},
+        {{2025, 7, 4, 23, 10, 9, 100}, "July  4 2025  11:10:09.100 PM"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_timestring(c.time), c.text);
+    }
+    // The longest text the layout can produce still leaves the 40-character
+    // buffer ending in blanks.
+    EXPECT_EQ(format_timestring({2024, 9, 28, 12, 0, 0, 0}).size(), 36u);
+}
+
+TEST(Timestamp, BufferIsPaddedWithBlanks) {
+    char buffer[40];
+    timestring(buffer, sizeof buffer);
+    const std::string text(buffer, sizeof buffer);
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"([A-Z][a-z]+ [ 1-3]\d \d{4}  [ 1]\d:\d\d:\d\d\.\d{3} (AM|PM|Noon) *)")))
+        << text;
+    EXPECT_EQ(text.back(), ' ');
+}
+
+std::vector<std::string> report_lines(int& status) {
+    std::vector<std::string> lines;
+    FILE* pipe = popen(MORVAX7_PRB_PATH, "r");
+    if (pipe == nullptr) {
+        status = -1;
+        return lines;
+    }
+    std::string line;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    EXPECT_EQ(line, "") << "the report must end with a newline";
+    status = pclose(pipe);
+    return lines;
+}
+
+// The whole report: timestamp, title, one block per test, closing lines,
+// timestamp; every report line 57 characters; no failure report.
+TEST(ReportProgram, WritesTheWholeReportAndExitsZero) {
+    int status = 0;
+    const std::vector<std::string> lines = report_lines(status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 1 + 3 + 26 * test_count + 4 + 1);
+
+    const std::regex stamp(R"([A-Z][a-z]+ [ 1-3]\d \d{4}  [ 1]\d:\d\d:\d\d\.\d{3} (AM|PM|Noon))");
+    EXPECT_TRUE(std::regex_match(lines.front(), stamp)) << lines.front();
+    EXPECT_TRUE(std::regex_match(lines.back(), stamp)) << lines.back();
+    EXPECT_EQ(lines[1], " ");
+    EXPECT_EQ(lines[2], "MORVAX7_PRB:");
+    EXPECT_EQ(lines[3], "  Test the uncommon special function routines in MORVAX7.");
+
+    const std::regex entry(R"(  [ -]*\d+\.\d{10} {6}0\.\d{5}D[-+]\d\d {12}0\.\d{5}D[-+]\d\d)");
+    std::size_t at = 4;
+    int previous = 0;
+    for (std::size_t t = 0; t < test_count; ++t) {
+        const TestEntry& test = test_table[t];
+        EXPECT_GT(test.number, previous) << "tests run in table order";
+        previous = test.number;
+        char title[16];
+        std::snprintf(title, sizeof title, "TEST%02d", test.number);
+        EXPECT_EQ(lines[at], " ");
+        EXPECT_EQ(lines[at + 1], title);
+        EXPECT_EQ(lines[at + 2], std::string("  Testing function ") + test.name);
+        EXPECT_EQ(lines[at + 3], " ");
+        EXPECT_EQ(lines[at + 4], "     Argument             Abs. error             Rel. error");
+        EXPECT_EQ(lines[at + 5], " ");
+        for (std::size_t k = at + 6; k < at + 26; ++k) {
+            EXPECT_EQ(lines[k].size(), 57u) << title << ": " << lines[k];
+            EXPECT_TRUE(std::regex_match(lines[k], entry)) << title << ": " << lines[k];
+        }
+        at += 26;
+    }
+    EXPECT_EQ(lines[at], " ");
+    EXPECT_EQ(lines[at + 1], "MORVAX7_PRB:");
+    EXPECT_EQ(lines[at + 2], "  Normal end of execution.");
+    EXPECT_EQ(lines[at + 3], " ");
+}
+
+}  // namespace
+}  // namespace morvax7::driver
