@@ -1,0 +1,37 @@
+#ifndef MORVAX7_MORVAX7_H
+#define MORVAX7_MORVAX7_H
+
+/* C interface of morvax7: for each function NAME of the C++ library (see
+   morvax7/morvax7.hpp for definitions, domains and accuracy)
+     double morvax7_NAME(double x);
+     void morvax7_NAME_values(int32_t* cursor, double* x, double* fx);
+   with the same results, bit for bit, and the same failure reports.
+
+   From Fortran, through bind(C), e.g.
+     interface
+       real(c_double) function morvax7_debye1(x) bind(C, name="morvax7_debye1")
+         import :: c_double
+         real(c_double), value :: x
+       end function
+     end interface
+   Link with -lmorvax7 and the C++ runtime (pkg-config --static --libs morvax7). */
+
+#include <stdint.h>
+
+#include "morvax7/function_list.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define MORVAX7_C_DECLARATIONS(name) \
+    double morvax7_##name(double x); \
+    void morvax7_##name##_values(int32_t* cursor, double* x, double* fx);
+MORVAX7_FUNCTIONS(MORVAX7_C_DECLARATIONS)
+#undef MORVAX7_C_DECLARATIONS
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* MORVAX7_MORVAX7_H */

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the built project into a scratch prefix, then builds and runs three
+# consumers against it: a CMake project (find_package), a C++ program built
+# with pkg-config, and a C program using the C header.
+# Usage: run.sh BUILD_DIR CONSUMERS_DIR
+set -euo pipefail
+build=$1
+here=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+
+echo "== find_package"
+cmake -S "$here/cmake" -B "$scratch/cmake" -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
+cmake --build "$scratch/cmake" >/dev/null
+"$scratch/cmake/consumer"
+
+pcdir=$(dirname "$(find "$scratch/prefix" -name morvax7.pc)")
+export PKG_CONFIG_PATH=$pcdir
+echo "== pkg-config $(pkg-config --modversion morvax7)"
+# shellcheck disable=SC2046
+c++ -std=c++17 "$here/check_one_value.cpp" -o "$scratch/pc_consumer" \
+    $(pkg-config --cflags --libs --static morvax7)
+"$scratch/pc_consumer"
+
+echo "== C"
+# shellcheck disable=SC2046
+cc -std=c99 -Wall -Wextra -Wpedantic -Werror "$here/c/check_one_value.c" -o "$scratch/c_consumer" \
+    $(pkg-config --cflags --libs --static morvax7)
+"$scratch/c_consumer"
