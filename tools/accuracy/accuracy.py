@@ -1,0 +1,150 @@
+"""Shared pieces of the accuracy tools: how a function's domain is described,
+how arguments are sampled, the CSV data format, and access to the built
+library through its C interface.
+
+A family module (families/NAME.py) defines FUNCTIONS, a list of Function
+objects. Each gives:
+  - true(x): the value at a double x to at least 40 digits (mpmath),
+  - second(x): the value by an independent method (quadrature of the defining
+    integral, an identity), used to check true() on a sample,
+  - ranges: the argument ranges of the library's algorithm, in the order its
+    tests run, each with the bounds sampled and the scale of errors there,
+  - thresholds: the doubles at which the algorithm changes method; each is
+    sampled together with its neighbouring doubles.
+"""
+import csv
+import ctypes
+import math
+import os
+import random
+from dataclasses import dataclass, field
+from typing import Callable, List, Optional
+
+import mpmath
+
+DIGITS = 40
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA_DIR = os.path.join(ROOT, "tests", "data")
+
+
+@dataclass
+class Range:
+    """Arguments lo <= x <= hi (as the library's tests split them) handled by
+    one method. contains(x) decides membership at the ends exactly as the
+    library's test does. envelope, when given, is the size of the function in
+    a range where it oscillates through zero: errors are then measured in
+    units in the last place of the envelope, not of the value."""
+    name: str
+    lo: float
+    hi: float
+    contains: Callable[[float], bool]
+    envelope: Optional[Callable[[mpmath.mpf], mpmath.mpf]] = None
+    uniform: int = 100
+    log_uniform: int = 80
+
+
+@dataclass
+class Function:
+    name: str
+    true: Callable[[float], mpmath.mpf]
+    second: Callable[[float], mpmath.mpf]
+    ranges: List[Range]
+    thresholds: List[float] = field(default_factory=list)
+    # Set when the function is odd or even: f(-x) = -f(x) or f(x).
+    symmetry: Optional[str] = None
+
+    def range_of(self, x):
+        for r in self.ranges:
+            if r.contains(x):
+                return r
+        return None
+
+
+def neighbours(x, n=2):
+    """x and the n doubles on each side of it."""
+    out = [x]
+    lo = hi = x
+    for _ in range(n):
+        lo = math.nextafter(lo, -math.inf)
+        hi = math.nextafter(hi, math.inf)
+        out += [lo, hi]
+    return out
+
+
+def sample(fn, seed=1):
+    """Arguments covering every range of fn: each threshold with its
+    neighbours, a log-uniform spread and a uniform sample in each range."""
+    rng = random.Random(f"{fn.name}:{seed}")
+    xs = set()
+    for t in fn.thresholds:
+        xs.update(neighbours(t))
+    for r in fn.ranges:
+        lo, hi = r.lo, r.hi
+        for _ in range(r.uniform):
+            xs.add(rng.uniform(lo, hi))
+        if r.log_uniform and lo * hi > 0 and max(abs(lo), abs(hi)) / min(abs(lo), abs(hi)) > 16:
+            a, b = math.log(abs(lo)), math.log(abs(hi))
+            sign = 1.0 if lo > 0 else -1.0
+            for _ in range(r.log_uniform):
+                xs.add(sign * math.exp(rng.uniform(min(a, b), max(a, b))))
+        xs.update((lo, hi))
+    return sorted(x for x in xs if math.isfinite(x) and fn.range_of(x) is not None)
+
+
+def write_csv(fn, rows):
+    """rows: (x, true value, range name, envelope or None)."""
+    os.makedirs(DATA_DIR, exist_ok=True)
+    path = os.path.join(DATA_DIR, fn.name + ".csv")
+    with open(path, "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["x", "value", "range", "scale"])
+        for x, v, rname, env in rows:
+            w.writerow([repr(x), mpmath.nstr(v, 25, min_fixed=1, max_fixed=0),
+                        rname, "" if env is None else mpmath.nstr(env, 17, min_fixed=1, max_fixed=0)])
+    return path
+
+
+def read_csv(name):
+    with open(os.path.join(DATA_DIR, name + ".csv")) as f:
+        r = csv.DictReader(f)
+        return [(float(row["x"]), mpmath.mpf(row["value"]), row["range"],
+                 mpmath.mpf(row["scale"]) if row["scale"] else None) for row in r]
+
+
+class Library:
+    """The built library, loaded through its C interface (a shared build:
+    cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF)."""
+
+    def __init__(self, path=None):
+        path = path or os.path.join(ROOT, "build-shared", "libmorvax7.so")
+        self.lib = ctypes.CDLL(path)
+
+    def function(self, name):
+        f = getattr(self.lib, "morvax7_" + name)
+        f.restype = ctypes.c_double
+        f.argtypes = [ctypes.c_double]
+        return f
+
+    def table(self, name):
+        f = getattr(self.lib, "morvax7_" + name + "_values")
+        f.restype = None
+        cursor, x, fx = ctypes.c_int32(0), ctypes.c_double(), ctypes.c_double()
+        entries = []
+        while True:
+            f(ctypes.byref(cursor), ctypes.byref(x), ctypes.byref(fx))
+            if cursor.value == 0:
+                return entries
+            entries.append((x.value, fx.value))
+
+
+def ulp(scale):
+    """Unit in the last place of a double of magnitude scale."""
+    s = abs(float(scale))
+    if s < 2.2250738585072014e-308:
+        return 2.0 ** -1074
+    return 2.0 ** (math.frexp(s)[1] - 53)
+
+
+def ulp_error(computed, true, scale=None):
+    s = abs(true) if scale is None else scale
+    return float(abs(mpmath.mpf(computed) - true) / ulp(s))
