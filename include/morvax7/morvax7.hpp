@@ -93,6 +93,75 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 // ===========================================================================
 // Modified Struve functions and I - L differences
 // ===========================================================================
+//
+// Modified Struve functions of orders 0 and 1, and their differences from the
+// modified Bessel functions of the first kind I0 and I1:
+//
+//   L0(x)         = (2/pi)  * integral from 0 to pi/2 of sinh(x cos t) dt
+//   L1(x)         = (2x/pi) * integral from 0 to pi/2 of sin^2(t) sinh(x cos t) dt
+//   I0(x) - L0(x) = (2/pi)  * integral from 0 to pi/2 of e^(-x cos t) dt        (x >= 0)
+//   I1(x) - L1(x) = (2x/pi) * integral from 0 to pi/2 of sin^2(t) e^(-x cos t) dt  (x >= 0)
+//
+// L0 is odd and L1 even; both grow like e^|x| / sqrt(2 pi |x|). I0 - L0 falls
+// from 1 at 0 like 2/(pi x); I1 - L1 rises from 0 towards 2/pi.
+//
+// Method, by range of v = |x| (struve_l0, struve_l1) or of x (i0ml0, i1ml1):
+//   struve_l0
+//     v < 4.4703484e-8       (2/pi) v, with the sign of x.
+//     v <= 16                e^v * (2/pi) v * a Chebyshev series in (4v - 24)/(v + 24).
+//     v > 16                 I0 - (I0 - L0). I0 = e^B, B = v + ln c1 - ln sqrt(2 pi)
+//                            - (ln v)/2, with c1 a Chebyshev series in (v - 28)/(4 - v)
+//                            (1 above 2.5220158e17); B is tested against ln 1.797693e308
+//                            before e^B is formed. I0 - L0 = (2/(pi v)) c2, with c2 a
+//                            Chebyshev series in (800 - v^2)/(v^2 + 288) (1 above
+//                            519823030).
+//   struve_l1
+//     v <= 3.3354714e-154    0.0 (the leading term would be subnormal).
+//     v < 5.7711949e-8       v^2 / (3 pi/2).
+//     v <= 16                e^v * v^2/(3 pi/2) * a Chebyshev series in (4v - 24)/(v + 24).
+//     v > 16                 I1 - (I1 - L1) as for L0: c1 in (v - 30)/(2 - v) (1 above
+//                            2.7021597e17); I1 - L1 = (2/pi) c2, c2 in (800 - v^2)/(v^2 + 288)
+//                            (1 above 519823025).
+//   i0ml0
+//     x < 1.11022303e-16     1.0.
+//     x <= 16                a Chebyshev series in (6x - 40)/(x + 40).
+//     x <= 1898125300        (2/pi)/x times the series c2 of struve_l0.
+//     x > 1898125300         2/(pi x), the limit.
+//   i1ml1
+//     x < 2.22044605e-16     x/2.
+//     x <= 16                x/2 times a Chebyshev series in (6x - 40)/(x + 40).
+//     x <= 1898125300        2/pi times the series c2 of struve_l1.
+//     x > 1898125300         2/pi (0.6366197723675814), the limit.
+//
+// Accuracy: relative error below 1e-14 on the reference tables (largest:
+// struve_l0 6.4e-15 at x = -70; struve_l1 3.2e-15, and 1.8e-14 at x = 16, the
+// end of its first series; i0ml0 5.2e-16; i1ml1 3.5e-16). Above 16, L0 and L1
+// are formed as e^B, so the rounding of B costs about |x| * 1e-16 relative:
+// 5e-14 at |x| = 713.
+//
+// Errors:
+//   function   condition                       report                          returns
+//   struve_l0  |x| >= 713.9869084688961        "STRUVE_L0 - Fatal error!" /    1.797693e308 with
+//              (B > ln xmax), +-inf or NaN     "  Argument would cause         the sign of x
+//                                              overflow."                      (+ for NaN)
+//   struve_l1  |x| >= 713.9876097434702,       "STRUVE_L1 - Fatal error!" /    1.797693e308
+//              or +-inf                        "  Argument would cause
+//                                              overflow."
+//   i0ml0      x < 0 (also -inf)               "I0ML0 - Fatal error!" /        0.0
+//                                              "  Argument X < 0."
+//   i1ml1      x < 0 (also -inf)               "I1ML1 - Fatal error!" /        0.0
+//                                              "  Argument X < 0."
+// Without a report, a NaN argument gives 0.0 from struve_l1, NaN from i0ml0
+// and 2/pi from i1ml1; +inf gives 0.0 from i0ml0 and 2/pi from i1ml1.
+// struve_l0(-0.0) is -0.0; i0ml0(-0.0) is 1.0.
+double struve_l0(double x);
+double struve_l1(double x);
+double i0ml0(double x);
+double i1ml1(double x);
+void struve_l0_values(std::int32_t& cursor, double& x, double& fx);
+void struve_l1_values(std::int32_t& cursor, double& x, double& fx);
+void i0ml0_values(std::int32_t& cursor, double& x, double& fx);
+void i1ml1_values(std::int32_t& cursor, double& x, double& fx);
 
 // ===========================================================================
 // Synchrotron radiation functions

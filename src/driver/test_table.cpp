@@ -14,6 +14,10 @@ const TestEntry test_table[] = {
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
     {17, "DEBYE4", debye4, debye4_values},
+    {20, "I0ML0", i0ml0, i0ml0_values},
+    {21, "I1ML1", i1ml1, i1ml1_values},
+    {26, "STRUVE_L0", struve_l0, struve_l0_values},
+    {27, "STRUVE_L1", struve_l1, struve_l1_values},
 };
 const std::size_t test_count = sizeof test_table / sizeof test_table[0];
 
