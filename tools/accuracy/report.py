@@ -18,6 +18,7 @@ import math
 import os
 import re
 import sys
+import warnings
 from collections import OrderedDict
 
 import mpmath
@@ -50,20 +51,28 @@ def plot(name, series, path):
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
     fig, ax = plt.subplots(figsize=(8, 3.2), dpi=100)
-    for label, xs, es in series:
-        ax.plot(xs, es, ".", markersize=2, label=label)
     xs_all = [x for _, xs, _ in series for x in xs]
-    if xs_all and min(xs_all) > 0 and max(xs_all) / max(min(xs_all), 1e-300) > 1e3:
+    positive = all(x >= 0 for x in xs_all)
+    wide = max(abs(x) for x in xs_all) > 1e3 or min(abs(x) for x in xs_all if x) < 1e-3
+    for label, xs, es in series:
+        if positive and wide:  # log scale: x = 0 cannot be shown
+            xs, es = zip(*[(x, e) for x, e in zip(xs, es) if x > 0]) if any(xs) else ((), ())
+        ax.plot(xs, es, ".", markersize=2, label=label)
+    if positive and wide:
         ax.set_xscale("log")
-    elif xs_all and max(abs(x) for x in xs_all) > 1e3:
+    elif wide:
         ax.set_xscale("symlog", linthresh=1.0)
     ax.set_yscale("symlog", linthresh=1.0)
+    ax.set_ylim(bottom=0)
     ax.set_xlabel("x")
     ax.set_ylabel("error (ulp)")
     ax.set_title(name)
     ax.legend(loc="upper left", fontsize=7, markerscale=4)
-    fig.tight_layout()
-    fig.savefig(path)
+    with warnings.catch_warnings():
+        # Tick placement on axes reaching 1e308 overflows harmlessly.
+        warnings.simplefilter("ignore", RuntimeWarning)
+        fig.tight_layout()
+        fig.savefig(path)
     plt.close(fig)
 
 

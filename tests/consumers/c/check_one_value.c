@@ -10,8 +10,8 @@ int main(void) {
     int32_t cursor = 0;
     double x = 0.0;
     double fx = 0.0;
-    morvax7_struve_h0_values(&cursor, &x, &fx);
-    double f = morvax7_struve_h0(x);
-    printf("struve_h0(%g) = %.17g, table %.17g\n", x, f, fx);
+    morvax7_struve_l0_values(&cursor, &x, &fx);
+    double f = morvax7_struve_l0(x);
+    printf("struve_l0(%g) = %.17g, table %.17g\n", x, f, fx);
     return cursor == 1 && fabs(f - fx) <= 1e-14 * fabs(fx) ? 0 : 1;
 }
