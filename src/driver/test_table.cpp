@@ -10,6 +10,8 @@
 namespace morvax7::driver {
 
 const TestEntry test_table[] = {
+    {4, "AIRY_AI_INT", airy_ai_int, airy_ai_int_values},
+    {5, "AIRY_BI_INT", airy_bi_int, airy_bi_int_values},
     {14, "DEBYE1", debye1, debye1_values},
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
