@@ -10,6 +10,9 @@
 namespace morvax7::driver {
 
 const TestEntry test_table[] = {
+    {1, "ABRAM0", abram0, abram0_values},
+    {2, "ABRAM1", abram1, abram1_values},
+    {3, "ABRAM2", abram2, abram2_values},
     {14, "DEBYE1", debye1, debye1_values},
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
