@@ -48,6 +48,16 @@ TEST(Abramowitz, NegativeOrNaNArgumentIsReportedAndGivesZero) {
     }
 }
 
+// The asymptotic form of J1 and J2 would give inf - inf = NaN at +inf.
+TEST(Abramowitz, PlusInfinityGivesZeroWithoutReport) {
+    for (const auto& a : abramowitz_functions) {
+        double f = 1.0;
+        const std::string out = captured_stdout([&] { f = a.f(HUGE_VAL); });
+        EXPECT_EQ(out, "") << a.name;
+        EXPECT_EQ(f, 0.0) << a.name;
+    }
+}
+
 // J1 and J2 return the value at 0 below their xlow and the short series from
 // xlow on; J0 has no such range. Expected values other than the value at 0
 // are the doubles nearest to J_n(x) (mpmath, 40 digits, quadrature of the

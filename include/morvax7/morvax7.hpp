@@ -91,7 +91,7 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 //                          logarithms; 0.0 once that exponent is below
 //                          -708.3964 (the result would no longer be a normal
 //                          number: x above about 7257, 7300 and 7342 for J0,
-//                          J1, J2).
+//                          J1, J2), and at +inf.
 //
 // Accuracy: largest relative error on the reference tables 2.3e-15 (J0),
 // 2.3e-15 (J1) and 2.7e-15 (J2). Elsewhere on 1 < x <= 2 up to about 6e-15
@@ -103,6 +103,7 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 // Errors:
 //   condition          report                                          returns
 //   x < 0 or x is NaN  "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+// +inf gives 0.0 without a report.
 double abram0(double x);
 double abram1(double x);
 double abram2(double x);

@@ -153,7 +153,7 @@ double abram0(double x) {
         return f * 1.772453850905516 + x * (h * std::log(x) - g);
     }
     // exp(-v) times the series, formed as one exponential so that the cut-off
-    // gives exactly 0.0 instead of a subnormal.
+    // gives exactly 0.0 instead of a subnormal; +inf gives e = -inf, hence 0.0.
     const double v = 3.0 * std::pow(x * 0.5, 0.6666666666666666);
     const double t = 6.0 / v - 1.0;
     const double s = cheval(22, ab0as, t);
@@ -191,6 +191,11 @@ double abram1(double x) {
         const double g = cheval(8, ab1g, t);
         const double h = cheval(8, ab1h, t);
         return f - x * ((1.0 / onerpi) * g + h * (x * std::log(x)));
+    }
+    // At +inf the logarithm of sqrt(p) and v are both infinite, and their
+    // difference would be NaN; the limit is 0.
+    if (std::isinf(x)) {
+        return 0.0;
     }
     const double p = std::pow(x * 0.5, 0.6666666666666666);
     const double v = 3.0 * p;
@@ -233,6 +238,11 @@ double abram2(double x) {
         const double g = cheval(8, ab2g, t);
         const double h = cheval(7, ab2h, t);
         return (1.0 / onerpi) * f + x * (h * (std::log(x) * xsq) - g);
+    }
+    // At +inf ln p and v are both infinite, and their difference would be
+    // NaN; the limit is 0.
+    if (std::isinf(x)) {
+        return 0.0;
     }
     const double p = std::pow(x * 0.5, 0.6666666666666666);
     const double v = 3.0 * p;
