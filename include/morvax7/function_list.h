@@ -5,6 +5,9 @@
    report's tests). MORVAX7_FUNCTIONS(X) expands X(name) once per function;
    each has a reference-table routine name_values. Usable from C and C++. */
 #define MORVAX7_FUNCTIONS(X) \
+    X(abram0) \
+    X(abram1) \
+    X(abram2) \
     X(airy_ai_int) \
     X(airy_bi_int) \
     X(debye1) \

@@ -65,6 +65,51 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 // ===========================================================================
 // Abramowitz functions
 // ===========================================================================
+//
+// J_n(x) = integral from 0 to infinity of u^n * exp(-u^2 - x/u) du, for
+// x >= 0 and n = 0, 1, 2; J0(0) = sqrt(pi)/2, J1(0) = 1/2, J2(0) = sqrt(pi)/4.
+// J_n decreases towards 0 roughly like exp(-3*(x/2)^(2/3)).
+//
+// Method, by range of x:
+//   x = 0 (either sign)    the value at 0.
+//   0 < x < xlow           J1, J2 only (xlow = 1.11023e-16, 2.22045e-16): the
+//                          value at 0, whose first-order term is below its
+//                          rounding.
+//   x < 1.490116e-8        the leading terms of the expansion at 0:
+//                          J0 = sqrt(pi)/2 + x*(ln x - 0.1341765026477007),
+//                          J1 = (1 - x*sqrt(pi) - x*x*ln x)/2,
+//                          J2 = sqrt(pi)/4 - x/2 + x^3*ln x/6.
+//                          J0 uses this down to the smallest positive x.
+//   x <= 2                 three Chebyshev series F, G, H in t = x*x/2 - 1,
+//                          combined with ln x:
+//                          J0 = sqrt(pi)*F + x*(H*ln x - G),
+//                          J1 = F - x*(sqrt(pi)*G + H*x*ln x),
+//                          J2 = sqrt(pi)*F + x*(H*x*x*ln x - G).
+//   x > 2                  with p = (x/2)^(2/3) and v = 3p, a Chebyshev series
+//                          S in t = 6/v - 1 times sqrt(pi/3) * p^(n/2) *
+//                          exp(-v), formed as the exponential of one sum of
+//                          logarithms; 0.0 once that exponent is below
+//                          -708.3964 (the result would no longer be a normal
+//                          number: x above about 7257, 7300 and 7342 for J0,
+//                          J1, J2), and at +inf.
+//
+// Accuracy: largest relative error on the reference tables 2.3e-15 (J0),
+// 2.3e-15 (J1) and 2.7e-15 (J2). Elsewhere on 1 < x <= 2 up to about 6e-15
+// (measured near x = 1.8), where sqrt(pi)*F and the logarithmic terms nearly
+// cancel. For x > 2 the rounding of v enters the exponential, so the relative
+// error grows roughly in proportion to v: measured up to 8e-15 near x = 50,
+// 2e-14 at x = 1000, 2e-13 at x = 7000.
+//
+// Errors:
+//   condition          report                                          returns
+//   x < 0 or x is NaN  "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+// +inf gives 0.0 without a report.
+double abram0(double x);
+double abram1(double x);
+double abram2(double x);
+void abram0_values(std::int32_t& cursor, double& x, double& fx);
+void abram1_values(std::int32_t& cursor, double& x, double& fx);
+void abram2_values(std::int32_t& cursor, double& x, double& fx);
 
 // ===========================================================================
 // Integrals of the Airy functions

@@ -10,6 +10,9 @@
 namespace morvax7::driver {
 
 const TestEntry test_table[] = {
+    {1, "ABRAM0", abram0, abram0_values},
+    {2, "ABRAM1", abram1, abram1_values},
+    {3, "ABRAM2", abram2, abram2_values},
     {4, "AIRY_AI_INT", airy_ai_int, airy_ai_int_values},
     {5, "AIRY_BI_INT", airy_bi_int, airy_bi_int_values},
     {14, "DEBYE1", debye1, debye1_values},
