@@ -10,10 +10,13 @@
 namespace morvax7::driver {
 
 const TestEntry test_table[] = {
+    {8, "ARCTAN_INT", arctan_int, arctan_int_values},
+    {13, "CLAUSEN", clausen, clausen_values},
     {14, "DEBYE1", debye1, debye1_values},
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
     {17, "DEBYE4", debye4, debye4_values},
+    {22, "LOBACHEVSKY", lobachevsky, lobachevsky_values},
 };
 const std::size_t test_count = sizeof test_table / sizeof test_table[0];
 
