@@ -10,12 +10,15 @@
     X(abram2) \
     X(airy_ai_int) \
     X(airy_bi_int) \
+    X(arctan_int) \
+    X(clausen) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
     X(debye4) \
     X(i0ml0) \
     X(i1ml1) \
+    X(lobachevsky) \
     X(struve_l0) \
     X(struve_l1)
 
