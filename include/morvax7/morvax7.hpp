@@ -158,6 +158,83 @@ void tran09_values(std::int32_t& cursor, double& x, double& fx);
 // ===========================================================================
 // Exponential, Goodwin-Staton and Stromgren integrals
 // ===========================================================================
+//
+// exp3_int(x) = integral from 0 to x of exp(-t^3) dt, for x >= 0. It is
+// x - x^4/4 + ... near 0 and rises to Gamma(4/3) = 0.8929795115692493.
+//
+// Method, by range of x:
+//   x < 7.62939e-6         x itself.
+//   x <= 2                 x times a Chebyshev series in t = x^3/4 - 1.
+//   2 < x <= 3.3243018     Gamma(4/3) minus exp(-x^3)/(3x^2) times a Chebyshev
+//                          series in t = 16/x^3 - 1.
+//   x > 3.3243018          Gamma(4/3) (the tail is below 2^-53; the result is
+//                          Gamma(4/3) exactly from about 3.24 on).
+//
+// Accuracy: relative error at most 2.6e-16 on the reference table.
+//
+// Errors:
+//   condition   report                                            returns
+//   x < 0       "EXP3_INT - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0 gives 0.0 and -0.0 gives -0.0; +inf gives Gamma(4/3).
+double exp3_int(double x);
+
+// goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, for
+// x > 0 (the Goodwin-Staton integral). It is -gamma/2 - ln x + O(x) near 0
+// (gamma is Euler's constant) and (sqrt(pi)/2)/x + O(1/x^2) for large x.
+//
+// Method, by range of x:
+//   x < 1.11022303e-16     -gamma/2 - ln x.
+//   x <= 2                 a Chebyshev series in t = x - 1, minus
+//                          exp(-x^2) ln x (the logarithmic part in closed form).
+//   2 < x <= 1.80144e16    (sqrt(pi)/2)/x times a Chebyshev series in
+//                          t = (6 - x)/(x + 2).
+//   x > 1.80144e16         (sqrt(pi)/2)/x.
+//
+// Accuracy: relative error at most 3.8e-16 on the reference table.
+//
+// Errors:
+//   condition   report                                            returns
+//   x <= 0      "GOODWIN - Fatal error!" / "  Argument X <= 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0, -0.0 and -inf are reported as x <= 0; +inf gives 0.0.
+double goodwin(double x);
+
+// stromgen(x) = (15/(4 pi^4)) * integral from 0 to x of
+// t^7 e^(2t) / (e^t - 1)^3 dt, for x >= 0 (the Stromgren integral). It is
+// x^5/(4 pi^4/3) near 0 and rises to (15/(4 pi^4)) * 2520 * (zeta(6) +
+// zeta(7)) = 196.5195692086899.
+//
+// Method, by range of x:
+//   x < 7.80293e-62        0.0, where x^5/(4 pi^4/3) would underflow.
+//   x < 2.22045e-16        x^5/(4 pi^4/3).
+//   x <= 4                 x^5 * 15/(4 pi^4) times a Chebyshev series in
+//                          t = x/2 - 1.
+//   x > 4                  the limit minus the tail (15/(4 pi^4)) x^7 e^(-x) S,
+//                          S = sum over k of e^(-(k-1)x) (k+1)/2 P_7(1/(kx)),
+//                          P_7(y) = sum over i = 0..7 of 7!/(7-i)! y^i, cut
+//                          after m = INT(-36.0436534/(0.4055 - x)) + 1 terms
+//                          (11 just above 4, 10 at 4.125, 2 at 20, 1 beyond
+//                          36.4491534); S is 1 beyond 3.1525197e16. The tail
+//                          is formed as exp(7 ln x - x + ln S).
+//   large x                the limit exactly once the tail is below half a
+//                          unit in its last place (from about x = 57); the
+//                          tail is not formed once 7 ln x - x + ln S
+//                          < -36.7368006 (from about x = 66.2).
+//
+// Accuracy, relative error on the reference table: at most 3.4e-16 for
+// x <= 4. Above 4 the subtraction from the limit cancels digits: 2.0e-14 at
+// x = 4.125, 6.1e-15 at 5.0, at most 1.6e-15 from 6 on.
+//
+// Errors:
+//   condition   report                                            returns
+//   x < 0       "STROMGEN - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0 and -0.0 give 0.0; +inf gives the limit.
+double stromgen(double x);
+void exp3_int_values(std::int32_t& cursor, double& x, double& fx);
+void goodwin_values(std::int32_t& cursor, double& x, double& fx);
+void stromgen_values(std::int32_t& cursor, double& x, double& fx);
 
 }  // namespace morvax7
 
