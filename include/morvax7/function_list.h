@@ -16,10 +16,21 @@
     X(debye2) \
     X(debye3) \
     X(debye4) \
+    X(exp3_int) \
+    X(goodwin) \
     X(i0ml0) \
     X(i1ml1) \
     X(lobachevsky) \
+    X(stromgen) \
     X(struve_l0) \
-    X(struve_l1)
+    X(struve_l1) \
+    X(tran02) \
+    X(tran03) \
+    X(tran04) \
+    X(tran05) \
+    X(tran06) \
+    X(tran07) \
+    X(tran08) \
+    X(tran09)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */

@@ -21,11 +21,22 @@ const TestEntry test_table[] = {
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
     {17, "DEBYE4", debye4, debye4_values},
+    {18, "EXP3_INT", exp3_int, exp3_int_values},
+    {19, "GOODWIN", goodwin, goodwin_values},
     {20, "I0ML0", i0ml0, i0ml0_values},
     {21, "I1ML1", i1ml1, i1ml1_values},
     {22, "LOBACHEVSKY", lobachevsky, lobachevsky_values},
+    {23, "STROMGEN", stromgen, stromgen_values},
     {26, "STRUVE_L0", struve_l0, struve_l0_values},
     {27, "STRUVE_L1", struve_l1, struve_l1_values},
+    {30, "TRAN02", tran02, tran02_values},
+    {31, "TRAN03", tran03, tran03_values},
+    {32, "TRAN04", tran04, tran04_values},
+    {33, "TRAN05", tran05, tran05_values},
+    {34, "TRAN06", tran06, tran06_values},
+    {35, "TRAN07", tran07, tran07_values},
+    {36, "TRAN08", tran08, tran08_values},
+    {37, "TRAN09", tran09, tran09_values},
 };
 const std::size_t test_count = sizeof test_table / sizeof test_table[0];
 
