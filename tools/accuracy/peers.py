@@ -18,43 +18,50 @@ def _airy_integral(index_pos, index_neg):
     # itairy(t) gives the integrals from 0 to t >= 0 of Ai(s), Bi(s), and of
     # Ai(-s), Bi(-s); the integral from 0 to x < 0 of Ai is -(that of Ai(-s) to -x).
     def f(x):
-        if x >= 0:
-            return float(sp.itairy(x)[index_pos])
-        return -float(sp.itairy(-x)[index_neg])
+        x = np.asarray(x, dtype=float)
+        pos = sp.itairy(np.abs(x))
+        return np.where(x >= 0, pos[index_pos], -pos[index_neg])
     return f
 
 
 def _counterparts():
+    """SciPy's functions, each taking and returning numpy arrays."""
     return {
         "airy_ai_int": _airy_integral(0, 2),
         "airy_bi_int": _airy_integral(1, 3),
-        "bessel_i0_int": lambda x: float(sp.iti0k0(x)[0]),
-        "bessel_k0_int": lambda x: float(sp.iti0k0(x)[1]),
-        "bessel_j0_int": lambda x: float(sp.itj0y0(x)[0]),
-        "bessel_y0_int": lambda x: float(sp.itj0y0(x)[1]),
-        "struve_h0": lambda x: float(sp.struve(0, x)),
-        "struve_h1": lambda x: float(sp.struve(1, x)),
-        "struve_l0": lambda x: float(sp.modstruve(0, x)),
-        "struve_l1": lambda x: float(sp.modstruve(1, x)),
-        "i0ml0": lambda x: float(sp.i0(x) - sp.modstruve(0, x)),
-        "i1ml1": lambda x: float(sp.i1(x) - sp.modstruve(1, x)),
-        "synch2": lambda x: float(x * sp.kv(2.0 / 3.0, x)),
-        "exp3_int": lambda x: float(sp.gamma(4.0 / 3.0) * sp.gammainc(1.0 / 3.0, x * x * x)),
+        "bessel_i0_int": lambda x: sp.iti0k0(x)[0],
+        "bessel_k0_int": lambda x: sp.iti0k0(x)[1],
+        "bessel_j0_int": lambda x: sp.itj0y0(x)[0],
+        "bessel_y0_int": lambda x: sp.itj0y0(x)[1],
+        "struve_h0": lambda x: sp.struve(0, x),
+        "struve_h1": lambda x: sp.struve(1, x),
+        "struve_l0": lambda x: sp.modstruve(0, x),
+        "struve_l1": lambda x: sp.modstruve(1, x),
+        "i0ml0": lambda x: sp.i0(x) - sp.modstruve(0, x),
+        "i1ml1": lambda x: sp.i1(x) - sp.modstruve(1, x),
+        "synch2": lambda x: x * sp.kv(2.0 / 3.0, x),
+        "exp3_int": lambda x: sp.gamma(4.0 / 3.0) * sp.gammainc(1.0 / 3.0, x * x * x),
     }
 
 
-def counterpart(name):
-    """SciPy's function for name, or None where SciPy has none."""
+def vectorised(name):
+    """SciPy's function for name on numpy arrays, or None where it has none."""
     if sp is None:
         return None
-    f = _counterparts().get(name)
+    return _counterparts().get(name)
+
+
+def counterpart(name):
+    """SciPy's function for name at one double, or None where SciPy has none;
+    the guarded result is None where SciPy fails or gives a non-finite value."""
+    f = vectorised(name)
     if f is None:
         return None
 
     def guarded(x):
         with np.errstate(all="ignore"):
             try:
-                v = f(x)
+                v = float(f(np.float64(x)))
             except (ValueError, OverflowError, ZeroDivisionError):
                 return None
         return v if math.isfinite(v) else None
