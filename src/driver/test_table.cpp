@@ -10,6 +10,8 @@
 namespace morvax7::driver {
 
 const TestEntry test_table[] = {
+    {6, "AIRY_GI", airy_gi, airy_gi_values},
+    {7, "AIRY_HI", airy_hi, airy_hi_values},
     {14, "DEBYE1", debye1, debye1_values},
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
