@@ -10,6 +10,8 @@
     X(abram2) \
     X(airy_ai_int) \
     X(airy_bi_int) \
+    X(airy_gi) \
+    X(airy_hi) \
     X(arctan_int) \
     X(clausen) \
     X(debye1) \

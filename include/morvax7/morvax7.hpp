@@ -181,6 +181,84 @@ void airy_bi_int_values(std::int32_t& cursor, double& x, double& fx);
 // ===========================================================================
 // Modified Airy functions Gi and Hi
 // ===========================================================================
+//
+// Gi(x) = (1/pi) * integral from 0 to infinity of sin(u^3/3 + x*u) du,
+// Hi(x) = (1/pi) * integral from 0 to infinity of exp(-u^3/3 + x*u) du,
+// solutions of y'' - x*y = -1/pi (Gi) and y'' - x*y = 1/pi (Hi), with
+// Gi + Hi = Bi, the Airy function of the second kind; Gi(0) = Bi(0)/3 and
+// Hi(0) = 2*Bi(0)/3. Below, z is
+// (2/3)*|x|^(3/2) and A = 1/(sqrt(pi) * (-x)^(1/4)) is the amplitude of the
+// oscillation for x < 0. Both take any double.
+//
+// airy_gi, by range of x:
+//   x < -(208063.8307^2) = -4.3290557645558e10
+//                          rejected: there (-x)^(3/2) reaches 2^53 and the
+//                          phase z is no longer held to a fraction of a radian.
+//   x <= -2097152          Gi = Bi - Hi, with Bi from its leading terms
+//                          A*(cos(z + pi/4) + (5/72)*sin(z + pi/4)/z) and
+//                          Hi = -S/(pi*x), S a Chebyshev series in
+//                          t = (x^3 + 1200)/(176 - x^3).
+//   x < -8                 the same with Bi's two amplitudes as Chebyshev
+//                          series in t = -1 - 1024/x^3.
+//   x <= -2.22045e-16      Chebyshev series in t = -(x + 4)/4.
+//   |x| < 2.22045e-16      Gi(0) = 0.20497554248200026.
+//   x <= 7                 Chebyshev series in t = (9x - 28)/(x + 28).
+//   x <= 208063.8307       (1/(pi*x)) times a Chebyshev series in
+//                          t = (1200 - x^3)/(x^3 + 514).
+//   x <= 1.4274e307        1/(pi*x), the leading term of (1/(pi*x)) *
+//                          (1 + 2/x^3 + ...).
+//   x > 1.4274e307         0.0: 1/(pi*x) is at the foot of the normal range
+//                          there (2.23e-308 at 1.4274e307; subnormal from
+//                          1.4306e307 on), and is flushed to zero.
+//
+// airy_hi, by range of x:
+//   x < -1.4274e307        0.0, flushed to zero as Gi above 1.4274e307.
+//   x < -208063.831        -1/(pi*x), the leading term of -(1/(pi*x)) *
+//                          (1 + 2/x^3 + ...).
+//   x < -8                 -(1/(pi*x)) times a Chebyshev series in
+//                          t = (x^3 + 1200)/(176 - x^3).
+//   x <= -2.220446e-16     Chebyshev series in t = (4x + 12)/(x - 12).
+//   |x| < 2.220446e-16     Hi(0) = 0.4099510849640005.
+//   x <= 7                 exp(1.5*x) times a Chebyshev series in t = 2x/7 - 1.
+//   x <= 104.4175          Hi = Bi - Gi: B*exp(z)/(sqrt(pi)*x^(1/4)), formed as
+//                          one exponential, with B a Chebyshev series in
+//                          t = 2*sqrt(343/x^3) - 1, minus Gi as in airy_gi.
+//   x > 104.4175           rejected: Hi would overflow (Hi(104.4175) is
+//                          1.485e308).
+//
+// Accuracy (u = 2^-53), measured against the defining integrals evaluated to
+// 40 digits: on the reference tables the relative error is below 5e-15 (at
+// most 4.8e-15 for Gi, at x = -13, and 3.6e-15 for Hi, at x = 10).
+//   Gi, -8 <= x < 0        absolute error below 1.4e-16.
+//   Gi, x >= 0             relative error below 6e-16.
+//   Gi, x < -8             the phase z is rounded to a double, so the
+//                          absolute error grows like 3*u*z*A: 1.3e-14*A for
+//                          x >= -20, 5e-12*A near -1000, 3.4e-7*A near
+//                          -2.1e6, 0.1*A near -1e10. Near the lower rejection
+//                          limit the phase is off by a radian or more and the
+//                          oscillating part has few or no correct digits. (Gi
+//                          has zeros here, so no relative bound holds.)
+//   Hi, x <= 7             relative error below 1.4e-15.
+//   Hi, x > 7              the rounding of the exponent z carries into the
+//                          result: relative error about 3*u*z, 5e-15 at
+//                          x = 10, 5e-14 at 40, 1.5e-13 near 104.
+//   The leading terms from 208063.8307 (Gi) and below -208063.831 (Hi) are
+//   correct to 4e-16 relative, down to the flush to 0.0.
+//
+// Errors:
+//   function  condition                 report                       returns
+//   airy_gi   x < -(208063.8307^2)      "AIRY_GI - Fatal error!" /   0.0
+//                                       "  Argument too negative for
+//                                       accurate computation."
+//   airy_hi   x > 104.4175 or x is NaN  "AIRY_HI - Fatal error!" /   1.79e308
+//                                       "  Argument too large."
+// airy_gi: NaN gives NaN without a report, +inf gives 0.0 and -inf the
+// report and 0.0. airy_hi: -inf gives 0.0, +inf the report and 1.79e308.
+// +0.0 and -0.0 give Gi(0) and Hi(0).
+double airy_gi(double x);
+double airy_hi(double x);
+void airy_gi_values(std::int32_t& cursor, double& x, double& fx);
+void airy_hi_values(std::int32_t& cursor, double& x, double& fx);
 
 // ===========================================================================
 // Clausen, Lobachevsky and inverse tangent integrals

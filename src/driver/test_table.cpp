@@ -15,6 +15,8 @@ const TestEntry test_table[] = {
     {3, "ABRAM2", abram2, abram2_values},
     {4, "AIRY_AI_INT", airy_ai_int, airy_ai_int_values},
     {5, "AIRY_BI_INT", airy_bi_int, airy_bi_int_values},
+    {6, "AIRY_GI", airy_gi, airy_gi_values},
+    {7, "AIRY_HI", airy_hi, airy_hi_values},
     {8, "ARCTAN_INT", arctan_int, arctan_int_values},
     {13, "CLAUSEN", clausen, clausen_values},
     {14, "DEBYE1", debye1, debye1_values},
