@@ -89,6 +89,53 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 // ===========================================================================
 // Struve functions H0 and H1
 // ===========================================================================
+//
+// H0(x) = (2/pi) * integral from 0 to pi/2 of sin(x*cos(t)) dt, odd in x;
+// H1(x) = (2x/pi) * integral from 0 to pi/2 of sin(t)^2 * sin(x*cos(t)) dt,
+// even in x. Both are defined for |x| <= 4503599630000000.0 (xhigh). For
+// large |x|, H0 - Y0 tends to 2/(pi*x) and H1 - Y1 to 2/pi, where Y0 and Y1
+// are the Bessel functions of the second kind.
+//
+// Method, by range of v = |x| (H0 takes the sign of x back at the end):
+//   H0: v < 3.1610136e-8      (2/pi)*v, the leading power-series term.
+//       v <= 11               (2/pi)*v times a Chebyshev series in
+//                             t = v*v/60.5 - 1.
+//       11 < v <= xhigh       Y0(v) + (H0 - Y0)(v): Y0 from its asymptotic
+//                             form sqrt(2/(pi*v)) * (P*sin(v - pi/4)
+//                             - Q*cos(v - pi/4)/(8v)), P and Q Chebyshev
+//                             series in t = (262 - v*v)/(v*v + 20); H0 - Y0
+//                             as 2/(pi*v) times a series in
+//                             t = (302.5 - v*v)/(v*v + 60.5).
+//   H1: v < 2.23750222e-154   0.0 (the result would not be a normal number).
+//       v < 4.08085106e-8     2*v*v/(3*pi), the leading power-series term.
+//       v <= 9                (2/pi)*v*v times a Chebyshev series in
+//                             t = v*v/40.5 - 1.
+//       9 < v <= xhigh        Y1(v) + (H1 - Y1)(v): Y1 from
+//                             sqrt(2/(pi*v)) * (P*sin(v - 3pi/4)
+//                             + Q*cos(v - 3pi/4)/(8v)), P and Q series in
+//                             t = (182 - v*v)/(v*v + 20); H1 - Y1 as 2/pi
+//                             times a series in t = (202.5 - v*v)/(v*v + 40.5).
+//
+// Accuracy: on the reference tables the largest relative error is 3.6e-15
+// for H0 (at x = -80) and 8.8e-16 for H1 (at x = -125). For |x| above about
+// 1e6 the phase v - pi/4 (v - 3pi/4) is rounded to the spacing of doubles
+// near v, which costs accuracy in the oscillating part Y: about 1e-11
+// relative to its amplitude sqrt(2/(pi*v)) at 1e6 (measured 1.3e-11 for H0,
+// 2.3e-11 for H1), growing roughly in proportion to v, with no correct digits
+// left in it near xhigh. The smooth part H - Y keeps full accuracy.
+//
+// Errors:
+//   condition              report                                 returns
+//   |x| > xhigh, x is NaN  "STRUVE_H0 - Fatal error!" /           0.0 with the
+//                          "  Argument magnitude too large."      sign of x
+//   |x| > xhigh, x is NaN  "STRUVE_H1 - Fatal error!" /           0.0
+//                          "  Argument magnitude too large."
+// +-inf are reported as too large; a NaN gives +0.0 from H0 whatever its sign
+// bit. H0(+-0.0) = +-0.0; H1(+-0.0) = 0.0.
+double struve_h0(double x);
+double struve_h1(double x);
+void struve_h0_values(std::int32_t& cursor, double& x, double& fx);
+void struve_h1_values(std::int32_t& cursor, double& x, double& fx);
 
 // ===========================================================================
 // Modified Struve functions and I - L differences

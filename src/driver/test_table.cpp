@@ -14,6 +14,8 @@ const TestEntry test_table[] = {
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
     {17, "DEBYE4", debye4, debye4_values},
+    {24, "STRUVE_H0", struve_h0, struve_h0_values},
+    {25, "STRUVE_H1", struve_h1, struve_h1_values},
 };
 const std::size_t test_count = sizeof test_table / sizeof test_table[0];
 
