@@ -16,6 +16,8 @@ const TestEntry test_table[] = {
     {17, "DEBYE4", debye4, debye4_values},
     {24, "STRUVE_H0", struve_h0, struve_h0_values},
     {25, "STRUVE_H1", struve_h1, struve_h1_values},
+    {28, "SYNCH1", synch1, synch1_values},
+    {29, "SYNCH2", synch2, synch2_values},
 };
 const std::size_t test_count = sizeof test_table / sizeof test_table[0];
 
