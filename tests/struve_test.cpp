@@ -80,6 +80,17 @@ TEST(Struve, BothFormsAreAccurateAtTheSplit) {
     }
 }
 
+// The split belongs to the Chebyshev range and the next double to the
+// asymptotic one; the two forms differ in the last bits on both sides, so
+// the range tests are pinned bit for bit. Expected values: a python model in
+// IEEE doubles of each range's own expression.
+TEST(Struve, SplitPointsTakeTheStatedRange) {
+    EXPECT_EQ(struve_h0(11.0), -0.11142097800261985);                // series
+    EXPECT_EQ(struve_h0(11.000000000000002), -0.11142097800262035);  // asymptotic
+    EXPECT_EQ(struve_h1(9.0), 0.7485424374510767);                   // series
+    EXPECT_EQ(struve_h1(9.000000000000002), 0.7485424374510776);     // asymptotic
+}
+
 // The rounded phase v - pi/4 costs about 1e-11 of the oscillating part
 // (amplitude sqrt(2/(pi*x))) at 1e6, as documented.
 TEST(Struve, DocumentedAccuracyAtAMillion) {
