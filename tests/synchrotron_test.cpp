@@ -80,12 +80,37 @@ TEST(Synchrotron, TinyArgumentsAreAccurate) {
 // which is accurate from its first argument on.
 TEST(Synchrotron, AsymptoticRangeStartsAccurateAboveFour) {
     const double above = ulps_away(4.0, 1);
-    // mpmath, 40 digits, quadrature of the defining integrals
+    // mpmath, 40 digits: quadrature of x * integral from x to infinity of
+    // K_{5/3} (F1), x*besselk(2/3, x) (F2)
     EXPECT_NEAR(synch1(above), 0.05282739669786678, 1e-15 * 0.05282739669786678);
     EXPECT_NEAR(synch2(above), 0.046923205826101294, 1e-15 * 0.046923205826101294);
     // The series range is still taken at 4 itself, with its documented loss.
     EXPECT_NEAR(synch1(4.0), 0.05282739669786682, 1e-12 * 0.05282739669786682);
     EXPECT_NEAR(synch2(4.0), 0.04692320582610133, 1e-12 * 0.04692320582610133);
+}
+
+// Each threshold belongs to the range below it. The forms on either side
+// differ in the last bits there, so the range tests are pinned bit for bit.
+// Expected values: a python model in IEEE doubles of each range's own
+// expression.
+TEST(Synchrotron, ThresholdsTakeTheStatedRange) {
+    const struct {
+        double (*f)(double);
+        double x;
+        double expected;
+    } cases[] = {
+        {synch1, 2.9802322399999995e-08, 0.006664327570185303},  // two-term form
+        {synch1, 2.98023224e-08, 0.006664327570185307},          // series
+        {synch1, 4.0, 0.05282739669790537},                      // series
+        {synch1, 4.000000000000001, 0.05282739669786678},        // asymptotic
+        {synch2, 9.999999999999998e-13, 0.00010747641207672398},  // leading term
+        {synch2, 1e-12, 0.00010747641207672384},                  // series
+        {synch2, 4.0, 0.04692320582611842},                       // series
+        {synch2, 4.000000000000001, 0.04692320582610128},         // asymptotic
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.f(c.x), c.expected) << c.x;
+    }
 }
 
 // Near x = 700 the rounding of the exponent (lnrtp2 - x) costs up to about
@@ -96,7 +121,8 @@ TEST(Synchrotron, LargeArgumentsWithinDocumentedAccuracy) {
         double x;
         double truth;
     } cases[] = {
-        // mpmath, 40 digits, quadrature of exp(x) times the defining integrals
+        // mpmath, 40 digits: F1 by quadrature of exp(x) times the defining
+        // integral, F2 as x*besselk(2/3, x), each checked by a second quadrature
         {synch1, 300.0, 1.1204068531331835e-129},
         {synch1, 711.5, 3.3426330468066414e-308},
         {synch2, 500.0, 1.9970472985290097e-216},
