@@ -24,8 +24,12 @@
     X(i1ml1) \
     X(lobachevsky) \
     X(stromgen) \
+    X(struve_h0) \
+    X(struve_h1) \
     X(struve_l0) \
     X(struve_l1) \
+    X(synch1) \
+    X(synch2) \
     X(tran02) \
     X(tran03) \
     X(tran04) \
