@@ -120,6 +120,7 @@ double debye2(double x) {
     constexpr double xupper = 35.35051;
     constexpr double xlim1 = 708.39642;
     constexpr double xlim2 = 2.1572317e+154;
+    constexpr double xsquare_overflow = 1.3407807929942597e154;  // least x with x*x = inf
 
     if (std::isnan(x)) {
         return nan;
@@ -156,10 +157,9 @@ double debye2(double x) {
         return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
     }
     if (x <= xlim2) {
-        // x*x overflows from 1.34e154 on, although the quotient is still a
-        // normal number; divide twice there.
-        const double x2 = x * x;
-        return std::isinf(x2) ? (debinf / x) / x : debinf / x2;
+        // x*x overflows from xsquare_overflow on, although the quotient is
+        // still a normal number up to xlim2; divide twice there.
+        return x < xsquare_overflow ? debinf / (x * x) : (debinf / x) / x;
     }
     return 0.0;
 }
@@ -224,6 +224,7 @@ double debye4(double x) {
     constexpr double xupper = 35.35051;
     constexpr double xlim1 = 708.39642;
     constexpr double xlim2 = 2.5826924e+77;
+    constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
 
     if (std::isnan(x)) {
         return nan;
@@ -235,21 +236,21 @@ double debye4(double x) {
     if (x < xlow) {
         return (x * (x * twopt5 - eightn) + forty5) / forty5;
     }
-    const double x2 = x * x;
     if (x <= 4.0) {
+        const double x2 = x * x;
         const double t = x2 * 0.125 - 1.0;
         return cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
     }
     if (x > xlim2) {
         return 0.0;
     }
-    const double x4 = x2 * x2;
+    const double x2 = x * x;
     if (x >= xlim1) {
-        // x^4 overflows from 1.16e77 on, although the quotient is still a
-        // normal number; divide twice there.
-        return std::isinf(x4) ? (debinf / x2) / x2 : (1.0 / x4) * debinf;
+        // x^4 overflows from xfourth_overflow on, although the quotient is
+        // still a normal number up to xlim2; divide twice there.
+        return x < xfourth_overflow ? (1.0 / (x2 * x2)) * debinf : (debinf / x2) / x2;
     }
-    const double rx4 = 1.0 / x4;
+    const double rx4 = 1.0 / (x2 * x2);
     const double a = rx4 * debinf;
     const double e = std::exp(-x);
     if (x > xupper) {
