@@ -18,7 +18,6 @@ import math
 import os
 import re
 import sys
-import warnings
 from collections import OrderedDict
 
 import mpmath
@@ -53,26 +52,26 @@ def plot(name, series, path):
     fig, ax = plt.subplots(figsize=(8, 3.2), dpi=100)
     xs_all = [x for _, xs, _ in series for x in xs]
     positive = all(x >= 0 for x in xs_all)
-    wide = max(abs(x) for x in xs_all) > 1e3 or min(abs(x) for x in xs_all if x) < 1e-3
-    for label, xs, es in series:
-        if positive and wide:  # log scale: x = 0 cannot be shown
-            xs, es = zip(*[(x, e) for x, e in zip(xs, es) if x > 0]) if any(xs) else ((), ())
-        ax.plot(xs, es, ".", markersize=2, label=label)
+    wide = max(abs(x) for x in xs_all) > 1e3 or min((abs(x) for x in xs_all if x), default=1) < 1e-3
+    # Wide ranges are drawn against a logarithm of x computed here: axes
+    # reaching 1e308 defeat matplotlib's own log scales.
     if positive and wide:
-        ax.set_xscale("log")
+        transform, label = (lambda x: math.log10(x)), "log10 x"
     elif wide:
-        ax.set_xscale("symlog", linthresh=1.0)
+        transform, label = (lambda x: math.copysign(math.log10(1 + abs(x)), x)), "sign(x) log10(1 + |x|)"
+    else:
+        transform, label = (lambda x: x), "x"
+    for name, xs, es in series:
+        pts = [(transform(x), e) for x, e in zip(xs, es) if not (positive and wide and x == 0)]
+        ax.plot([p[0] for p in pts], [p[1] for p in pts], ".", markersize=2, label=name)
+    ax.set_xlabel(label)
     ax.set_yscale("symlog", linthresh=1.0)
     ax.set_ylim(bottom=0)
-    ax.set_xlabel("x")
     ax.set_ylabel("error (ulp)")
     ax.set_title(name)
     ax.legend(loc="upper left", fontsize=7, markerscale=4)
-    with warnings.catch_warnings():
-        # Tick placement on axes reaching 1e308 overflows harmlessly.
-        warnings.simplefilter("ignore", RuntimeWarning)
-        fig.tight_layout()
-        fig.savefig(path)
+    fig.tight_layout()
+    fig.savefig(path)
     plt.close(fig)
 
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Writes the fuzz target's seed inputs, tests/fuzz/seeds/NAME: for every
+function, each threshold of its algorithm (from the accuracy models in
+tools/accuracy/families) with the two doubles on each side, of both signs,
+as 8-byte little-endian doubles; plus the special values.
+
+    python3 tools/fuzz/make_seeds.py
+"""
+import math
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
+import accuracy  # noqa: E402
+from generate import all_functions  # noqa: E402
+
+SPECIAL = [0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, 2.2250738585072014e-308,
+           1.7976931348623157e308]
+
+
+def main():
+    out_dir = os.path.join(ROOT, "tests", "fuzz", "seeds")
+    os.makedirs(out_dir, exist_ok=True)
+    for fn in all_functions():
+        xs = []
+        for t in fn.thresholds:
+            for x in accuracy.neighbours(t):
+                xs += [x, -x]
+        with open(os.path.join(out_dir, fn.name), "wb") as f:
+            f.write(b"".join(struct.pack("<d", x) for x in xs))
+    with open(os.path.join(out_dir, "special_values"), "wb") as f:
+        f.write(b"".join(struct.pack("<d", x) for x in SPECIAL + [-x for x in SPECIAL]))
+
+
+if __name__ == "__main__":
+    main()
