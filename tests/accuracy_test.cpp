@@ -52,6 +52,20 @@ constexpr Bound bounds[] = {
     {"debye4", "tail series", 4400.0},
     {"debye4", "first tail term", 2.9},
     {"debye4", "limit", 5.2},
+    {"struve_l0", "leading term", 2.4},
+    {"struve_l0", "series", 44.0},
+    {"struve_l0", "I - (I - L)", 480.0},
+    {"struve_l1", "leading term", 2.0},
+    {"struve_l1", "series", 290.0},
+    {"struve_l1", "I - (I - L)", 550.0},
+    {"i0ml0", "leading term", 1.2},
+    {"i0ml0", "series", 9.3},
+    {"i0ml0", "asymptotic series", 5.2},
+    {"i0ml0", "limit", 1.5},
+    {"i1ml1", "leading term", 1.3},
+    {"i1ml1", "series", 6.2},
+    {"i1ml1", "asymptotic series", 2.2},
+    {"i1ml1", "limit", 0.86},
     // end bounds
 };
 

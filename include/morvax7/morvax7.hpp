@@ -462,6 +462,17 @@ void struve_h1_values(std::int32_t& cursor, double& x, double& fx);
 // end of its first series; i0ml0 5.2e-16; i1ml1 3.5e-16). Above 16, L0 and L1
 // are formed as e^B, so the rounding of B costs about |x| * 1e-16 relative:
 // 5e-14 at |x| = 713.
+// Over the whole domain, against 40-digit values (tests/data), the largest
+// error by range, in ulp (relative):
+//   struve_l0  v < 4.47e-8: 1.8 (2.1e-16); v <= 16: 40 (7.1e-15);
+//              16 < v < 713.99: 434 (5.6e-14).
+//   struve_l1  3.34e-154 < v < 5.77e-8: 1.4 (2.2e-16); v <= 16: 256 (3.2e-14),
+//              growing towards 16, where the series sums to 2e-3 from
+//              coefficients near 0.4; 16 < v < 713.99: 498 (5.7e-14).
+//   i0ml0      x < 1.11e-16: 0.64 (7.1e-17); x <= 16: 8.4 (1.4e-15);
+//              x <= 1898125300: 4.7 (6.2e-16); above: 0.98 (1.7e-16).
+//   i1ml1      x < 2.22e-16: 0.79 (9.4e-17); x <= 16: 5.6 (9.8e-16);
+//              x <= 1898125300: 1.6 (2.9e-16); above: 0.36 (6.2e-17).
 //
 // Errors:
 //   function   condition                       report                          returns

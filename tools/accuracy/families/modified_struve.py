@@ -1,0 +1,185 @@
+"""Modified Struve functions L0, L1 and the differences I0 - L0, I1 - L1.
+
+  L0(x)         = (2/pi)  * integral from 0 to pi/2 of sinh(x cos t) dt
+  L1(x)         = (2x/pi) * integral from 0 to pi/2 of sin^2(t) sinh(x cos t) dt
+  I0(x) - L0(x) = (2/pi)  * integral from 0 to pi/2 of e^(-x cos t) dt
+  I1(x) - L1(x) = (2x/pi) * integral from 0 to pi/2 of sin^2(t) e^(-x cos t) dt
+
+True values: L0 and L1 from their power series (mpmath's struvel, a sum of
+positive terms). I - L below X_ASYMPTOTIC as the difference I - L, with
+working digits added for the cancellation (I is about e^x/sqrt(2 pi x) while
+I - L is of order 1); from X_ASYMPTOTIC on, its asymptotic expansion, whose
+error there is of order e^-x. Second method: quadrature of the integrals
+above.
+"""
+from mpmath import mp, mpf, besseli, struvel, quad, sinh, sin, cos, exp, pi
+
+from accuracy import Function, Range
+
+X_ASYMPTOTIC = 200
+
+
+def _struve_l_true(n):
+    def true(x):
+        x = mpf(x)
+        with mp.workdps(mp.dps + 10):
+            v = struvel(n, abs(x))
+            return +(-v if (n == 0 and x < 0) else v)
+    return true
+
+
+def _i_minus_l_asymptotic(n, x):
+    # I0 - L0 ~ (2/(pi x)) sum ((2k-1)!!)^2 / x^(2k), terms in the ratio
+    # (2k+1)^2/x^2; I1 - L1 ~ (2/pi) (1 - sum ...), terms in the ratio
+    # (2k-1)(2k+1)/x^2. Both are summed until a term is below the working
+    # precision, far before the smallest term (about e^-x) is reached.
+    term = 2 / (pi * x) if n == 0 else 2 / pi
+    total = mpf(0)
+    k = 0
+    eps = mpf(10) ** (-mp.dps - 5)
+    while abs(term) > eps * abs(total):
+        total += term
+        if n == 0:
+            term *= mpf(2 * k + 1) ** 2 / (x * x)
+        else:
+            term *= mpf((2 * k - 1) * (2 * k + 1)) / (x * x)
+        k += 1
+    return total
+
+
+def _i_minus_l_true(n):
+    def true(x):
+        x = mpf(x)
+        if x >= X_ASYMPTOTIC:
+            with mp.workdps(mp.dps + 10):
+                return +_i_minus_l_asymptotic(n, x)
+        # I and L agree to about x/ln(10) digits.
+        with mp.workdps(mp.dps + 15 + int(x / 2)):
+            return +(besseli(n, x) - struvel(n, x))
+    return true
+
+
+def _struve_l_quadrature(n):
+    def second(x):
+        x = mpf(x)
+        if x == 0:
+            return mpf(0)
+        with mp.workdps(mp.dps + 10):
+            v = abs(x)
+            # quad's tolerance is absolute: the integrand is scaled by its
+            # largest value, sinh(v), to lie within [0, 1]. For large v it is
+            # sharp about t = 0, of width about 1/sqrt(v).
+            scale = sinh(v)
+            w = 1 / mp.sqrt(v)
+            pieces = [mpf(0)] + [c * w for c in (1, 4, 16) if c * w < pi / 2] + [pi / 2]
+            if n == 0:
+                r = 2 / pi * scale * quad(lambda t: sinh(v * cos(t)) / scale, pieces)
+                return +(-r if x < 0 else r)
+            return +(2 * v / pi * scale
+                     * quad(lambda t: sin(t) ** 2 * sinh(v * cos(t)) / scale, pieces))
+    return second
+
+
+def _i_minus_l_quadrature(n):
+    def second(x):
+        x = mpf(x)
+        with mp.workdps(mp.dps + 10):
+            # With u = pi/2 - t the integrand is e^(-x sin u) (times cos^2 u
+            # for n = 1), at most 1 and of width about 1/x at u = 0.
+            if n == 0:
+                f = lambda u: exp(-x * sin(u))  # noqa: E731
+            else:
+                f = lambda u: cos(u) ** 2 * exp(-x * sin(u))  # noqa: E731
+            if x * pi / 2 > 400:
+                # In w = x u, so that the integral is of order 1 for quad's
+                # absolute tolerance; beyond w = 400, x sin u >= 2w/pi makes
+                # the rest below e^-254 of the whole.
+                integral = quad(lambda w: f(w / x), [0, 1, 10, 50, 200, 400]) / x
+            else:
+                pieces = [mpf(0)] + [c / x for c in (1, 10, 50) if x > 0 and c / x < pi / 2]
+                integral = quad(f, pieces + [pi / 2])
+            return +((2 / pi if n == 0 else 2 * x / pi) * integral)
+    return second
+
+
+TINY = 5e-324
+BIG = 1.7976931348623157e308
+
+
+def _with_mirrors(ranges):
+    """The ranges of an odd or even function, given on x > 0 and decided on
+    |x|, followed by their mirror images for sampling only: each spreads
+    arguments over the same branch on x < 0 and holds none of them itself,
+    so that every point is counted in the range of |x|."""
+    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
+                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
+                     for r in ranges]
+
+
+# struve_l0: branches in v = |x|. The last argument below the overflow
+# report (B > ln xmax) is the double below L0_CUT.
+L0_XLOW, L0_CUT = 4.4703484e-08, 713.9869084688961
+struve_l0 = Function(
+    name="struve_l0",
+    true=_struve_l_true(0),
+    second=_struve_l_quadrature(0),
+    ranges=_with_mirrors([
+        Range("leading term", TINY, L0_XLOW, lambda x: abs(x) < L0_XLOW,
+              uniform=40, log_uniform=120),
+        Range("series", L0_XLOW, 16.0, lambda x: L0_XLOW <= abs(x) <= 16.0,
+              uniform=200, log_uniform=100),
+        Range("I - (I - L)", 16.0, L0_CUT, lambda x: 16.0 < abs(x) < L0_CUT, uniform=200),
+    ]),
+    thresholds=[t for a in (0.0, L0_XLOW, 16.0, L0_CUT) for t in (a, -a)],
+    symmetry="odd",
+)
+
+# struve_l1: up to L1_XLOW2 the result is 0 by design (the leading term
+# would be subnormal) and is left out. The last argument below the overflow
+# report is the double below L1_CUT.
+L1_XLOW2, L1_XLOW1, L1_CUT = 3.3354714e-154, 5.7711949e-08, 713.9876097434702
+struve_l1 = Function(
+    name="struve_l1",
+    true=_struve_l_true(1),
+    second=_struve_l_quadrature(1),
+    ranges=_with_mirrors([
+        Range("leading term", L1_XLOW2, L1_XLOW1, lambda x: L1_XLOW2 < abs(x) < L1_XLOW1,
+              uniform=40, log_uniform=120),
+        Range("series", L1_XLOW1, 16.0, lambda x: L1_XLOW1 <= abs(x) <= 16.0,
+              uniform=200, log_uniform=100),
+        Range("I - (I - L)", 16.0, L1_CUT, lambda x: 16.0 < abs(x) < L1_CUT, uniform=200),
+    ]),
+    thresholds=[t for a in (L1_XLOW2, L1_XLOW1, 16.0, L1_CUT) for t in (a, -a)],
+    symmetry="even",
+)
+
+# I - L: x < 0 is reported. From XHIGH on the asymptotic series is 1 to
+# double precision and only its leading factor is kept.
+XHIGH = 1898125300.0
+
+
+def _i_minus_l(n, xlow):
+    return Function(
+        name=f"i{n}ml{n}",
+        true=_i_minus_l_true(n),
+        second=_i_minus_l_quadrature(n),
+        ranges=[
+            Range("leading term", TINY, xlow, lambda x: 0.0 <= x < xlow,
+                  uniform=40, log_uniform=120),
+            Range("series", xlow, 16.0, lambda x: xlow <= x <= 16.0,
+                  uniform=200, log_uniform=100),
+            Range("asymptotic series", 16.0, XHIGH, lambda x: 16.0 < x <= XHIGH,
+                  uniform=100, log_uniform=250),
+            Range("limit", XHIGH, BIG, lambda x: XHIGH < x <= BIG,
+                  uniform=30, log_uniform=150),
+        ],
+        # X_ASYMPTOTIC is where the true values change method, not a branch
+        # of the library: its neighbours show the two methods meet.
+        thresholds=[0.0, xlow, 16.0, X_ASYMPTOTIC, XHIGH, BIG],
+    )
+
+
+i0ml0 = _i_minus_l(0, 1.11022303e-16)
+i1ml1 = _i_minus_l(1, 2.22044605e-16)
+
+FUNCTIONS = [struve_l0, struve_l1, i0ml0, i1ml1]
