@@ -66,6 +66,20 @@ constexpr Bound bounds[] = {
     {"i1ml1", "series", 6.2},
     {"i1ml1", "asymptotic series", 2.2},
     {"i1ml1", "limit", 0.86},
+    {"abram0", "zero", 0.85},
+    {"abram0", "leading terms", 2.9},
+    {"abram0", "chebyshev", 72.0},
+    {"abram0", "asymptotic", 2800.0},
+    {"abram1", "zero", 0.5},
+    {"abram1", "value at 0", 2.3},
+    {"abram1", "leading terms", 2.1},
+    {"abram1", "chebyshev", 65.0},
+    {"abram1", "asymptotic", 3000.0},
+    {"abram2", "zero", 0.85},
+    {"abram2", "value at 0", 2.9},
+    {"abram2", "leading terms", 2.3},
+    {"abram2", "chebyshev", 44.0},
+    {"abram2", "asymptotic", 2900.0},
     // end bounds
 };
 

@@ -94,11 +94,21 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx);
 //                          J1, J2), and at +inf.
 //
 // Accuracy: largest relative error on the reference tables 2.3e-15 (J0),
-// 2.3e-15 (J1) and 2.7e-15 (J2). Elsewhere on 1 < x <= 2 up to about 6e-15
-// (measured near x = 1.8), where sqrt(pi)*F and the logarithmic terms nearly
-// cancel. For x > 2 the rounding of v enters the exponential, so the relative
-// error grows roughly in proportion to v: measured up to 8e-15 near x = 50,
-// 2e-14 at x = 1000, 2e-13 at x = 7000.
+// 2.3e-15 (J1) and 2.7e-15 (J2). Over the whole domain, against 40-digit
+// values, the peak error per range in ulp (and relative), J0 / J1 / J2:
+//   x = 0               0.35 / 0 / 0.35 ulp
+//   0 < x < xlow        J1 1.8 ulp (2.0e-16), J2 2.4 ulp (2.9e-16), at xlow:
+//                       the first-order term dropped there is 1.8 and 2 ulp
+//   x < 1.490116e-8     2.3 / 1.5 / 1.8 ulp (2.9e-16 / 1.7e-16 / 2.2e-16),
+//                       near 1.49e-8, from the x^2 term the formulas leave out
+//   x <= 2              65 / 59 / 39 ulp (8.4e-15 / 6.6e-15 / 6.4e-15)
+//   x > 2               2500 / 2700 / 2600 ulp (3.0e-13 / 3.0e-13 / 3.3e-13)
+// On 1 < x <= 2, sqrt(pi)*F and the logarithmic terms nearly cancel (J0 by a
+// factor of about 40 at x = 2): up to 4.0e-15 on 1 < x <= 1.5 and the figures
+// above on 1.5 < x <= 2 (near x = 1.9 to 2). For x > 2 the rounding of v
+// enters the exponential, so the relative error grows roughly in proportion
+// to v (about 3e-16 * v): measured up to 6e-15 for x <= 50, 1.8e-14 for
+// x <= 200, 6e-14 for x <= 1000 and 3.3e-13 near the cut-off.
 //
 // Errors:
 //   condition          report                                          returns
