@@ -591,6 +591,26 @@ void synch2_values(std::int32_t& cursor, double& x, double& fx);
 // 1.1e-14 (J7), 8e-15 (J8); J9 1.9e-13 at x = 4.25, 6.1e-14 at 5.0 and
 // 1.4e-14 at 5.5. Just above 4 J7 and J8 reach 2e-14.
 //
+// Accuracy over the whole domain, against 40-digit values at about 1060
+// points per member (docs/accuracy.md): peak error in ulp per range, where
+// "one term" is 36.04365668 < x up to where the tail is last formed (44.37 in
+// J2, 48.44, 52.67, 57.05, 61.56, 66.19, 70.95, 75.82 in J9), "limit" the
+// rest up to xhigh2 and "far" above it (P_n taken as 1):
+//        leading  chebyshev  tail sum  one term  limit  far
+//   J2   0.22     1.9        0.63      0.63      0.14   0.14
+//   J3   0.68     2.6        1.5       0.66      0.30   0.17
+//   J4   1.1      2.8        6.5       0.82      0.32   0.32
+//   J5   0.67     2.0        30        0.76      0.29   0.28
+//   J6   1.4      2.1        58        0.91      0.41   0.41
+//   J7   1.1      2.5        152       0.86      0.41   0.41
+//   J8   1.1      2.4        447       0.81      0.31   0.31
+//   J9   3.9      4.5        660       0.91      0.41   0.41
+// As relative errors: below 6.2e-16 for x <= 4 (J9's three squarings give it
+// the most) and below 1.6e-16 above 36.04365668; on 4 < x <= 36.04365668 at
+// most 9.4e-17 (J2), 2.7e-16 (J3), 9e-16 (J4), 3.6e-15 (J5), 7.8e-15 (J6),
+// 3e-14 (J7), 5.4e-14 (J8) and 1.2e-13 (J9), the largest within 4 < x < 4.6;
+// from x = 10 on below 2.1e-15 for every member.
+//
 // Errors:
 //   condition   report                                           returns
 //   x < 0       "TRAN0n - Fatal error!" / "  Argument X < 0."    0.0
