@@ -52,6 +52,9 @@ class Function:
     thresholds: List[float] = field(default_factory=list)
     # Set when the function is odd or even: f(-x) = -f(x) or f(x).
     symmetry: Optional[str] = None
+    # The limit at x = +inf, where the function accepts +inf: sampled as a
+    # range of its own, "+inf".
+    at_infinity: Optional[mpmath.mpf] = None
 
     def range_of(self, x):
         for r in self.ranges:

@@ -16,6 +16,7 @@ sample. Needs mpmath (Debian: python3-mpmath) and a shared build:
 """
 import argparse
 import importlib
+import math
 import os
 import pkgutil
 import sys
@@ -69,6 +70,8 @@ def main():
             r = fn.range_of(x)
             v = fn.true(x)
             rows.append((x, v, r.name, None if r.envelope is None else r.envelope(mpmath.mpf(x))))
+        if fn.at_infinity is not None:
+            rows.append((math.inf, mpmath.mpf(fn.at_infinity), "+inf", None))
         path = accuracy.write_csv(fn, rows)
         print(f"{fn.name}: {len(rows)} points, table within {table_error:.1e}, "
               f"second method within {agreement:.1e} -> {os.path.relpath(path, accuracy.ROOT)}")

@@ -113,8 +113,10 @@ def main():
         f = lib.function(fn.name)
         peer = peers.counterpart(fn.name)
         points = accuracy.read_csv(fn.name)
-        by_range = OrderedDict((r.name, ([], [], [])) for r in fn.ranges)
-        peer_by_range = OrderedDict((r.name, []) for r in fn.ranges)
+        names = [r.name for r in fn.ranges] + (["+inf"] if fn.at_infinity is not None else [])
+        oscillating = {r.name for r in fn.ranges if r.envelope is not None}
+        by_range = OrderedDict((name, ([], [], [])) for name in names)
+        peer_by_range = OrderedDict((name, []) for name in names)
         all_e, all_p = [], []
         for x, v, rname, scale in points:
             e = accuracy.ulp_error(f(x), v, scale)
@@ -137,17 +139,17 @@ def main():
                     "| range | kind | points | peak ulp | rms ulp | SciPy peak | SciPy rms |",
                     "|---|---|---|---|---|---|---|"]
         series = []
-        for r in fn.ranges:
-            xs, es, _ = by_range[r.name]
+        for name, (xs, es, _) in by_range.items():
             if not xs:
                 continue
             rn, rpeak, rrms = measure(es)
-            pes = peer_by_range[r.name]
+            pes = peer_by_range[name]
             pcells = "{:.3g} | {:.3g}".format(*measure(pes)[1:]) if pes else "- | -"
-            kind = "abs" if r.envelope is not None else "rel"
-            details.append(f"| {r.name} | {kind} | {rn} | {rpeak:.3g} | {rrms:.3g} | {pcells} |")
-            series.append((r.name, xs, es))
-            bound_rows.append((fn.name, r.name, rpeak))
+            kind = "abs" if name in oscillating else "rel"
+            details.append(f"| {name} | {kind} | {rn} | {rpeak:.3g} | {rrms:.3g} | {pcells} |")
+            if math.isfinite(xs[0]):
+                series.append((name, xs, es))
+            bound_rows.append((fn.name, name, rpeak))
         png = os.path.join(DOCS, "accuracy", fn.name + ".png")
         plot(fn.name, series, png)
         details += ["", f"![{fn.name} error against x](accuracy/{fn.name}.png)", ""]

@@ -124,6 +124,7 @@ def abram(n):
         second=abram_quadrature(n),
         ranges=ranges,
         thresholds=[0.0] + ([XLOW[n]] if n in XLOW else []) + [XLOW1, 2.0, top],
+        at_infinity=mpf(0),
     )
 
 

@@ -165,6 +165,7 @@ def transport(n):
         second=transport_quadrature(n),
         ranges=ranges,
         thresholds=thresholds,
+        at_infinity=_limit(n),
     )
 
 
