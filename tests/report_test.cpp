@@ -1,9 +1,10 @@
 // The report program: line formatting, the timestamp, and the whole report.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,75 @@ TEST(Timestamp, DayHalvesAndPadding) {
     EXPECT_EQ(format_timestring({2024, 9, 28, 12, 0, 0, 0}).size(), 36u);
 }
 
+// Whether text is a timestamp: it must read back as a date and time that
+// formats to exactly the same text.
+bool is_timestamp(const std::string& text) {
+    static constexpr const char* months[] = {"January", "February", "March",     "April",
+                                             "May",     "June",     "July",      "August",
+                                             "September", "October", "November", "December"};
+    char month[16] = {};
+    char suffix[8] = {};
+    LocalTime t{};
+    if (std::sscanf(text.c_str(), "%15s %d %d %d:%d:%d.%d %7s", month, &t.day, &t.year, &t.hour,
+                    &t.minute, &t.second, &t.millisecond, suffix) != 8) {
+        return false;
+    }
+    for (int m = 0; m < 12; ++m) {
+        if (std::string(month) == months[m]) {
+            t.month = m + 1;
+        }
+    }
+    if (std::string(suffix) == "PM" && t.hour != 12) {
+        t.hour += 12;
+    }
+    return t.month != 0 && format_timestring(t) == text;
+}
+
+// Whether field is an error field: blanks, then 0.ddddd, D, sign, 2 digits.
+bool is_error_field(const std::string& field) {
+    if (field.size() != 15) {
+        return false;
+    }
+    const std::string mantissa = field.substr(4);
+    if (field.substr(0, 4) != "    " || mantissa.substr(0, 2) != "0." ||
+        mantissa[7] != 'D' || (mantissa[8] != '+' && mantissa[8] != '-')) {
+        return false;
+    }
+    for (int i : {2, 3, 4, 5, 6, 9, 10}) {
+        if (!std::isdigit(static_cast<unsigned char>(mantissa[static_cast<std::size_t>(i)]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether line is a report line: the argument reads back as the same field,
+// and both error fields are well formed.
+bool is_report_line(const std::string& line) {
+    if (line.size() != 57 || line.substr(0, 2) != "  " || line.substr(17, 2) != "  " ||
+        line.substr(34, 8) != "        ") {
+        return false;
+    }
+    const std::string argument = line.substr(2, 15);
+    return format_fixed(std::strtod(argument.c_str(), nullptr)) == argument &&
+           is_error_field(line.substr(19, 15)) && is_error_field(line.substr(42, 15));
+}
+
+TEST(ReportFormat, ShapeCheckersRejectMalformedLines) {
+    EXPECT_TRUE(is_report_line("  -125.0000000000      0.00000D+00            0.10000D+01"));
+    EXPECT_FALSE(is_report_line("  -125.0000000000      0.00000E+00            0.10000D+01"));
+    EXPECT_FALSE(is_report_line("   -125.000000000      0.00000D+00            0.10000D+01"));
+    EXPECT_TRUE(is_timestamp("September 12 2024  12:00:00.000 Noon"));
+    EXPECT_FALSE(is_timestamp("September 12 2024  12:00:00.000 PM"));
+    EXPECT_FALSE(is_timestamp("March 5 2024   9:07:03.045 AM"));
+}
+
 TEST(Timestamp, BufferIsPaddedWithBlanks) {
     char buffer[40];
     timestring(buffer, sizeof buffer);
     const std::string text(buffer, sizeof buffer);
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"([A-Z][a-z]+ [ 1-3]\d \d{4}  [ 1]\d:\d\d:\d\d\.\d{3} (AM|PM|Noon) *)")))
-        << text;
+    const std::size_t end = text.find_last_not_of(' ');
+    EXPECT_TRUE(is_timestamp(text.substr(0, end + 1))) << text;
     EXPECT_EQ(text.back(), ' ');
 }
 
@@ -121,14 +185,12 @@ TEST(ReportProgram, WritesTheWholeReportAndExitsZero) {
     EXPECT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 1 + 3 + 26 * test_count + 4 + 1);
 
-    const std::regex stamp(R"([A-Z][a-z]+ [ 1-3]\d \d{4}  [ 1]\d:\d\d:\d\d\.\d{3} (AM|PM|Noon))");
-    EXPECT_TRUE(std::regex_match(lines.front(), stamp)) << lines.front();
-    EXPECT_TRUE(std::regex_match(lines.back(), stamp)) << lines.back();
+    EXPECT_TRUE(is_timestamp(lines.front())) << lines.front();
+    EXPECT_TRUE(is_timestamp(lines.back())) << lines.back();
     EXPECT_EQ(lines[1], " ");
     EXPECT_EQ(lines[2], "MORVAX7_PRB:");
     EXPECT_EQ(lines[3], "  Test the uncommon special function routines in MORVAX7.");
 
-    const std::regex entry(R"(  [ -]*\d+\.\d{10} {6}0\.\d{5}D[-+]\d\d {12}0\.\d{5}D[-+]\d\d)");
     std::size_t at = 4;
     int previous = 0;
     for (std::size_t t = 0; t < test_count; ++t) {
@@ -145,7 +207,7 @@ TEST(ReportProgram, WritesTheWholeReportAndExitsZero) {
         EXPECT_EQ(lines[at + 5], " ");
         for (std::size_t k = at + 6; k < at + 26; ++k) {
             EXPECT_EQ(lines[k].size(), 57u) << title << ": " << lines[k];
-            EXPECT_TRUE(std::regex_match(lines[k], entry)) << title << ": " << lines[k];
+            EXPECT_TRUE(is_report_line(lines[k])) << title << ": " << lines[k];
         }
         at += 26;
     }
