@@ -171,6 +171,23 @@ void abram2_values(std::int32_t& cursor, double& x, double& fx);
 // 1.4e-4 at -1e8 (8e-11), and close to -2.727134e10 up to 0.6 of r: there the
 // oscillating part has no correct digit, although the result keeps an absolute
 // error below 5e-9 (about the amplitude r itself).
+// Over the whole domain (docs/accuracy.md: about 1100 points per function),
+// peak error in ulp and as a relative error; for airy_bi_int at x < 0 both
+// are of the envelope: r for x < -7, min(r, Bi(0)|x|) for -7 <= x <= -2.22e-16.
+//   airy_ai_int                                   airy_bi_int
+//   x < -1e8          2.6e7 ulp  4.3e-9           1.5e15 ulp 0.30 of r
+//   -1e8 ... -1e6     5.3e5 ulp  8.9e-11          4.8e11 ulp 7.8e-5 of r
+//   -1e6 ... -1e4     1.6e4 ulp  2.6e-12          6.3e8 ulp  1.1e-7 of r
+//   -1e4 ... -100     730 ulp    1.2e-13          6.6e5 ulp  1.1e-10 of r
+//   -100 ... -8 (-7)  21 ulp     3.4e-15          760 ulp    1.5e-13 of r
+//   -8 (-7) ... 0     3.9 ulp    6.3e-16          20 ulp     4.2e-15
+//   |x| < 2.22e-16    1.2 ulp    1.8e-16          1.3 ulp    2.2e-16
+//   0 ... 4 (8)       3.1 ulp    5.2e-16          11 ulp     1.6e-15
+//   4 ... 14.480884   0.82 ulp   1.4e-16
+//   x > 14.480884     0.33 ulp   5.6e-17
+//   8 ... 104.587632                              1100 ulp   1.7e-13
+// (bounds in parentheses are those of airy_bi_int; for |x| < 2.22e-16 the
+// relative errors are of normal results, subnormal ones are within 0.75 ulp.)
 //
 // Errors:
 //   function     condition              report (second and third line)   returns
