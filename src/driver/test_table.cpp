@@ -11,7 +11,9 @@ namespace morvax7::driver {
 
 const TestEntry test_table[] = {
     {9, "BESSEL_I0_INT", bessel_i0_int, bessel_i0_int_values},
+    {10, "BESSEL_J0_INT", bessel_j0_int, bessel_j0_int_values},
     {11, "BESSEL_K0_INT", bessel_k0_int, bessel_k0_int_values},
+    {12, "BESSEL_Y0_INT", bessel_y0_int, bessel_y0_int_values},
     {14, "DEBYE1", debye1, debye1_values},
     {15, "DEBYE2", debye2, debye2_values},
     {16, "DEBYE3", debye3, debye3_values},
