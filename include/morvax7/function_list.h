@@ -13,6 +13,10 @@
     X(airy_gi) \
     X(airy_hi) \
     X(arctan_int) \
+    X(bessel_i0_int) \
+    X(bessel_j0_int) \
+    X(bessel_k0_int) \
+    X(bessel_y0_int) \
     X(clausen) \
     X(debye1) \
     X(debye2) \

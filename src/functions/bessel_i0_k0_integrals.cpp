@@ -1,0 +1,193 @@
+// Integrals of the modified Bessel functions I0 and K0.
+#include <cmath>
+#include <cstdint>
+
+#include "failure_report.hpp"
+#include "morvax7/chebyshev.hpp"
+#include "morvax7/morvax7.hpp"
+#include "reference_table.hpp"
+
+namespace morvax7 {
+
+namespace {
+
+// Chebyshev coefficients of e^-x/x * (integral of I0 from 0 to x) on
+// 0 <= x <= 18, in t = (3x - 18)/(x + 18).
+constexpr double ari01[29] = {
+    0.41227906926781516, -0.3433634515008152, 0.2266758871575124,
+    -0.1260816471874226, 0.0601248462877799, -0.024801204629133582,
+    0.008927733895655638, -0.002832537299366966, 0.00079891339041713,
+    -0.0002005393366096489, 4.416816783014313e-05, -8.22377042246068e-06,
+    1.20059794219015e-06, -1.1350865004889e-07, 6.9606014466e-10,
+    1.80622772836e-09, -2.603948137e-10, -1.66188103e-12,
+    5.10500232e-12, -4.1515879e-13, -7.368138e-14,
+    1.279323e-14, 1.03247e-15, -3.0379e-16,
+    -1.789e-17, 6.73e-18, 4.4e-19,
+    -1.4e-19, -1e-20,
+};
+
+// Chebyshev coefficients of sqrt(2 pi x) e^-x * (integral of I0 from 0 to x)
+// on x >= 18, in t = 36/x - 1.
+constexpr double ari0a[34] = {
+    2.0373965457114327, 0.019176316475033102, 0.0004992333451928815,
+    2.263187103659815e-05, 1.58682108285561e-06, 1.6507855636318e-07,
+    2.38505837364e-08, 3.92985182304e-09, 4.6042714199e-10,
+    -7.072558172e-11, -6.747183961e-11, -2.026962001e-11,
+    -8.7320338e-13, 1.75520014e-12, 6.0383944e-13,
+    -3.977983e-14, -8.049048e-14, -1.158955e-14,
+    8.27318e-15, 2.8229e-15, -7.7667e-16,
+    -4.8731e-16, 7.279e-17, 7.873e-17,
+    -7.85e-18, -1.281e-17, 1.21e-18,
+    2.14e-18, -2.7e-19, -3.6e-19,
+    7e-20, 6e-20, -2e-20,
+    -1e-20,
+};
+
+// Chebyshev coefficients of A(x) on 0 <= x <= 6, in t = x*x/18 - 1, where
+// (1/x) * (integral of K0 from 0 to x) = A(x) - (ln x + gamma - ln 2) B(x).
+constexpr double ak0in1[16] = {
+    16.79702714464711, 9.791346876768895, 2.8050131604433792,
+    0.456156205318885, 0.04716224457074761, 0.003352651482696983,
+    0.00017335181193874728, 6.79951889364702e-06, 2.0900268359924e-07,
+    5.16603846976e-09, 1.0485708331e-10, 1.7782932e-12,
+    2.556844e-14, 3.1557e-16, 3.38e-18,
+    3e-20,
+};
+
+// Chebyshev coefficients of B(x) = (1/x) * (integral of I0 from 0 to x) on
+// 0 <= x <= 6, in t = x*x/18 - 1.
+constexpr double ak0in2[16] = {
+    10.762665582278093, 5.623334798499975, 1.4354366487929087,
+    0.21250410143743895, 0.020365373931000096, 0.0013602358409562363,
+    6.675388699209093e-05, 2.50430035707337e-06, 7.406423741728e-08,
+    1.76974704314e-09, 3.485775254e-11, 5.7544785e-13,
+    8.07481e-15, 9.747e-17, 1.02e-18,
+    1e-20,
+};
+
+// Chebyshev coefficients of sqrt(2x/pi) e^x * (integral of K0 from x to
+// infinity) on x >= 6, in t = 12/x - 1.
+constexpr double ak0ina[28] = {
+    1.9117206544506045, -0.041830645657695814, 0.002133525080681475,
+    -0.00015859497284504182, 1.497624699858351e-05, -1.67955955322241e-06,
+    2.1495472478804e-07, -3.05835665479e-08, 4.74946413343e-09,
+    -7.9424660432e-10, 1.4156555325e-10, -2.667825359e-11,
+    5.28149717e-12, -1.09263199e-12, 2.3518838e-13,
+    -5.247991e-14, 1.210191e-14, -2.87632e-15,
+    7.0297e-16, -1.7631e-16, 4.53e-17,
+    -1.19e-17, 3.19e-18, -8.7e-19,
+    2.4e-19, -7e-20, 2e-20,
+    -1e-20,
+};
+
+}  // namespace
+
+double bessel_i0_int(double x) {
+    // The integral is odd: work with v = |x| and restore the sign at the end.
+    // -0.0 is left as it is and so returns -0.0.
+    double s = 1.0;
+    double v = x;
+    if (x < 0.0) {
+        s = -1.0;
+        v = -x;
+    }
+    if (v < 5.161914e-08) {
+        // v + v^3/12 + ... rounds to v.
+        return s * v;
+    }
+    if (v <= 18.0) {
+        const double t = (3.0 * v - 18.0) / (v + 18.0);
+        return s * (v * std::exp(v) * cheval(25, ari01, t));
+    }
+    if (v <= 713.758339) {
+        // c e^v / sqrt(2 pi v) as one exponential of a sum of logarithms:
+        // e^v by itself overflows from 709.78 on, although the result is
+        // still a normal number up to the limit.
+        const double t = 36.0 / v - 1.0;
+        const double c = cheval(27, ari0a, t);
+        return s * std::exp(std::log(c) + ((v - 0.5 * std::log(v)) - 0.9189385332046728));
+    }
+    // Beyond the limit the result overflows. A NaN fails every test above
+    // and lands here too, with s = +1.
+    detail::failure_report("BESSEL_I0_INT", detail::Severity::fatal,
+                           "  Argument magnitude too large.");
+    return s * 1.4303506192388193e+308;
+}
+
+double bessel_k0_int(double x) {
+    constexpr double xlow = 4.47034836e-08;
+    constexpr double xhigh = 36.0436534;
+    constexpr double const1 = 1.1159315156584124;
+    constexpr double const2 = -0.11593151565841245;
+    constexpr double eightn = 18.0;
+    constexpr double twelve = 12.0;
+    constexpr double rt2bpi = 0.7978845608028654;
+    constexpr double piby2 = 1.5707963267948966;
+
+    if (x < 0.0 || std::isnan(x)) {
+        detail::failure_report("BESSEL_K0_INT", detail::Severity::fatal, "  Argument X < 0.");
+        return 0.0;
+    }
+    if (x == 0.0) {
+        return 0.0;
+    }
+    if (x < xlow) {
+        // x (1 - gamma + ln 2 - ln x); the next terms, of order x^3 ln x, are
+        // below 2e-16 of it here.
+        return x * (const1 - std::log(x));
+    }
+    if (x <= 6.0) {
+        // K0 = -(ln(x/2) + gamma) I0 + (a series in x^2): the logarithm is
+        // carried explicitly, both series are even.
+        const double t = x * x / eightn - 1.0;
+        const double f = std::log(x) + const2;
+        return x * (cheval(14, ak0in1, t) - f * cheval(14, ak0in2, t));
+    }
+    if (x < xhigh) {
+        // pi/2 minus the tail, c e^-x sqrt(pi/(2x)).
+        const double t = twelve / x - 1.0;
+        return piby2 - cheval(23, ak0ina, t) * std::exp(-x) / (std::sqrt(x) * rt2bpi);
+    }
+    // From xhigh on the tail is below half an ulp of pi/2.
+    return piby2;
+}
+
+void bessel_i0_int_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double x_vec[20] = {
+        0.001953125, -0.00390625, 0.0625, 0.125, -0.5,
+        1.0, 2.0, -4.0, 8.0, 18.0,
+        -18.5, 20.0, -21.0, 22.0, -23.0,
+        24.0, 25.0, -27.0, 30.0, 40.0,
+    };
+    static constexpr double fx_vec[20] = {
+        0.001953125620881805, -0.003906254967056573, 0.06252034803254657,
+        0.1251628558136697, -0.5105148087974031, 1.08652109702359,
+        2.7750019054282533, -13.775208868039716, 464.2437205810611,
+        6411186.765802158, -10414860.803175857, 44758598.91385575,
+        -118529853.11558288, 314300782.20715994, -834402129.0079432,
+        2217536757.9074297, 5899173184.280364, -41857073244.69152,
+        795538858184.7236, 1.5089715082719202e+16,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx) {
+    static constexpr double x_vec[20] = {
+        0.0009765625, 0.00390625, 0.0625, 0.125, 0.5,
+        1.0, 2.0, 4.0, 5.0, 6.0,
+        6.5, 8.0, 10.0, 12.0, 15.0,
+        20.0, 30.0, 50.0, 80.0, 100.0,
+    };
+    static constexpr double fx_vec[20] = {
+        0.007858792956346679, 0.02601999161733058, 0.24311842237541167,
+        0.39999633750480507, 0.9271025209311491, 1.2425098486237782,
+        1.4736757343168287, 1.5606495706051742, 1.567387390728366,
+        1.5696345532693743, 1.5701153443250786, 1.5706574852894437,
+        1.570779311615979, 1.5707942066465768, 1.5707962315469193,
+        1.570796326234015, 1.5707963267948757, 1.5707963267948966,
+        1.5707963267948966, 1.5707963267948966,
+    };
+    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+}
+
+}  // namespace morvax7
