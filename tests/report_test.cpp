@@ -183,7 +183,8 @@ TEST(ReportProgram, WritesTheWholeReportAndExitsZero) {
     int status = 0;
     const std::vector<std::string> lines = report_lines(status);
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(lines.size(), 1 + 3 + 26 * test_count + 4 + 1);
+    ASSERT_EQ(test_count, 37u);
+    ASSERT_EQ(lines.size(), 971u);
 
     EXPECT_TRUE(is_timestamp(lines.front())) << lines.front();
     EXPECT_TRUE(is_timestamp(lines.back())) << lines.back();
@@ -192,16 +193,53 @@ TEST(ReportProgram, WritesTheWholeReportAndExitsZero) {
     EXPECT_EQ(lines[3], "  Test the uncommon special function routines in MORVAX7.");
 
     std::size_t at = 4;
-    int previous = 0;
-    for (std::size_t t = 0; t < test_count; ++t) {
-        const TestEntry& test = test_table[t];
-        EXPECT_GT(test.number, previous) << "tests run in table order";
-        previous = test.number;
-        char title[16];
-        std::snprintf(title, sizeof title, "TEST%02d", test.number);
+    const struct {
+        const char* title;
+        const char* testing;
+    } headers[] = {
+        {"TEST01", "  Testing function ABRAM0"},
+        {"TEST02", "  Testing function ABRAM1"},
+        {"TEST03", "  Testing function ABRAM2"},
+        {"TEST04", "  Testing function AIRY_AI_INT"},
+        {"TEST05", "  Testing function AIRY_BI_INT"},
+        {"TEST06", "  Testing function AIRY_GI"},
+        {"TEST07", "  Testing function AIRY_HI"},
+        {"TEST08", "  Testing function ARCTAN_INT"},
+        {"TEST09", "  Testing function BESSEL_I0_INT"},
+        {"TEST10", "  Testing function BESSEL_J0_INT"},
+        {"TEST11", "  Testing function BESSEL_K0_INT"},
+        {"TEST12", "  Testing function BESSEL_Y0_INT"},
+        {"TEST13", "  Testing function CLAUSEN"},
+        {"TEST14", "  Testing function DEBYE1"},
+        {"TEST15", "  Testing function DEBYE2"},
+        {"TEST16", "  Testing function DEBYE3"},
+        {"TEST17", "  Testing function DEBYE4"},
+        {"TEST18", "  Testing function EXP3_INT"},
+        {"TEST19", "  Testing function GOODWIN"},
+        {"TEST20", "  Testing function I0ML0"},
+        {"TEST21", "  Testing function I1ML1"},
+        {"TEST22", "  Testing function LOBACHEVSKY"},
+        {"TEST23", "  Testing function STROMGEN"},
+        {"TEST24", "  Testing function STRUVE_H0"},
+        {"TEST25", "  Testing function STRUVE_H1"},
+        {"TEST26", "  Testing function STRUVE_L0"},
+        {"TEST27", "  Testing function STRUVE_L1"},
+        {"TEST28", "  Testing function SYNCH1"},
+        {"TEST29", "  Testing function SYNCH2"},
+        {"TEST30", "  Testing function TRAN02"},
+        {"TEST31", "  Testing function TRAN03"},
+        {"TEST32", "  Testing function TRAN04"},
+        {"TEST33", "  Testing function TRAN05"},
+        {"TEST34", "  Testing function TRAN06"},
+        {"TEST35", "  Testing function TRAN07"},
+        {"TEST36", "  Testing function TRAN08"},
+        {"TEST37", "  Testing function TRAN09"}
+    };
+    for (const auto& header : headers) {
+        const char* title = header.title;
         EXPECT_EQ(lines[at], " ");
         EXPECT_EQ(lines[at + 1], title);
-        EXPECT_EQ(lines[at + 2], std::string("  Testing function ") + test.name);
+        EXPECT_EQ(lines[at + 2], header.testing);
         EXPECT_EQ(lines[at + 3], " ");
         EXPECT_EQ(lines[at + 4], "     Argument             Abs. error             Rel. error");
         EXPECT_EQ(lines[at + 5], " ");
