@@ -52,6 +52,11 @@ inline const std::vector<Promise>& promises() {
         {"airy_gi", airy_gi, Symmetry::none, -inf, inf},
         {"airy_hi", airy_hi, Symmetry::none, 0.0, inf},
         {"arctan_int", arctan_int, Symmetry::odd, -inf, inf},
+        {"bessel_i0_int", bessel_i0_int, Symmetry::odd, -inf, inf},
+        {"bessel_j0_int", bessel_j0_int, Symmetry::odd, -inf, inf},
+        // The integral of K0 rises from 0 to pi/2.
+        {"bessel_k0_int", bessel_k0_int, Symmetry::none, 0.0, limit(bessel_k0_int, inf)},
+        {"bessel_y0_int", bessel_y0_int, Symmetry::none, -inf, inf},
         // Cl2 is largest at pi/3 = acos(1/2), where its slope is 0.
         {"clausen", clausen, Symmetry::odd, -limit(clausen, std::acos(0.5)), limit(clausen, std::acos(0.5))},
         {"debye1", debye1, Symmetry::none, 0.0, 1.0},
