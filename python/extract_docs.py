@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a C++ header of docstrings for the Python module, one per function,
 taken from the comments of the public header: each function's docstring is
-its family's banner title and the comment block above its declaration.
+its family's banner title and the comment block above its declaration
+(NumPy puts the ufunc's signature line before it).
 
     extract_docs.py morvax7.hpp output.h
 """
@@ -37,7 +38,7 @@ def docstrings(header_text):
         m = re.match(r"double (\w+)\(double x\);", s)
         if m:
             body = "\n".join(block).strip("\n")
-            docs[m.group(1)] = f"{m.group(1)}(x)\n\n{family}.\n\n{body}".rstrip()
+            docs[m.group(1)] = f"{family}.\n\n{body}".rstrip()
             closed = True
             continue
         if s and not s.startswith("void "):

@@ -230,7 +230,10 @@ TEST_P(Accuracy, WithinRecordedBoundsInEveryRange) {
     const std::string output = captured_stdout([&] {
         for (const Point& p : points) {
             const long double f = fn.f(p.x);
-            const double error = static_cast<double>(std::fabs(f - p.value) / ulp(p.scale));
+            double error = static_cast<double>(std::fabs(f - p.value) / ulp(p.scale));
+            if (std::isnan(error)) {
+                error = HUGE_VAL;  // a NaN result is the worst error, not an absent one
+            }
             auto [it, inserted] = worst.emplace(p.range, error);
             if (inserted || !(error <= it->second)) {
                 it->second = error;

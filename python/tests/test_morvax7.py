@@ -25,7 +25,8 @@ def test_every_function_is_a_ufunc_with_a_docstring():
     for name in NAMES:
         f = getattr(morvax7, name)
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
-        assert f.__doc__.startswith(name + "(x)")
+        assert f.__doc__.startswith(name + "(x, /")  # NumPy's signature line
+        assert "Accuracy" in f.__doc__ and "Errors" in f.__doc__
 
 
 @pytest.mark.parametrize("name", AVAILABLE)

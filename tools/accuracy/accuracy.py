@@ -85,7 +85,8 @@ def sample(fn, seed=1):
         lo, hi = r.lo, r.hi
         for _ in range(r.uniform):
             xs.add(rng.uniform(lo, hi))
-        if r.log_uniform and lo * hi > 0 and max(abs(lo), abs(hi)) / min(abs(lo), abs(hi)) > 16:
+        same_sign = (lo > 0 and hi > 0) or (lo < 0 and hi < 0)  # lo * hi may underflow
+        if r.log_uniform and same_sign and max(abs(lo), abs(hi)) / min(abs(lo), abs(hi)) > 16:
             a, b = math.log(abs(lo)), math.log(abs(hi))
             sign = 1.0 if lo > 0 else -1.0
             for _ in range(r.log_uniform):
@@ -149,5 +150,9 @@ def ulp(scale):
 
 
 def ulp_error(computed, true, scale=None):
+    """The error in ulp of scale (default: of the true value); a NaN result
+    counts as an infinite error."""
+    if math.isnan(computed):
+        return math.inf
     s = abs(true) if scale is None else scale
     return float(abs(mpmath.mpf(computed) - true) / ulp(s))

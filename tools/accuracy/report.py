@@ -41,8 +41,10 @@ def bound_for(peak):
     """The recorded bound: the peak with a margin of 10% and at least 0.5 ulp,
     rounded up to two significant digits."""
     b = max(peak * 1.1, peak + 0.5)
-    digits = 2 - int(math.floor(math.log10(b))) - 1
-    return math.ceil(b * 10 ** digits) / 10 ** digits
+    if not math.isfinite(b):
+        return b
+    step = 10.0 ** (math.floor(math.log10(b)) - 1)
+    return float(f"{math.ceil(b / step) * step:.2g}")
 
 
 def plot(name, series, path):
