@@ -317,6 +317,20 @@ void airy_hi_values(std::int32_t& cursor, double& x, double& fx);
 // typical absolute error 1e-10 at |x| = 1e10, 1e-8 at 1e12 and 1e-6 at 1e14;
 // above about 2.2e14, where n*6.28125 is no longer exact, about 0.02 at 1e15
 // (up to 0.2) and 0.07 near the upper limit (up to 0.7).
+// Measured against 40-digit values (docs/accuracy.md), peak error in units
+// in the last place of the value up to pi/2, and of the largest |Cl2|,
+// 1.0149, beyond (where Cl2 passes through zero):
+//   |x| < 2.3406689e-8     1.0 ulp.
+//   up to pi/2             4.3 ulp (relative 5.1e-16).
+//   pi/2 to pi             4.5 ulp (absolute 1.0e-15).
+//   pi to 2*pi             4.8 ulp (1.1e-15).
+//   2*pi to 1e4            6.0 ulp (1.3e-15), except next to the multiples of
+//                          2*pi, where the slope -ln v of Cl2 magnifies the
+//                          error of the reduced v: just above one (where v may
+//                          come out below zero) 29 ulp (6.5e-15), just below
+//                          one 62 ulp (1.4e-14).
+//   1e4 to 2.8e14          2.7e10 ulp (6.1e-6), growing like |x|.
+//   2.8e14 to the limit    1.5e15 ulp (0.33), where n*6.28125 rounds.
 //
 // Errors:
 //   condition                    report                                 returns
@@ -353,7 +367,18 @@ void clausen_values(std::int32_t& cursor, double& x, double& fx);
 // the rounding of the reflected argument: up to about 4e-15 in both. For
 // large |x| the reduction's absolute error grows (up to about 0.2 near the
 // upper limit) but stays below the rounding of L(x), about x*ln 2: relative
-// error below 2e-16.
+// error below 2e-16 up to 1.4e14 and below 4e-16 above.
+// Measured against 40-digit values (docs/accuracy.md), peak relative error
+// in units in the last place:
+//   5.11091385e-103 <= |x| < 4.71216091e-8    2.1 ulp (3.5e-16).
+//   up to pi/4             2.8 ulp (3.4e-16).
+//   pi/4 to pi/2           25 ulp (4.0e-15) just above pi/4; within 6.3e-8
+//                          below pi/2 (g(r) = r*(1 - ln r)) 0.6 ulp.
+//   pi/2 to pi             7.7 ulp (1.6e-15); within 6.3e-8 above pi/2 16 ulp
+//                          (3.3e-15), from the rounding of pi - x.
+//   pi to 1e4              0.7 ulp (1.1e-16).
+//   1e4 to 1.4e14          1.0 ulp (1.9e-16).
+//   1.4e14 to the limit    2.6 ulp (3.7e-16), where n*3.140625 rounds.
 //
 // Errors:
 //   condition                    report                                 returns
@@ -376,6 +401,12 @@ void lobachevsky_values(std::int32_t& cursor, double& x, double& fx);
 //
 // Accuracy: relative error below 1e-14 on the reference table (largest
 // 2.6e-16), and below 3e-16 from 1e-9 to 1e9.
+// Measured against 40-digit values (docs/accuracy.md), peak relative error
+// in units in the last place:
+//   |x| < 7.4505806e-9     0.05 ulp.
+//   up to 1                1.3 ulp (2.5e-16).
+//   1 to 4503600000000000  1.5 ulp (2.0e-16).
+//   beyond                 0.9 ulp (1.7e-16).
 //
 // Errors: none; no argument is rejected and nothing is reported.
 // +-inf gives +-inf; NaN gives NaN.
