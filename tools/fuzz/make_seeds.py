@@ -2,7 +2,7 @@
 """Writes the fuzz target's seed inputs, tests/fuzz/seeds/NAME: for every
 function, each threshold of its algorithm (from the accuracy models in
 tools/accuracy/families) with the two doubles on each side, of both signs,
-as 8-byte little-endian doubles; plus the special values.
+as 8-byte little-endian doubles; plus the exceptional doubles (NaN, infinities, zeros, extremes).
 
     python3 tools/fuzz/make_seeds.py
 """
@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
 import accuracy  # noqa: E402
 from generate import all_functions  # noqa: E402
 
-SPECIAL = [0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, 2.2250738585072014e-308,
+EXCEPTIONAL = [0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, 2.2250738585072014e-308,
            1.7976931348623157e308]
 
 
@@ -30,8 +30,8 @@ def main():
                 xs += [x, -x]
         with open(os.path.join(out_dir, fn.name), "wb") as f:
             f.write(b"".join(struct.pack("<d", x) for x in xs))
-    with open(os.path.join(out_dir, "special_values"), "wb") as f:
-        f.write(b"".join(struct.pack("<d", x) for x in SPECIAL + [-x for x in SPECIAL]))
+    with open(os.path.join(out_dir, "exceptional_arguments"), "wb") as f:
+        f.write(b"".join(struct.pack("<d", x) for x in EXCEPTIONAL + [-x for x in EXCEPTIONAL]))
 
 
 if __name__ == "__main__":

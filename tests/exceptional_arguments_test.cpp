@@ -3,7 +3,7 @@
 // the largest double, each of both signs. Each outcome is the value returned
 // (NaN of either sign stands for NaN; zeros are told apart by sign) and the
 // failure report written, as its heading and reason lines joined by "|", or
-// "" for none. docs/special-values.md lists the same outcomes.
+// "" for none. docs/exceptional-arguments.md lists the same outcomes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,24 +20,24 @@ namespace {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-constexpr double special_arguments[] = {
+constexpr double exceptional_arguments[] = {
     nan, -nan, inf, -inf, 0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308,
     -2.2250738585072014e-308, 1.7976931348623157e308, -1.7976931348623157e308,
 };
-constexpr int special_count = sizeof special_arguments / sizeof special_arguments[0];
+constexpr int exceptional_count = sizeof exceptional_arguments / sizeof exceptional_arguments[0];
 
 struct Outcome {
     double value;
     const char* report;
 };
 
-struct SpecialValues {
+struct ExceptionalOutcomes {
     const char* name;
     double (*f)(double);
-    Outcome outcomes[special_count];
+    Outcome outcomes[exceptional_count];
 };
 
-const SpecialValues table[] = {
+const ExceptionalOutcomes table[] = {
     {"abram0", abram0,
      {{0.0, "ABRAM0 - Fatal error!|  Argument X < 0."},
       {0.0, "ABRAM0 - Fatal error!|  Argument X < 0."},
@@ -537,10 +537,10 @@ bool same(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(SpecialValues, EveryFunctionAtEverySpecialDouble) {
-    for (const SpecialValues& row : table) {
-        for (int i = 0; i < special_count; ++i) {
-            const double x = special_arguments[i];
+TEST(ExceptionalArguments, EveryFunctionAtEveryExceptionalDouble) {
+    for (const ExceptionalOutcomes& row : table) {
+        for (int i = 0; i < exceptional_count; ++i) {
+            const double x = exceptional_arguments[i];
             double y = 0.0;
             const std::string out = captured_stdout([&] { y = row.f(x); });
             EXPECT_TRUE(same(y, row.outcomes[i].value))
