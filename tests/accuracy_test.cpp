@@ -182,6 +182,23 @@ constexpr Bound bounds[] = {
     {"arctan_int", "chebyshev", 1.9},
     {"arctan_int", "inverse series", 2.0},
     {"arctan_int", "logarithm", 1.4},
+    {"exp3_int", "leading term", 1.5},
+    {"exp3_int", "chebyshev", 3.9},
+    {"exp3_int", "asymptotic", 1.5},
+    {"exp3_int", "limit", 1.0},
+    {"exp3_int", "+inf", 0.97},
+    {"goodwin", "leading terms", 1.2},
+    {"goodwin", "chebyshev", 2.9},
+    {"goodwin", "asymptotic", 2.4},
+    {"goodwin", "leading term", 1.6},
+    {"goodwin", "+inf", 0.5},
+    {"stromgen", "leading term", 3.5},
+    {"stromgen", "chebyshev", 3.8},
+    {"stromgen", "tail sum", 210.0},
+    {"stromgen", "one tail term", 1.2},
+    {"stromgen", "limit", 0.67},
+    {"stromgen", "far limit", 0.67},
+    {"stromgen", "+inf", 0.67},
     // end bounds
 };
 
