@@ -47,6 +47,14 @@ namespace morvax7 {
 // Accuracy: relative error below 2e-15 on the reference table. The tail
 // series steps its k*x down by repeated subtraction, which costs accuracy
 // just above x = 4: up to about 3e-13 relative for D3 and 1e-12 for D4.
+// Measured against 40-digit values (docs/accuracy.md), peak error in ulp
+// (relative error) by range:
+//                   D1            D2            D3            D4
+//   Maclaurin       1.3 (1.4e-16) 1.0 (1.1e-16) 1.2 (1.3e-16) 1.0 (1.2e-16)
+//   Chebyshev       6.6 (9.1e-16) 11 (1.3e-15)  11 (1.3e-15)  12 (2.2e-15)
+//   tail series     8.6 (1.5e-15) 381 (4.7e-14) 1119 (1.9e-13) 3984 (6.2e-13)
+//   first tail term 1.6 (1.9e-16) 1.9 (2.3e-16) 2.4 (2.9e-16) 2.4 (4.7e-16)
+//   limit           1.4 (2.4e-16) 1.2 (2.3e-16) 1.9 (3.0e-16) 4.6 (5.3e-16)
 //
 // Errors:
 //   condition   report                                          returns
