@@ -279,6 +279,29 @@ void airy_bi_int_values(std::int32_t& cursor, double& x, double& fx);
 //                          x = 10, 5e-14 at 40, 1.5e-13 near 104.
 //   The leading terms from 208063.8307 (Gi) and below -208063.831 (Hi) are
 //   correct to 4e-16 relative, down to the flush to 0.0.
+// Over the whole domain, against 40-digit values (1048 points for Gi, 788 for
+// Hi), the peak error per range in ulp, and as a relative error. For Gi
+// below -8 both are taken against the amplitude A; on -8 <= x < 0 against
+// sqrt(Ai^2 + Bi^2), the size of Gi's oscillation there (0.71 at 0, A at -8):
+//   Gi  -4.329e10 <= x < -1e8     5.1e15 ulp (0.89*A), at the rejection limit
+//       -1e8 <= x <= -2097152     7.3e11 ulp (1.1e-4*A)
+//       -2097152 < x < -1e4       2.1e9 ulp (2.5e-7*A)
+//       -1e4 <= x < -100          8.3e5 ulp (1.0e-10*A)
+//       -100 <= x < -8            851 ulp (1.3e-13*A); across all five the
+//                                 error is 1.8 to 2.3 times u*z*A
+//       -8 <= x <= -2.22045e-16   2.5 ulp (3.8e-16; 1.4e-16 absolute)
+//       |x| < 2.22045e-16         1.6 ulp (2.2e-16)
+//       2.22045e-16 <= x <= 7     3.8 ulp (5.6e-16)
+//       7 < x <= 208063.8307      3.3 ulp (4.5e-16)
+//       208063.8307 < x <= 1.4274e307
+//                                 1.0 ulp (1.5e-16)
+//   Hi  -1.4274e307 <= x < -208063.831
+//                                 2.5 ulp (3.5e-16), next to -208063.831
+//       -208063.831 <= x < -8     2.3 ulp (3.0e-16)
+//       -8 <= x <= -2.220446e-16  4.6 ulp (7.9e-16)
+//       |x| < 2.220446e-16        1.6 ulp (2.2e-16)
+//       2.220446e-16 <= x <= 7    9.2 ulp (1.3e-15)
+//       7 < x <= 104.4175         1084 ulp (1.5e-13)
 //
 // Errors:
 //   function  condition                 report                       returns
