@@ -217,6 +217,19 @@ constexpr Bound bounds[] = {
     {"airy_hi", "exponential", 1200.0},
     {"airy_hi", "chebyshev x > 0", 11.0},
     {"airy_hi", "value at zero x >= 0", 1.4},
+    {"bessel_i0_int", "leading term", 2.3},
+    {"bessel_i0_int", "chebyshev v <= 8", 17.0},
+    {"bessel_i0_int", "chebyshev 8 < v <= 18", 91.0},
+    {"bessel_i0_int", "exponential v <= 100", 140.0},
+    {"bessel_i0_int", "exponential 100 < v <= ln(max)", 1100.0},
+    {"bessel_i0_int", "exponential beyond ln(max)", 1200.0},
+    {"bessel_k0_int", "zero", 0.5},
+    {"bessel_k0_int", "leading terms", 2.1},
+    {"bessel_k0_int", "series x <= 4", 35.0},
+    {"bessel_k0_int", "series 4 < x <= 6", 150.0},
+    {"bessel_k0_int", "tail", 1.3},
+    {"bessel_k0_int", "limit", 0.78},
+    {"bessel_k0_int", "+inf", 0.78},
     // end bounds
 };
 
