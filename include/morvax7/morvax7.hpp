@@ -453,7 +453,7 @@ void arctan_int_values(std::int32_t& cursor, double& x, double& fx);
 // included), and grows like e^|x| / sqrt(2 pi |x|).
 //
 // Method, by range of v = |x|:
-//   v < 5.161914e-8        v (the next term, v^3/12, is below the rounding).
+//   v < 5.161914e-8        v (the next term, v^3/12, is at most 2.2e-16 of it).
 //   v <= 18                v e^v S(t), S a Chebyshev series in
 //                          t = (3v - 18)/(v + 18).
 //   v <= 713.758339        c e^v / sqrt(2 pi v), c a Chebyshev series in
