@@ -230,6 +230,23 @@ constexpr Bound bounds[] = {
     {"bessel_k0_int", "tail", 1.3},
     {"bessel_k0_int", "limit", 0.78},
     {"bessel_k0_int", "+inf", 0.78},
+    {"struve_h0", "leading term", 2.1},
+    {"struve_h0", "series", 18.0},
+    {"struve_h0", "asymptotic", 300000.0},
+    {"struve_h0", "asymptotic above 1e6", 2000000000000000.0},
+    {"struve_h1", "leading term", 2.9},
+    {"struve_h1", "series", 17.0},
+    {"struve_h1", "asymptotic", 380.0},
+    {"struve_h1", "asymptotic above 1e6", 41000000.0},
+    {"synch1", "leading terms", 120.0},
+    {"synch1", "leading terms near xlow", 4.7},
+    {"synch1", "series", 6200.0},
+    {"synch1", "exponential", 660.0},
+    {"synch2", "leading term", 120.0},
+    {"synch2", "leading term near xlow", 6.5},
+    {"synch2", "series below 2.98e-8", 14.0},
+    {"synch2", "series", 5100.0},
+    {"synch2", "exponential", 660.0},
     // end bounds
 };
 

@@ -620,6 +620,16 @@ void bessel_y0_int_values(std::int32_t& cursor, double& x, double& fx);
 // relative to its amplitude sqrt(2/(pi*v)) at 1e6 (measured 1.3e-11 for H0,
 // 2.3e-11 for H1), growing roughly in proportion to v, with no correct digits
 // left in it near xhigh. The smooth part H - Y keeps full accuracy.
+// Measured over the whole domain against 40-digit values (tests/data), peak
+// error in ulp of the value; for H0 from v = 3 on, where it passes through
+// zero, in ulp of its amplitude sqrt(2/(pi*v)) (or of |H0| where larger):
+//   H0: v < 3.1610136e-8 1.6 ulp; v <= 11 16 ulp (1.8e-15 of the amplitude);
+//       11 < v <= 1e6 2.6e5 ulp (3e-11): the rounded phase shows from 11 on,
+//       in proportion to v (21 ulp up to 100, 227 up to 1e3, 1.9e3 up to 1e4,
+//       1.1e4 up to 1e5); v > 1e6 1.8e15 ulp (0.21 of the amplitude).
+//   H1: v < 4.08085106e-8 2.3 ulp; v <= 9 15 ulp (2.3e-15 relative);
+//       9 < v <= 1e6 337 ulp (5.9e-14; 6 ulp up to 100, 9 up to 1e3, 24 up
+//       to 1e4); v > 1e6 3.7e7 ulp (6.4e-9 relative, at xhigh).
 //
 // Errors:
 //   condition              report                                 returns
@@ -754,6 +764,19 @@ void i1ml1_values(std::int32_t& cursor, double& x, double& fx);
 //   - large x: the exponent ln(sqrt(pi/2)) - x is rounded to the spacing of
 //     doubles near x (1.1e-13 near 700), which costs up to about 1e-13
 //     relative (measured 7e-14 at x = 711.5).
+// Measured over the whole domain against 40-digit values (tests/data), peak
+// error in ulp of the value (relative error in brackets):
+//   F1: x < 1e-9 103 ulp (1.4e-14, from the exponent of p); 1e-9 <= x <
+//       2.98023224e-8 4.2 ulp (6.4e-16); x <= 4 5.6e3 ulp (7.8e-13, near 4;
+//       30 ulp up to 1, 64 up to 2, 440 up to 3); 4 < x <= 711.907 594 ulp
+//       (7.3e-14).
+//   F2: x < 1e-14 109 ulp (1.4e-14); 1e-14 <= x < 1e-12 5.9 ulp (7.7e-16);
+//       1e-12 <= x < 2.98023224e-8 12 ulp (1.6e-15); x <= 4 4.6e3 ulp
+//       (5.7e-13, near 4; 38 ulp up to 1, 100 up to 2, 970 up to 3);
+//       4 < x <= 711.906 598 ulp (7.8e-14).
+// Between the reference entries the series range loses more than on them:
+// up to 1.1e-14 (F1, at x = 1.87) and 1.7e-14 (F2, at x = 1.79) relative
+// below x = 2.
 //
 // Errors:
 //   condition   report                                          returns
