@@ -44,6 +44,25 @@ def _counterparts():
     }
 
 
+# How each SciPy counterpart is formed, for the reports.
+FORMS = {
+    "airy_ai_int": "itairy(x)[0], or -itairy(-x)[2] for x < 0",
+    "airy_bi_int": "itairy(x)[1], or -itairy(-x)[3] for x < 0",
+    "bessel_i0_int": "iti0k0(x)[0]",
+    "bessel_k0_int": "iti0k0(x)[1]",
+    "bessel_j0_int": "itj0y0(x)[0]",
+    "bessel_y0_int": "itj0y0(x)[1]",
+    "struve_h0": "struve(0, x)",
+    "struve_h1": "struve(1, x)",
+    "struve_l0": "modstruve(0, x)",
+    "struve_l1": "modstruve(1, x)",
+    "i0ml0": "i0(x) - modstruve(0, x) (SciPy has no direct form)",
+    "i1ml1": "i1(x) - modstruve(1, x) (SciPy has no direct form)",
+    "synch2": "x * kv(2/3, x)",
+    "exp3_int": "gamma(4/3) * gammainc(1/3, x**3)",
+}
+
+
 def vectorised(name):
     """SciPy's function for name on numpy arrays, or None where it has none."""
     if sp is None:

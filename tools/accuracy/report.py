@@ -107,11 +107,15 @@ def main():
           ("SciPy " + scipy_version + " is measured on the same points where it has the function."
            if scipy_version else "SciPy is not installed here: its column is left out."), "",
           "Regenerate with `python3 tools/accuracy/report.py` (see its header).", ""]
+    if scipy_version:
+        md += ["SciPy's counterparts, evaluated at each double argument:", "",
+               "| function | SciPy |", "|---|---|"]
+        md += [f"| `{name}` | `{form}` |" for name, form in sorted(peers.FORMS.items())] + [""]
     summary = ["| function | points | peak ulp | rms ulp | SciPy peak ulp | SciPy rms ulp |",
                "|---|---|---|---|---|---|"]
     details = []
     bound_rows = []
-    for fn in all_functions():
+    for fn in sorted(all_functions(), key=lambda fn: fn.name):
         f = lib.function(fn.name)
         peer = peers.counterpart(fn.name)
         points = accuracy.read_csv(fn.name)
