@@ -1,52 +1,11 @@
 #include "morvax7/chebyshev.hpp"
 
+#include "chebyshev_series.hpp"
+
 namespace morvax7 {
 
-double cheval(std::int32_t n, const double* a, double t) {
-    // The double nearest 0.6: t = 0.6 takes the upper recurrence, and its
-    // neighbour towards 0 the standard one.
-    constexpr double c = 0.6;
-
-    if (t <= -c) {
-        // Reinsch near t = -1; t + 1 is exact for -1 <= t <= -0.6.
-        const double tt = (t + 1.0) + (t + 1.0);
-        double d1 = 0.0;
-        double d2 = 0.0;
-        double u1 = 0.0;
-        for (std::int32_t i = n; i >= 0; --i) {
-            d2 = d1;
-            const double u2 = u1;
-            d1 = tt * u2 + a[i] - d2;
-            u1 = d1 - u2;
-        }
-        return (d1 - d2) * 0.5;
-    }
-    if (t < c) {
-        // Clenshaw.
-        const double tt = t + t;
-        double u0 = 0.0;
-        double u1 = 0.0;
-        double u2 = 0.0;
-        for (std::int32_t i = n; i >= 0; --i) {
-            u2 = u1;
-            u1 = u0;
-            u0 = tt * u1 + a[i] - u2;
-        }
-        return (u0 - u2) * 0.5;
-    }
-    // Reinsch near t = 1 (also reached by a NaN t); t - 1 is exact for
-    // 0.6 <= t <= 1.
-    const double tt = (t - 1.0) + (t - 1.0);
-    double d1 = 0.0;
-    double d2 = 0.0;
-    double u1 = 0.0;
-    for (std::int32_t i = n; i >= 0; --i) {
-        d2 = d1;
-        const double u2 = u1;
-        d1 = tt * u2 + a[i] + d2;
-        u1 = d1 + u2;
-    }
-    return (d1 + d2) * 0.5;
-}
+// Out of line, so that callers get the bits of the library's own build
+// whatever flags they compile with.
+double cheval(std::int32_t n, const double* a, double t) { return detail::cheval(n, a, t); }
 
 }  // namespace morvax7

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -147,16 +147,16 @@ double abram0(double x) {
     }
     if (x <= 2.0) {
         const double t = x * x * 0.5 - 1.0;
-        const double f = cheval(8, ab0f, t);
-        const double g = cheval(8, ab0g, t);
-        const double h = cheval(8, ab0h, t);
+        const double f = detail::cheval(8, ab0f, t);
+        const double g = detail::cheval(8, ab0g, t);
+        const double h = detail::cheval(8, ab0h, t);
         return f * 1.772453850905516 + x * (h * std::log(x) - g);
     }
     // exp(-v) times the series, formed as one exponential so that the cut-off
     // gives exactly 0.0 instead of a subnormal; +inf gives e = -inf, hence 0.0.
     const double v = 3.0 * std::pow(x * 0.5, 0.6666666666666666);
     const double t = 6.0 / v - 1.0;
-    const double s = cheval(22, ab0as, t);
+    const double s = detail::cheval(22, ab0as, t);
     const double e = std::log(s * 1.0233267079464885) - v;
     if (e < lnxmin) {
         return 0.0;
@@ -187,9 +187,9 @@ double abram1(double x) {
     }
     if (x <= 2.0) {
         const double t = x * x * 0.5 - 1.0;
-        const double f = cheval(9, ab1f, t);
-        const double g = cheval(8, ab1g, t);
-        const double h = cheval(8, ab1h, t);
+        const double f = detail::cheval(9, ab1f, t);
+        const double g = detail::cheval(8, ab1g, t);
+        const double h = detail::cheval(8, ab1h, t);
         return f - x * ((1.0 / onerpi) * g + h * (x * std::log(x)));
     }
     // At +inf the logarithm of sqrt(p) and v are both infinite, and their
@@ -200,7 +200,7 @@ double abram1(double x) {
     const double p = std::pow(x * 0.5, 0.6666666666666666);
     const double v = 3.0 * p;
     const double t = 6.0 / v - 1.0;
-    const double s = cheval(23, ab1as, t);
+    const double s = detail::cheval(23, ab1as, t);
     const double e = std::log(s * std::sqrt(p) * 1.0233267079464885) - v;
     if (e < lnxmin) {
         return 0.0;
@@ -234,9 +234,9 @@ double abram2(double x) {
     if (x <= 2.0) {
         const double xsq = x * x;
         const double t = 0.5 * xsq - 1.0;
-        const double f = cheval(9, ab2f, t);
-        const double g = cheval(8, ab2g, t);
-        const double h = cheval(7, ab2h, t);
+        const double f = detail::cheval(9, ab2f, t);
+        const double g = detail::cheval(8, ab2g, t);
+        const double h = detail::cheval(7, ab2h, t);
         return (1.0 / onerpi) * f + x * (h * (std::log(x) * xsq) - g);
     }
     // At +inf ln p and v are both infinite, and their difference would be
@@ -247,7 +247,7 @@ double abram2(double x) {
     const double p = std::pow(x * 0.5, 0.6666666666666666);
     const double v = 3.0 * p;
     const double t = 6.0 / v - 1.0;
-    const double s = cheval(23, ab2as, t);
+    const double s = detail::cheval(23, ab2as, t);
     const double e = std::log(s * (1.0 / rt3bpi)) + std::log(p) - v;
     if (e < lnxmin) {
         return 0.0;

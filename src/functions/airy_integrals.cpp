@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -188,22 +188,22 @@ double airy_ai_int(double x) {
         const double angle = z + piby4;
         const double q = (z * nine) * z;
         const double t = (fr996 - q) / (q + ninhun);
-        const double a4 = cheval(nterm4, aaint4, t);
-        const double a5 = cheval(nterm5, aaint5, t);
+        const double a4 = detail::cheval(nterm4, aaint4, t);
+        const double a5 = detail::cheval(nterm5, aaint5, t);
         return (std::cos(angle) * a4 + a5 * std::sin(angle) * (1.0 / z)) * rt2b3p *
                    (1.0 / std::sqrt(z)) -
                0.6666666666666666;
     }
     if (x <= -xlow1) {
         const double t = (-0.25) * x - 1.0;
-        return x * cheval(37, aaint3, t);
+        return x * detail::cheval(37, aaint3, t);
     }
     if (x < xlow1) {
         return x * airzer;
     }
     if (x <= 4.0) {
         const double t = 0.5 * x - 1.0;
-        return x * cheval(22, aaint1, t);
+        return x * detail::cheval(22, aaint1, t);
     }
     if (x <= xhigh1) {
         // The limit 1/3 less a tail that decays like exp(-z)/sqrt(z).
@@ -211,7 +211,7 @@ double airy_ai_int(double x) {
         const double z = w * 0.6666666666666666;
         const double t = (forty1 - 2.0 * w) / (2.0 * w + nine);
         const double e = std::exp(-z);
-        const double s = cheval(17, aaint2, t);
+        const double s = detail::cheval(17, aaint2, t);
         return 0.3333333333333333 - s * e * (1.0 / std::sqrt(z * pitim6));
     }
     // exp(-z) is below 1.11e-16 here: the distance to 1/3 is below its rounding.
@@ -247,14 +247,14 @@ double airy_bi_int(double x) {
         const double angle = z + piby4;
         const double q = (z * nine) * z;
         const double t = (thr644 - q) / (q + ninhun);
-        const double b4 = cheval(nterm4, abint4, t);
-        const double b5 = cheval(nterm5, abint5, t);
+        const double b4 = detail::cheval(nterm4, abint4, t);
+        const double b5 = detail::cheval(nterm5, abint5, t);
         return (b5 * std::cos(angle) * (1.0 / z) - b4 * std::sin(angle)) * rt2b3p *
                (1.0 / std::sqrt(z));
     }
     if (x <= -xlow1) {
         const double t = ((-2.0) * x) / seven - 1.0;
-        return x * cheval(34, abint3, t);
+        return x * detail::cheval(34, abint3, t);
     }
     if (x < xlow1) {
         return x * birzer;
@@ -262,7 +262,7 @@ double airy_bi_int(double x) {
     if (x <= 8.0) {
         const double t = 0.25 * x - 1.0;
         const double e = std::exp(x * onept5);
-        return cheval(33, abint1, t) * (x * e);
+        return detail::cheval(33, abint1, t) * (x * e);
     }
     // The result would overflow beyond xhigh1. Written as a negated test so
     // that a NaN is reported here too.
@@ -276,7 +276,7 @@ double airy_bi_int(double x) {
     const double r = 1.0 / x;
     const double t = r * (std::sqrt(8.0 * r) * sixten) - 1.0;
     const double z = (x * std::sqrt(x)) * 0.6666666666666666;
-    const double s = cheval(30, abint2, t);
+    const double s = detail::cheval(30, abint2, t);
     return std::exp(z + std::log(s * rt2b3p * (1.0 / std::sqrt(z))));
 }
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -97,14 +97,14 @@ double bessel_i0_int(double x) {
     }
     if (v <= 18.0) {
         const double t = (3.0 * v - 18.0) / (v + 18.0);
-        return s * (v * std::exp(v) * cheval(25, ari01, t));
+        return s * (v * std::exp(v) * detail::cheval(25, ari01, t));
     }
     if (v <= 713.758339) {
         // c e^v / sqrt(2 pi v) as one exponential of a sum of logarithms:
         // e^v by itself overflows from 709.78 on, although the result is
         // still a normal number up to the limit.
         const double t = 36.0 / v - 1.0;
-        const double c = cheval(27, ari0a, t);
+        const double c = detail::cheval(27, ari0a, t);
         return s * std::exp(std::log(c) + ((v - 0.5 * std::log(v)) - 0.9189385332046728));
     }
     // Beyond the limit the result overflows. A NaN fails every test above
@@ -141,12 +141,12 @@ double bessel_k0_int(double x) {
         // carried explicitly, both series are even.
         const double t = x * x / eightn - 1.0;
         const double f = std::log(x) + const2;
-        return x * (cheval(14, ak0in1, t) - f * cheval(14, ak0in2, t));
+        return x * (detail::cheval(14, ak0in1, t) - f * detail::cheval(14, ak0in2, t));
     }
     if (x < xhigh) {
         // pi/2 minus the tail, c e^-x sqrt(pi/(2x)).
         const double t = twelve / x - 1.0;
-        return piby2 - cheval(23, ak0ina, t) * std::exp(-x) / (std::sqrt(x) * rt2bpi);
+        return piby2 - detail::cheval(23, ak0ina, t) * std::exp(-x) / (std::sqrt(x) * rt2bpi);
     }
     // From xhigh on the tail is below half an ulp of pi/2.
     return piby2;

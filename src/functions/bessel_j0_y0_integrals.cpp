@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -140,15 +140,15 @@ double bessel_j0_int(double x) {
     }
     if (v <= sixten) {
         const double t = v * v / one28 - 1.0;
-        return s * (v * cheval(22, arj01, t));
+        return s * (v * detail::cheval(22, arj01, t));
     }
     if (v <= xhigh) {
         // The phase v - pi/4 in two pieces: v - 201/256 is exact for
         // 16 <= v < 2^45, and the small remainder of pi/4 follows.
         const double t = five12 / (v * v) - 1.0;
         const double theta = (v - pib411 / pib412) - pib42;
-        const double p = cheval(18, arj0a1, t);
-        const double q = cheval(16, arj0a2, t);
+        const double p = detail::cheval(18, arj0a1, t);
+        const double q = detail::cheval(16, arj0a2, t);
         const double oscillation = p * std::cos(theta) / v - q * std::sin(theta);
         return s * (1.0 - rt2bpi * (1.0 / std::sqrt(v)) * oscillation);
     }
@@ -189,14 +189,14 @@ double bessel_y0_int(double x) {
         // multiplies the same series as in the integral of J0.
         const double t = x * x / one28 - 1.0;
         const double f = std::log(x) + gamln2;
-        return (f * cheval(22, arj01, t) - cheval(22, ary01, t)) * (x * twobpi);
+        return (f * detail::cheval(22, arj01, t) - detail::cheval(22, ary01, t)) * (x * twobpi);
     }
     if (x <= xhigh) {
         // The phase in two pieces, as for the integral of J0.
         const double t = five12 / (x * x) - 1.0;
         const double theta = (x - pib411 / pib412) - pib42;
-        const double p = cheval(17, ary0a1, t);
-        const double q = cheval(15, ary0a2, t);
+        const double p = detail::cheval(17, ary0a1, t);
+        const double q = detail::cheval(15, ary0a2, t);
         const double oscillation = q * std::cos(theta) + p * std::sin(theta) / x;
         return -rt2bpi * (1.0 / std::sqrt(x)) * oscillation;
     }

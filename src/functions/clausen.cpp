@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -98,7 +98,7 @@ double clausen(double x) {
         double tt = (v * v) * 0.10132118364233778 - 0.5;
         tt = tt + tt;
         const double t = tt <= 1.0 ? tt : 1.0;
-        r = v * (cheval(13, aclaus, t) - std::log(v));
+        r = v * (detail::cheval(13, aclaus, t) - std::log(v));
     }
     return negate ? -r : r;
 }
@@ -156,7 +156,7 @@ double lobachevsky(double x) {
             g = r * (1.0 - std::log(r));
         } else {
             const double t = (r * tcon) * r - 1.0;
-            g = r * (cheval(9, arlob2, t) - std::log(r));
+            g = r * (detail::cheval(9, arlob2, t) - std::log(r));
         }
         lob = (lobpia / (lobpib + lobpib) - g) + lbpb22;
     } else if (xr < xlow1) {
@@ -168,7 +168,7 @@ double lobachevsky(double x) {
             lob = x3 * 0.16666666666666666;
         } else {
             const double t = (xr * tcon) * xr - 1.0;
-            lob = cheval(13, arlob1, t) * x3;
+            lob = detail::cheval(13, arlob1, t) * x3;
         }
     }
     // pi*ln 2 split into an 11-bit leading part lpi = 1115/512 and a small
@@ -196,7 +196,7 @@ double arctan_int(double x) {
     } else if (t <= 1.0) {
         double u = t * t - 0.5;
         u = u + u;
-        r = t * cheval(19, atnina, u);
+        r = t * detail::cheval(19, atnina, u);
     } else if (t > 4503600000000000.0) {
         // Ti2(1/t) < 1/t is below the rounding of (pi/2)*ln t.
         r = std::log(t) * 1.5707963267948966;
@@ -204,7 +204,7 @@ double arctan_int(double x) {
         // Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t.
         double u = 1.0 / (t * t) - 0.5;
         u = u + u;
-        r = std::log(t) * 1.5707963267948966 + cheval(19, atnina, u) / t;
+        r = std::log(t) * 1.5707963267948966 + detail::cheval(19, atnina, u) / t;
     }
     return negate ? -r : r;
 }

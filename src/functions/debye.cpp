@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -88,7 +88,7 @@ double debye1(double x) {
     }
     if (x <= 4.0) {
         const double t = x * x * 0.125 - 1.0;
-        return cheval(15, adeb1, t) + x * (-0.25);
+        return detail::cheval(15, adeb1, t) + x * (-0.25);
     }
     // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity of
     // t/(e^t - 1), which is below the rounding of the first part from xlim on.
@@ -134,7 +134,7 @@ double debye2(double x) {
     }
     if (x <= 4.0) {
         const double t = x * x * 0.125 - 1.0;
-        return cheval(17, adeb2, t) + x * (-0.3333333333333333);
+        return detail::cheval(17, adeb2, t) + x * (-0.3333333333333333);
     }
     if (x <= xupper) {
         const double e = std::exp(-x);
@@ -186,7 +186,7 @@ double debye3(double x) {
     }
     if (x <= 4.0) {
         const double t = x * x * 0.125 - 1.0;
-        return cheval(16, adeb3, t) - x * pt375;
+        return detail::cheval(16, adeb3, t) - x * pt375;
     }
     if (x > xlim2) {
         return 0.0;
@@ -239,7 +239,7 @@ double debye4(double x) {
     if (x <= 4.0) {
         const double x2 = x * x;
         const double t = x2 * 0.125 - 1.0;
-        return cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
+        return detail::cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
     }
     if (x > xlim2) {
         return 0.0;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -105,7 +105,7 @@ double exp3_int(double x) {
     }
     if (x <= 2.0) {
         const double t = x * x * x * 0.25 - 1.0;
-        return cheval(22, aexp3, t) * x;
+        return detail::cheval(22, aexp3, t) * x;
     }
     // The limit minus the asymptotic tail exp(-x^3)/(3x^2) times its
     // slowly varying factor; beyond xupper the tail is below 2^-53.
@@ -113,7 +113,7 @@ double exp3_int(double x) {
         const double x2 = x * x;
         const double x3 = x * x2;
         const double t = sixten / x3 - 1.0;
-        const double c = cheval(20, aexp3a, t);
+        const double c = detail::cheval(20, aexp3a, t);
         return funinf - c * std::exp(-x3) * (1.0 / (x2 * 3.0));
     }
     return funinf;
@@ -137,7 +137,7 @@ double goodwin(double x) {
     // in closed form.
     if (x <= 2.0) {
         const double t = x - 1.0;
-        const double c = cheval(26, agost, t);
+        const double c = detail::cheval(26, agost, t);
         return c - std::exp(-(x * x)) * std::log(x);
     }
     // The series multiplies the leading asymptotic term (sqrt(pi)/2)/x; its
@@ -145,7 +145,7 @@ double goodwin(double x) {
     if (x <= xhigh) {
         const double f = rtpib2 / x;
         const double t = (6.0 - x) / (x + 2.0);
-        return cheval(20, agosta, t) * f;
+        return detail::cheval(20, agosta, t) * f;
     }
     return rtpib2 / x;
 }
@@ -183,7 +183,7 @@ double stromgen(double x) {
         const double t = x * 0.5 - 1.0;
         const double x2 = x * x;
         const double x3 = x * x2;
-        return cheval(23, astrom, t) * (x2 * x3) * f15bp4;
+        return detail::cheval(23, astrom, t) * (x2 * x3) * f15bp4;
     }
     // 7 ln x - x would be inf - inf; the tail vanishes and the limit remains.
     if (x == HUGE_VAL) {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -210,7 +210,7 @@ double airy_gi(double x) {
         const double osc = (rtpiin / r4) * (std::cos(angle) + std::sin(angle) / z * five / seven2);
         const double x3 = (x * x) * x;
         const double t = (x3 + twelhu) / (one76 - x3);
-        const double s = cheval(nterm6, gi::arhin1, t);
+        const double s = detail::cheval(nterm6, gi::arhin1, t);
         return s * onebpi * (1.0 / x) + osc;
     }
     if (x < minate) {
@@ -220,16 +220,16 @@ double airy_gi(double x) {
         const double angle = z + piby4;
         const double x3 = (x * x) * x;
         const double t1 = -1.0 - one024 / x3;
-        const double a1 = cheval(nterm4, gi::arbin1, t1);
-        const double a2 = cheval(nterm5, gi::arbin2, t1);
+        const double a1 = detail::cheval(nterm4, gi::arbin1, t1);
+        const double a2 = detail::cheval(nterm5, gi::arbin2, t1);
         const double t2 = (x3 + twelhu) * (1.0 / (one76 - x3));
-        const double s = cheval(nterm6, gi::arhin1, t2);
+        const double s = detail::cheval(nterm6, gi::arhin1, t2);
         return (1.0 / r4) * rtpiin * (std::cos(angle) * a1 + (1.0 / z) * std::sin(angle) * a2) +
                s * onebpi * (1.0 / x);
     }
     if (x <= -xlow1) {
         const double t = (x + 4.0) * (-0.25);
-        return cheval(39, gi::argin1, t);
+        return detail::cheval(39, gi::argin1, t);
     }
     // Gi(x) = Gi(0) + O(x), within an ulp of Gi(0) here.
     if (x < xlow1) {
@@ -237,12 +237,12 @@ double airy_gi(double x) {
     }
     if (x <= seven) {
         const double t = (x * nine - twent8) / (x + twent8);
-        return cheval(28, gi::argip1, t);
+        return detail::cheval(28, gi::argip1, t);
     }
     if (x <= xhigh1) {
         const double x3 = (x * x) * x;
         const double t = (twelhu - x3) / (x3 + five14);
-        return cheval(23, gi::argip2, t) * onebpi * (1.0 / x);
+        return detail::cheval(23, gi::argip2, t) * onebpi * (1.0 / x);
     }
     // Gi(x) = (1/(pi x)) (1 + 2/x^3 + ...): the correction is below the
     // rounding from xhigh1 on. Above xhigh2, 1/(pi x) is at the foot of the
@@ -292,11 +292,11 @@ double airy_hi(double x) {
             }
             const double x3 = (x * x) * x;
             const double t = (x3 + twelhu) / (one76 - x3);
-            return -(cheval(nterm5, hi::arhin2, t) * onebpi * (1.0 / x));
+            return -(detail::cheval(nterm5, hi::arhin2, t) * onebpi * (1.0 / x));
         }
         if (x <= -xlow1) {
             const double t = (4.0 * x + twelve) / (x - twelve);
-            return cheval(nterm4, hi::arhin1, t);
+            return detail::cheval(nterm4, hi::arhin1, t);
         }
         return hizero;
     }
@@ -306,16 +306,16 @@ double airy_hi(double x) {
         const double x3 = (x * x) * x;
         const double r = std::sqrt(x3);
         const double t1 = std::sqrt(thre43 / x3) * 2.0 - 1.0;
-        const double b = cheval(17, hi::arbip, t1);
+        const double b = detail::cheval(17, hi::arbip, t1);
         const double e =
             std::exp(std::log(b) + r * 0.6666666666666666 + std::log(x) * (-0.25) - lnrtpi);
         const double t2 = (twelhu - x3) * (1.0 / (x3 + five14));
-        const double s = cheval(22, hi::argip1, t2);
+        const double s = detail::cheval(22, hi::argip1, t2);
         return e - s * onebpi * (1.0 / x);
     }
     if (x >= xlow1) {
         const double t = (x + x) / seven - 1.0;
-        return cheval(29, hi::arhip, t) * std::exp(x * 1.5);
+        return detail::cheval(29, hi::arhip, t) * std::exp(x * 1.5);
     }
     // 0 <= x < xlow1, -0.0 included: Hi(x) = Hi(0) + O(x), within an ulp of
     // Hi(0) here.

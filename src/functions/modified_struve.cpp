@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -177,18 +177,18 @@ double struve_l0(double x) {
     }
     if (v <= sixten) {
         const double t = (4.0 * v - twent4) / (v + twent4);
-        return s * (std::exp(v) * (cheval(25, arl0, t) * (v * twobpi)));
+        return s * (std::exp(v) * (detail::cheval(25, arl0, t) * (v * twobpi)));
     }
     // L0 = I0 - (I0 - L0). I0 is formed as the exponential of its logarithm
     // so that overflow is seen in B before it happens; far out both series
     // are at their limit 1.
     double c1 = 1.0;
     if (v <= xhigh2) {
-        c1 = cheval(14, arl0as, (v - twent8) / (4.0 - v));
+        c1 = detail::cheval(14, arl0as, (v - twent8) / (4.0 - v));
     }
     double c2 = 1.0;
     if (v <= xhigh1) {
-        c2 = cheval(21, ai0ml0, (atehun - v * v) / (v * v + two88));
+        c2 = detail::cheval(21, ai0ml0, (atehun - v * v) / (v * v + two88));
     }
     const double b = v + ((std::log(c1) - lnr2pi) - 0.5 * std::log(v));
     // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
@@ -226,17 +226,17 @@ double struve_l1(double x) {
     }
     if (v <= 16.0) {
         const double t = (4.0 * v - twent4) / (v + twent4);
-        return std::exp(v) * (cheval(24, arl1, t) * (v * v)) * (1.0 / pi3by2);
+        return std::exp(v) * (detail::cheval(24, arl1, t) * (v * v)) * (1.0 / pi3by2);
     }
     // L1 = I1 - (I1 - L1), with I1 formed as the exponential of its logarithm
     // so that overflow is seen in B before it happens.
     double c1 = 1.0;
     if (v <= xhigh2) {
-        c1 = cheval(13, arl1as, (v - thirty) / (2.0 - v));
+        c1 = detail::cheval(13, arl1as, (v - thirty) / (2.0 - v));
     }
     double c2 = 1.0;
     if (v <= xhigh1) {
-        c2 = cheval(22, ai1ml1, (atehun - v * v) / (v * v + two88));
+        c2 = detail::cheval(22, ai1ml1, (atehun - v * v) / (v * v + two88));
     }
     const double b = v + ((std::log(c1) - lnr2pi) - 0.5 * std::log(v));
     // An infinite x gives B = inf - inf, a NaN, which fails this test too.
@@ -266,11 +266,11 @@ double i0ml0(double x) {
     }
     if (x <= sixten) {
         const double t = (6.0 * x - forty) / (x + forty);
-        return cheval(21, ai0l0, t);
+        return detail::cheval(21, ai0l0, t);
     }
     if (x <= xhigh) {
         const double t = (atehun - x * x) / (x * x + two88);
-        return cheval(21, ai0l0a, t) * twobpi * (1.0 / x);
+        return detail::cheval(21, ai0l0a, t) * twobpi * (1.0 / x);
     }
     // The series is 1 to double precision from xhigh on; a NaN x ends here.
     return twobpi / x;
@@ -294,11 +294,11 @@ double i1ml1(double x) {
     }
     if (x <= sixten) {
         const double t = (6.0 * x - forty) / (x + forty);
-        return cheval(20, ai1l1, t) * x * 0.5;
+        return detail::cheval(20, ai1l1, t) * x * 0.5;
     }
     if (x <= xhigh) {
         const double t = (atehun - x * x) / (x * x + two88);
-        return cheval(22, ai1l1a, t) * twobpi;
+        return detail::cheval(22, ai1l1a, t) * twobpi;
     }
     // The series is 1 to double precision from xhigh on; a NaN x ends here.
     return twobpi;

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -127,18 +127,18 @@ double struve_h0(double x) {
         result = twobpi * v;
     } else if (v <= eleven) {
         const double t = v * v / sixtp5 - 1.0;
-        result = cheval(18, arrh0, t) * (v * twobpi);
+        result = detail::cheval(18, arrh0, t) * (v * twobpi);
     } else if (v <= xhigh) {
         // H0 = Y0 + (H0 - Y0): the oscillating Y0 from its asymptotic form,
         // the smooth difference from its own series.
         const double w = v * v;
         const double t = (two62 - w) / (w + twenty);
-        const double p = cheval(11, ay0asp, t);
-        const double q = cheval(11, ay0asq, t);
+        const double p = detail::cheval(11, ay0asp, t);
+        const double q = detail::cheval(11, ay0asq, t);
         const double theta = v - piby4;
         const double y = rt2bpi * (p * std::sin(theta) - q * std::cos(theta) / (8.0 * v));
         const double t2 = (thr2p5 - w) / (w + sixtp5);
-        const double h0my0 = cheval(18, arrh0a, t2);
+        const double h0my0 = detail::cheval(18, arrh0a, t2);
         result = y / std::sqrt(v) + h0my0 * twobpi * (1.0 / v);
     } else {
         detail::failure_report("STRUVE_H0", detail::Severity::fatal,
@@ -174,18 +174,18 @@ double struve_h1(double x) {
     if (v <= nine) {
         const double w = v * v;
         const double t = w / fortp5 - 1.0;
-        return cheval(15, arrh1, t) * (w * twobpi);
+        return detail::cheval(15, arrh1, t) * (w * twobpi);
     }
     if (v <= xhigh) {
         // H1 = Y1 + (H1 - Y1), as for H0.
         const double w = v * v;
         const double t = (one82 - w) / (w + twenty);
-        const double p = cheval(12, ay1asp, t);
-        const double q = cheval(13, ay1asq, t);
+        const double p = detail::cheval(12, ay1asp, t);
+        const double q = detail::cheval(13, ay1asq, t);
         const double theta = v - thpby4;
         const double y = rt2bpi * (p * std::sin(theta) + q * std::cos(theta) / (8.0 * v));
         const double t2 = (tw02p5 - w) / (w + fortp5);
-        const double h1my1 = cheval(17, arrh1a, t2);
+        const double h1my1 = detail::cheval(17, arrh1a, t2);
         return y / std::sqrt(v) + h1my1 * twobpi;
     }
     detail::failure_report("STRUVE_H1", detail::Severity::fatal,

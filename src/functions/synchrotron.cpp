@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -104,8 +104,8 @@ double synch1(double x) {
         // there), which costs up to about 1e-12 relative from x = 2.5 on.
         const double p = std::pow(x, 0.3333333333333333);
         const double t = x * x * 0.125 - 1.0;
-        const double c1 = cheval(12, async1, t);
-        const double c2 = cheval(10, async2, t);
+        const double c1 = detail::cheval(12, async1, t);
+        const double c2 = detail::cheval(10, async2, t);
         const double p5 = p * p * p * (p * p);
         const double p11 = p5 * p5 * p;
         return (p * c1 - c2 * p11) - x * pibrt3;
@@ -114,7 +114,7 @@ double synch1(double x) {
         // F1 = sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that
         // it underflows cleanly instead of through a product of small parts.
         const double t = (twelve - x) / (x + 4.0);
-        const double c = cheval(21, asynca, t);
+        const double c = detail::cheval(21, asynca, t);
         const double b = (lnrtp2 - x) + std::log(c * std::sqrt(x));
         if (b < xhigh2) {
             return 0.0;
@@ -147,8 +147,8 @@ double synch2(double x) {
         // The two terms cancel towards x = 4 (76.8 each there, result 0.0469).
         const double p = std::pow(x, 0.3333333333333333);
         const double t = x * x * 0.125 - 1.0;
-        const double c1 = cheval(13, asyn21, t);
-        const double c2 = cheval(12, asyn22, t);
+        const double c1 = detail::cheval(13, asyn21, t);
+        const double c2 = detail::cheval(12, asyn22, t);
         const double p2 = p * p;
         const double p5 = p2 * (p * p2);
         return p * c1 - c2 * p5;
@@ -156,7 +156,7 @@ double synch2(double x) {
     if (x <= xhigh1) {
         // As for F1: one exponential, which underflows cleanly.
         const double t = (ten - x) / (x + 2.0);
-        const double c = cheval(16, asyn2a, t);
+        const double c = detail::cheval(16, asyn2a, t);
         const double b = (lnrtp2 - x) + std::log(c * std::sqrt(x));
         if (b < xhigh2) {
             return 0.0;

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/chebyshev.hpp"
 #include "morvax7/morvax7.hpp"
 #include "reference_table.hpp"
 
@@ -155,7 +155,7 @@ double leading_term(const TransportMember& member, double x) {
 
 double series_term(const TransportMember& member, double x) {
     const double t = x * x * 0.125 - 1.0;
-    return cheval(17, member.atran, t) * power_n_minus_1(member.numjn, x);
+    return detail::cheval(17, member.atran, t) * power_n_minus_1(member.numjn, x);
 }
 
 // J_n(x) = J_n(infinity) - sum over k >= 1 of x^n e^(-kx) P_n(1/(kx)), with
