@@ -557,6 +557,30 @@ void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx);
 // relative error of y0 grows without bound near its zeros). Measured against
 // 50-digit values: j0 below 8e-16 relative for |x| <= 16 and 1.3e-15 up to
 // 1000; y0 below 1.6e-15 absolute for x <= 1000.
+// Over the whole domain, against 40-digit values, the peak error per range:
+// j0 in ulp of the value (and relative); y0 in ulp of its envelope (and as a
+// fraction of it), the amplitude sqrt(2/(pi x)) or, for x < 2, the smaller of
+// that and the size of the leading terms, (2/pi) x (1 + ln 2 - gamma - ln x):
+//   j0, |x| < 3.650024e-8     0.61 ulp (1.1e-16)
+//   j0, |x| <= 16             6.3 ulp (7.5e-16)
+//   j0, 16 < |x| <= 1e3       10 ulp (1.3e-15)
+//   j0, 1e3 < |x| <= 1e6      340 ulp (3.9e-14)
+//   j0, 1e6 < |x| <= 1e9      9500 ulp (1.1e-12)
+//   j0, 1e9 < |x| <= 1e12     6.8e4 ulp (9.4e-12)
+//   j0, 1e12 < |x| <= 2^53    2.3e7 ulp (3.3e-9)
+//   j0, beyond 2^53           5.7e7 ulp (6.4e-9)
+//   y0, x = 0                 exact
+//   y0, x subnormal           360 ulp of the smallest subnormal: x * (2/pi)
+//                             is formed first and keeps only a subnormal's
+//                             bits, while the result is about 470 x
+//   y0, x < 3.16101364e-8     2.0 ulp (2.8e-16)
+//   y0, x <= 16               45 ulp (5.7e-15; absolute 1.3e-15)
+//   y0, 16 < x <= 1e3         270 ulp (3.1e-14; absolute 1.2e-15)
+//   y0, 1e3 < x <= 1e6        2.6e5 ulp (3.0e-11)
+//   y0, 1e6 < x <= 1e9        3.0e8 ulp (3.8e-8)
+//   y0, 1e9 < x <= 1e12       1.8e10 ulp (2.2e-6)
+//   y0, 1e12 < x <= 2^53      1.7e15 ulp (0.21)
+//   y0, beyond 2^53           3.9e15 ulp (0.77)
 //
 // Large arguments: the rounded phase. The phase is only as good as the
 // rounding of x - pi/4 to the spacing of doubles near x, so the oscillating

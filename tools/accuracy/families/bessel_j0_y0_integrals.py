@@ -1,0 +1,216 @@
+"""Integrals of the Bessel functions J0 and Y0 from 0 to x:
+bessel_j0_int(x) = int_0^x J0(t) dt and bessel_y0_int(x) = int_0^x Y0(t) dt.
+
+True values: int_0^x J0 = x 1F2(1/2; 1, 3/2; -x^2/4) (mpmath's hyp1f2, which
+meets the cancellation of the series and takes its asymptotic expansion for
+large x), and int_0^x Y0 = x Y0(x) + (pi x/2) (Y1(x) H0(x) - Y0(x) H1(x))
+with the Struve functions H0, H1, evaluated with 40 extra digits: for large
+x its terms are of order sqrt(x) and the result of order 1/sqrt(x).
+
+Second method: quadrature of J0 or Y0 over [0, x] for |x| <= X_QUAD; beyond,
+the tail from x to infinity of the Hankel function H0 = J0 + i Y0 by its own
+asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
+"""
+from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
+                    euler, ln2, expj)
+
+from accuracy import Function, Range
+
+
+def _j0_int(x):
+    x = mpf(x)
+    if x == 0:
+        return x
+    with mp.workdps(mp.dps + 20):
+        return +(x * hyp1f2(mpf(1) / 2, 1, mpf(3) / 2, -x * x / 4))
+
+
+def _y0_int(x):
+    x = mpf(x)
+    if x == 0:
+        return x
+    with mp.workdps(mp.dps + 40):
+        y0, y1 = bessely(0, x), bessely(1, x)
+        return +(x * y0 + pi * x / 2 * (y1 * struveh(0, x) - y0 * struveh(1, x)))
+
+
+def _hankel_tail(x):
+    # F(x) = int_x^inf H0(t) dt for x > 0, with H0 = J0 + i Y0. From the
+    # Hankel expansion H0(t) ~ sqrt(2/(pi t)) e^(i(t - pi/4)) sum_k i^k a_k t^-k,
+    # a_k = prod_(j=1..k) (-(2j-1)^2) / (k! 8^k), put
+    # F = sqrt(2/(pi x)) e^(i(x - pi/4)) sum_k b_k x^-k; F' = -H0 gives
+    # i b_k - (k - 1/2) b_(k-1) = -i^k a_k, so b_0 = i and
+    # b_k = i^(k+1) a_k - i (k - 1/2) b_(k-1). The series is asymptotic:
+    # |b_k| grows about like k!, so its terms fall to about sqrt(2 pi x) e^-x
+    # (at k near x) before they turn to grow; it is summed until a term is
+    # below 1e-45, which it reaches first for x > X_QUAD.
+    a = mpf(1)
+    b = mpc(0, 1)
+    total = b
+    ik = mpc(1, 0)  # i^k
+    k = 0
+    tiny = mpf(10) ** -45
+    previous = abs(b)
+    while True:
+        k += 1
+        a = a * (-(2 * k - 1) ** 2) / (8 * k)
+        ik = ik * 1j
+        b = ik * 1j * a - 1j * (k - mpf(1) / 2) * b
+        term = b / x ** k
+        size = abs(term)
+        if size < tiny:
+            break
+        if size > previous:
+            raise ValueError(f"the tail series diverges before converging at x = {x}")
+        previous = size
+        total += term
+    return sqrt(2 / (pi * x)) * expj(x - pi / 4) * total
+
+
+X_QUAD = 120
+
+
+def _quadrature(bessel, x):
+    # With t = x*u, x times the integral of f(x*u) over 0 <= u <= 1 (so that
+    # tiny x keeps its accuracy), split at multiples of pi in t, near the
+    # zeros of the integrand. The logarithmic singularity of Y0 at 0 is at
+    # an end, where the tanh-sinh rule copes with it.
+    v = abs(x)
+    cuts = [mpf(0)] + [k * pi / v for k in range(1, int(v / pi) + 1)] + [mpf(1)]
+    return x * quad(lambda u: bessel(0, x * u), cuts)
+
+
+def _j0_second(x):
+    x = mpf(x)
+    if x == 0:
+        return x
+    if abs(x) <= X_QUAD:
+        with mp.workdps(mp.dps + 15):
+            return +_quadrature(besselj, x)
+    with mp.workdps(mp.dps + 35):
+        v = 1 - _hankel_tail(abs(x)).real
+        return +(v if x > 0 else -v)
+
+
+def _y0_second(x):
+    x = mpf(x)
+    if x == 0:
+        return x
+    if x <= X_QUAD:
+        with mp.workdps(mp.dps + 15):
+            return +_quadrature(bessely, x)
+    with mp.workdps(mp.dps + 35):
+        return +(-_hankel_tail(x).imag)
+
+
+def _amplitude(x):
+    # The amplitude of the oscillation for large x, sqrt(2/(pi x)): the
+    # asymptotic form is 1 - sqrt(2/(pi x)) (P cos(th)/x - Q sin(th)) for
+    # J0, -sqrt(2/(pi x)) (Q cos(th) + P sin(th)/x) for Y0, with Q near 1
+    # and P/x small.
+    return sqrt(2 / (pi * x))
+
+
+def _y0_chebyshev_envelope(x):
+    # bessel_y0_int crosses zero on (0, 16] too (first at x = 2.55): its
+    # errors are measured against the amplitude sqrt(2/(pi x)) and, for
+    # x < 2, against the smaller of that and (2/pi) x (1 + ln 2 - gamma - ln x),
+    # the size of the leading terms, so that near 0 errors stay relative.
+    # Neither is below |bessel_y0_int| on the range (checked on a fine grid;
+    # the second is |f| to first order as x -> 0).
+    r = _amplitude(x)
+    if x >= 2:
+        return r
+    return min(r, 2 / pi * x * (1 + ln2 - euler - log(x)))
+
+
+DBL_MIN = 2.2250738585072014e-308
+# The lower end of the log-uniform spread of j0's leading term (the sampler
+# needs lo*hi not to underflow); subnormals are reached from there too.
+TINY_J0 = 1e-315
+TWO45, TWO53 = 2.0 ** 45, 2.0 ** 53
+
+# The asymptotic branch (|x| > 16) is split at these points: the phase is
+# x - pi/4 rounded near x, so the oscillating part carries an error of
+# about x * 1e-16 of its amplitude, which grows across the branch. From 2^45
+# on x - 201/256 is rounded too, and above 2^53 it rounds back to x: the
+# phase is then off by about pi/4 and the oscillating part has no correct
+# digit, up to the upper limits.
+CUTS = [16.0, 1e3, 1e6, 1e9, 1e12, TWO53]
+
+
+def _label(x):
+    return {16.0: "16", 1e3: "1e3", 1e6: "1e6", 1e9: "1e9", 1e12: "1e12", TWO53: "2^53"}[x]
+
+
+def _asymptotic(xhigh, measure, envelope=None):
+    # measure(x): the argument the branches are decided on (|x| for j0).
+    ranges = []
+    for lo, hi in zip(CUTS, CUTS[1:]):
+        near = lo == 16.0
+        ranges.append(Range(f"asymptotic {_label(lo)}..{_label(hi)}", lo, hi,
+                            (lambda x, lo=lo, hi=hi: lo < measure(x) <= hi), envelope=envelope,
+                            uniform=120 if near else 25, log_uniform=50 if near else 25))
+    ranges.append(Range("asymptotic beyond 2^53", TWO53, xhigh,
+                        lambda x: TWO53 < measure(x) <= xhigh, envelope=envelope,
+                        uniform=30, log_uniform=0))
+    return ranges
+
+
+def _with_mirrors(ranges):
+    """The ranges of an odd function, given on x > 0 and decided on |x|,
+    followed by their mirror images for sampling only: each spreads
+    arguments over the same branch on x < 0 and holds none of them itself,
+    so that every point is counted in the range of |x|."""
+    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
+                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
+                     for r in ranges]
+
+
+J0_XLOW, J0_XHIGH = 3.650024e-08, 9007200000000000.0
+
+bessel_j0_int = Function(
+    name="bessel_j0_int",
+    true=_j0_int,
+    second=_j0_second,
+    # No envelope: the function is positive for x > 0, near x itself by 0
+    # and near 1 for large x, so errors stay relative.
+    ranges=_with_mirrors([
+        Range("leading term", TINY_J0, J0_XLOW, lambda x: abs(x) < J0_XLOW,
+              uniform=20, log_uniform=60),
+        Range("chebyshev", J0_XLOW, 16.0, lambda x: J0_XLOW <= abs(x) <= 16.0,
+              uniform=160, log_uniform=50),
+    ] + _asymptotic(J0_XHIGH, abs)),
+    thresholds=[t for a in [0.0, DBL_MIN, J0_XLOW] + CUTS + [TWO45, J0_XHIGH] for t in (a, -a)],
+    symmetry="odd",
+)
+
+Y0_XLOW, Y0_XHIGH = 3.16101364e-08, 9007199256000000.0
+
+bessel_y0_int = Function(
+    name="bessel_y0_int",
+    true=_y0_int,
+    second=_y0_second,
+    ranges=[
+        Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=1, log_uniform=0),
+        # The leading terms for subnormal x: x * (2/pi) is formed first and
+        # keeps only the bits of a subnormal, so that the result, some 450 to
+        # 480 times x, has an error of up to a few hundred times the smallest
+        # subnormal. A range of its own, so that it does not hide the figure
+        # of normal arguments.
+        Range("leading terms (subnormal x)", 5e-324, DBL_MIN, lambda x: 0 < x < DBL_MIN,
+              uniform=20, log_uniform=0),
+        Range("leading terms", DBL_MIN, Y0_XLOW, lambda x: DBL_MIN <= x < Y0_XLOW,
+              uniform=20, log_uniform=100),
+        # The function crosses zero here and oscillates about 0 beyond: errors
+        # are measured against an envelope.
+        Range("chebyshev", Y0_XLOW, 16.0, lambda x: Y0_XLOW <= x <= 16.0,
+              envelope=_y0_chebyshev_envelope, uniform=250, log_uniform=60),
+    ] + _asymptotic(Y0_XHIGH, lambda x: x, envelope=_amplitude),
+    # The sampler's log-uniform spread cannot reach subnormals (lo*hi
+    # underflows): powers of 2 spread them over that range instead.
+    thresholds=[0.0, DBL_MIN, Y0_XLOW] + CUTS + [TWO45, Y0_XHIGH]
+    + [2.0 ** -k for k in range(1026, 1074, 4)],
+)
+
+FUNCTIONS = [bessel_j0_int, bessel_y0_int]
