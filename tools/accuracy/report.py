@@ -63,9 +63,9 @@ def plot(name, series, path):
         transform, label = (lambda x: math.copysign(math.log10(1 + abs(x)), x)), "sign(x) log10(1 + |x|)"
     else:
         transform, label = (lambda x: x), "x"
-    for name, xs, es in series:
+    for range_name, xs, es in series:
         pts = [(transform(x), e) for x, e in zip(xs, es) if not (positive and wide and x == 0)]
-        ax.plot([p[0] for p in pts], [p[1] for p in pts], ".", markersize=2, label=name)
+        ax.plot([p[0] for p in pts], [p[1] for p in pts], ".", markersize=2, label=range_name)
     ax.set_xlabel(label)
     ax.set_yscale("symlog", linthresh=1.0)
     ax.set_ylim(bottom=0)
