@@ -63,6 +63,17 @@ class Function:
         return None
 
 
+def mirrored(ranges):
+    """The ranges of an odd or even function, given on x > 0 and deciding on
+    |x| as the library does, followed by their mirror images on x < 0 for
+    sampling only: each spreads arguments over the same branch for negative
+    x and holds none of them itself, so every point counts in the range of
+    |x|."""
+    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
+                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
+                     for r in ranges]
+
+
 def neighbours(x, n=2):
     """x and the n doubles on each side of it."""
     out = [x]

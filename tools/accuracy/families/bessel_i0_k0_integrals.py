@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, cos, cosh, sinh, exp, expm1, log, sqrt, pi, euler, quad
 
-from accuracy import Function, Range
+from accuracy import Function, Range, mirrored
 
 
 def _i0_int_series(x):
@@ -101,16 +101,6 @@ def _k0_int_quadrature(x):
         return +(pi / 2 - tail)
 
 
-def _with_mirrors(ranges):
-    """The ranges of an odd function, given on x > 0 and decided on |x|,
-    followed by their mirror images for sampling only: each spreads
-    arguments over the same branch on x < 0 and holds none of them itself,
-    so that every point is counted in the range of |x|."""
-    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
-                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
-                     for r in ranges]
-
-
 # The lower end of the log-uniform spreads in the leading-term ranges (the
 # sampler needs lo*hi not to underflow); the smallest subnormal and the
 # smallest normal double are thresholds, so the subnormals are sampled too.
@@ -134,7 +124,7 @@ bessel_i0_int = Function(
     name="bessel_i0_int",
     true=_i0_int_series,
     second=_i0_int_quadrature,
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", TINY, I0_XLOW, lambda x: abs(x) < I0_XLOW,
               uniform=20, log_uniform=100),
         Range("chebyshev v <= 8", I0_XLOW, 8.0, lambda x: I0_XLOW <= abs(x) <= 8.0,

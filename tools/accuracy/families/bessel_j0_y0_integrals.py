@@ -14,7 +14,7 @@ asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
 
-from accuracy import Function, Range
+from accuracy import Function, Range, mirrored
 
 
 def _j0_int(x):
@@ -157,16 +157,6 @@ def _asymptotic(xhigh, measure, envelope=None):
     return ranges
 
 
-def _with_mirrors(ranges):
-    """The ranges of an odd function, given on x > 0 and decided on |x|,
-    followed by their mirror images for sampling only: each spreads
-    arguments over the same branch on x < 0 and holds none of them itself,
-    so that every point is counted in the range of |x|."""
-    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
-                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
-                     for r in ranges]
-
-
 J0_XLOW, J0_XHIGH = 3.650024e-08, 9007200000000000.0
 
 bessel_j0_int = Function(
@@ -175,7 +165,7 @@ bessel_j0_int = Function(
     second=_j0_second,
     # No envelope: the function is positive for x > 0, near x itself by 0
     # and near 1 for large x, so errors stay relative.
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", TINY_J0, J0_XLOW, lambda x: abs(x) < J0_XLOW,
               uniform=20, log_uniform=60),
         Range("chebyshev", J0_XLOW, 16.0, lambda x: J0_XLOW <= abs(x) <= 16.0,

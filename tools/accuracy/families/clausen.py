@@ -25,7 +25,7 @@ import math
 
 from mpmath import mp, mpf, bernoulli, factorial, log, pi, atan, sin, log1p, floor, nint, quad, ln2
 
-from accuracy import Function, Range
+from accuracy import Function, Range, mirrored
 
 TINY = 5e-324
 BIG = 1.7976931348623157e308
@@ -216,16 +216,6 @@ def arctan_int_quadrature(x):
         return +(r if x >= 0 else -r)
 
 
-def _mirrored(ranges):
-    """The ranges of an odd function, given on x > 0 and decided on |x|,
-    followed by sampling-only images on x < 0: each spreads arguments over
-    the same branch for negative x and holds none of them itself, so every
-    point is counted in the range of |x|."""
-    return ranges + [Range(f"x < 0: {r.name}", -r.hi, -r.lo, lambda x: False,
-                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
-                     for r in ranges if r.uniform or r.log_uniform]
-
-
 def _both_signs(values):
     return [t for a in values for t in (a, -a)]
 
@@ -319,7 +309,7 @@ clausen = Function(
     name="clausen",
     true=clausen_true,
     second=clausen_quadrature,
-    ranges=_mirrored([
+    ranges=mirrored([
         Range("leading terms", SUBNORMAL_LO, XSMALL, lambda x: abs(x) < XSMALL,
               uniform=15, log_uniform=80),
         Range("chebyshev", XSMALL, PI / 2, lambda x: XSMALL <= abs(x) <= PI / 2,
@@ -403,7 +393,7 @@ lobachevsky = Function(
     name="lobachevsky",
     true=lobachevsky_true,
     second=lobachevsky_quadrature,
-    ranges=_mirrored([
+    ranges=mirrored([
         # Below XLOW1 the result is 0 by design (x^3/6 would be subnormal).
         Range("leading term", XLOW1, XLOW2, lambda x: XLOW1 <= abs(x) < XLOW2,
               uniform=15, log_uniform=75),
@@ -448,7 +438,7 @@ arctan_int = Function(
     name="arctan_int",
     true=arctan_int_true,
     second=arctan_int_quadrature,
-    ranges=_mirrored([
+    ranges=mirrored([
         Range("leading term", SUBNORMAL_LO, TI_SMALL, lambda x: abs(x) < TI_SMALL,
               uniform=15, log_uniform=80),
         Range("chebyshev", TI_SMALL, 1.0, lambda x: TI_SMALL <= abs(x) <= 1.0,

@@ -14,7 +14,7 @@ above.
 """
 from mpmath import mp, mpf, besseli, struvel, quad, sinh, sin, cos, exp, pi
 
-from accuracy import Function, Range
+from accuracy import Function, Range, mirrored
 
 X_ASYMPTOTIC = 200
 
@@ -106,16 +106,6 @@ TINY = 5e-324
 BIG = 1.7976931348623157e308
 
 
-def _with_mirrors(ranges):
-    """The ranges of an odd or even function, given on x > 0 and decided on
-    |x|, followed by their mirror images for sampling only: each spreads
-    arguments over the same branch on x < 0 and holds none of them itself,
-    so that every point is counted in the range of |x|."""
-    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
-                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
-                     for r in ranges]
-
-
 # struve_l0: branches in v = |x|. The last argument below the overflow
 # report (B > ln xmax) is the double below L0_CUT.
 L0_XLOW, L0_CUT = 4.4703484e-08, 713.9869084688961
@@ -123,7 +113,7 @@ struve_l0 = Function(
     name="struve_l0",
     true=_struve_l_true(0),
     second=_struve_l_quadrature(0),
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", TINY, L0_XLOW, lambda x: abs(x) < L0_XLOW,
               uniform=40, log_uniform=120),
         Range("series", L0_XLOW, 16.0, lambda x: L0_XLOW <= abs(x) <= 16.0,
@@ -142,7 +132,7 @@ struve_l1 = Function(
     name="struve_l1",
     true=_struve_l_true(1),
     second=_struve_l_quadrature(1),
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", L1_XLOW2, L1_XLOW1, lambda x: L1_XLOW2 < abs(x) < L1_XLOW1,
               uniform=40, log_uniform=120),
         Range("series", L1_XLOW1, 16.0, lambda x: L1_XLOW1 <= abs(x) <= 16.0,

@@ -10,7 +10,7 @@ mpmath's Bessel function Y plus quadrature of the Laplace integral of H - Y.
 """
 import functools
 
-from accuracy import DIGITS, Function, Range
+from accuracy import DIGITS, Function, Range, mirrored
 from mpmath import mp, mpf, pi, sqrt, sin, cos, gamma, quad, bessely, exp, inf
 
 SERIES_UP_TO = 160
@@ -176,15 +176,6 @@ def h0_envelope(x):
     return max(value, sqrt(2 / (pi * mpf(v))))
 
 
-def _with_mirrors(ranges):
-    """The ranges of an odd or even function, decided on |x| like the library,
-    followed by their mirror images on x < 0 for sampling only: these hold no
-    point themselves, so each argument counts in the range of |x|."""
-    return ranges + [Range(f"mirror of {r.name}", -r.hi, -r.lo, lambda x: False,
-                           uniform=r.uniform // 3, log_uniform=r.log_uniform // 3)
-                     for r in ranges]
-
-
 def _both_signs(points):
     return sorted({s * p for p in points for s in (1.0, -1.0)})
 
@@ -194,7 +185,7 @@ struve_h0 = Function(
     name="struve_h0",
     true=h0_true,
     second=h0_second,
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", TINY, H0_XLOW, lambda x: abs(x) < H0_XLOW),
         Range("series", H0_XLOW, 11.0, lambda x: H0_XLOW <= abs(x) <= 11.0,
               envelope=h0_envelope, uniform=200),
@@ -217,7 +208,7 @@ struve_h1 = Function(
     name="struve_h1",
     true=h1_true,
     second=h1_second,
-    ranges=_with_mirrors([
+    ranges=mirrored([
         Range("leading term", H1_XLOW1, H1_XLOW2, lambda x: H1_XLOW1 <= abs(x) < H1_XLOW2),
         Range("series", H1_XLOW2, 9.0, lambda x: H1_XLOW2 <= abs(x) <= 9.0, uniform=200),
         Range("asymptotic", 9.0, FAR, lambda x: 9.0 < abs(x) <= FAR, uniform=150),
