@@ -116,7 +116,14 @@ def abram(n):
         ranges += [Range("leading terms", TINY, XLOW1, lambda x: 0 < x < XLOW1)]
     ranges += [
         Range("chebyshev", XLOW1, 2.0, lambda x: XLOW1 <= x <= 2.0, uniform=300),
-        Range("asymptotic", 2.0, top, lambda x: 2.0 < x <= top, uniform=200, log_uniform=150),
+        # The rounding of v = 3(x/2)^(2/3) passes into the exponential, so the
+        # error grows with x: split so that the moderate arguments keep their
+        # own bound.
+        Range("asymptotic x <= 50", 2.0, 50.0, lambda x: 2.0 < x <= 50.0, uniform=100),
+        Range("asymptotic 50..1000", 50.0, 1000.0, lambda x: 50.0 < x <= 1000.0,
+              uniform=50, log_uniform=30),
+        Range("asymptotic x > 1000", 1000.0, top, lambda x: 1000.0 < x <= top,
+              uniform=50, log_uniform=30),
     ]
     return Function(
         name=f"abram{n}",

@@ -189,12 +189,16 @@ struve_h0 = Function(
         Range("leading term", TINY, H0_XLOW, lambda x: abs(x) < H0_XLOW),
         Range("series", H0_XLOW, 11.0, lambda x: H0_XLOW <= abs(x) <= 11.0,
               envelope=h0_envelope, uniform=200),
-        Range("asymptotic", 11.0, FAR, lambda x: 11.0 < abs(x) <= FAR,
-              envelope=h0_envelope, uniform=150),
+        # The rounded phase costs digits in proportion to v: split so that a
+        # regression at moderate arguments is not hidden by the far ones.
+        Range("asymptotic 11..1e3", 11.0, 1e3, lambda x: 11.0 < abs(x) <= 1e3,
+              envelope=h0_envelope, uniform=60),
+        Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: 1e3 < abs(x) <= FAR,
+              envelope=h0_envelope, uniform=60),
         Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
               envelope=h0_envelope, uniform=60),
     ]),
-    thresholds=_both_signs([0.0, H0_XLOW, 11.0, FAR, XHIGH]),
+    thresholds=_both_signs([0.0, H0_XLOW, 11.0, 1e3, FAR, XHIGH]),
     symmetry="odd",
 )
 
@@ -211,11 +215,12 @@ struve_h1 = Function(
     ranges=mirrored([
         Range("leading term", H1_XLOW1, H1_XLOW2, lambda x: H1_XLOW1 <= abs(x) < H1_XLOW2),
         Range("series", H1_XLOW2, 9.0, lambda x: H1_XLOW2 <= abs(x) <= 9.0, uniform=200),
-        Range("asymptotic", 9.0, FAR, lambda x: 9.0 < abs(x) <= FAR, uniform=150),
+        Range("asymptotic 9..1e3", 9.0, 1e3, lambda x: 9.0 < abs(x) <= 1e3, uniform=60),
+        Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: 1e3 < abs(x) <= FAR, uniform=60),
         Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
               uniform=60),
     ]),
-    thresholds=_both_signs([H1_XLOW1, H1_XLOW2, 9.0, FAR, XHIGH]),
+    thresholds=_both_signs([H1_XLOW1, H1_XLOW2, 9.0, 1e3, FAR, XHIGH]),
     symmetry="even",
 )
 
