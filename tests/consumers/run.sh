@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the built project into a scratch prefix, then builds and runs three
+# Installs the built project into a scratch prefix, then builds and runs the
 # consumers against it: a CMake project (find_package), a C++ program built
-# with pkg-config, and a C program using the C header.
+# with pkg-config, a C program using the C header and, where gfortran is
+# installed, a Fortran program calling the C interface through bind(C).
 # Usage: run.sh BUILD_DIR CONSUMERS_DIR
 set -euo pipefail
 build=$1
@@ -29,3 +30,11 @@ echo "== C"
 cc -std=c99 -Wall -Wextra -Wpedantic -Werror "$here/c/check_one_value.c" -o "$scratch/c_consumer" \
     $(pkg-config --cflags --libs --static morvax7)
 "$scratch/c_consumer"
+
+if command -v gfortran >/dev/null 2>&1; then
+  echo "== Fortran"
+  # shellcheck disable=SC2046
+  gfortran -std=f2008 -Wall -Werror "$here/fortran/check_one_value.f90" -o "$scratch/f_consumer" \
+      $(pkg-config --libs --static morvax7)
+  "$scratch/f_consumer"
+fi
