@@ -74,6 +74,25 @@ def mirrored(ranges):
                      for r in ranges]
 
 
+def both_signs(values):
+    """Each value and its negative, for the thresholds of functions defined
+    on both sides of 0."""
+    return [t for a in values for t in (a, -a)]
+
+
+def first_double(pred, lo, hi):
+    """The least double in (lo, hi] where pred holds, pred being false at lo
+    and true at hi and changing once in between (bisection on doubles)."""
+    assert not pred(lo) and pred(hi)
+    while math.nextafter(lo, math.inf) < hi:
+        mid = (lo + hi) / 2
+        if pred(mid):
+            hi = mid
+        else:
+            lo = mid
+    return hi
+
+
 def neighbours(x, n=2):
     """x and the n doubles on each side of it."""
     out = [x]

@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, cos, cosh, sinh, exp, expm1, log, sqrt, pi, euler, quad
 
-from accuracy import Function, Range, mirrored
+from accuracy import Function, Range, both_signs, mirrored
 
 
 def _i0_int_series(x):
@@ -138,8 +138,8 @@ bessel_i0_int = Function(
         Range("exponential beyond ln(max)", E_OVERFLOW, I0_LIMIT,
               lambda x: E_OVERFLOW < abs(x) <= I0_LIMIT, uniform=50),
     ]),
-    thresholds=[t for a in (0.0, DENORM_MIN, DBL_MIN, I0_XLOW, 8.0, I0_SWITCH, 100.0,
-                            E_OVERFLOW, I0_LIMIT) for t in (a, -a)],
+    thresholds=both_signs((0.0, DENORM_MIN, DBL_MIN, I0_XLOW, 8.0, I0_SWITCH, 100.0,
+                            E_OVERFLOW, I0_LIMIT)),
     symmetry="odd",
 )
 

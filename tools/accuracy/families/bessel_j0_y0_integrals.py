@@ -14,7 +14,7 @@ asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
 
-from accuracy import Function, Range, mirrored
+from accuracy import Function, Range, both_signs, mirrored
 
 
 def _j0_int(x):
@@ -171,7 +171,7 @@ bessel_j0_int = Function(
         Range("chebyshev", J0_XLOW, 16.0, lambda x: J0_XLOW <= abs(x) <= 16.0,
               uniform=160, log_uniform=50),
     ] + _asymptotic(J0_XHIGH, abs)),
-    thresholds=[t for a in [0.0, DBL_MIN, J0_XLOW] + CUTS + [TWO45, J0_XHIGH] for t in (a, -a)],
+    thresholds=both_signs([0.0, DBL_MIN, J0_XLOW] + CUTS + [TWO45, J0_XHIGH]),
     symmetry="odd",
 )
 

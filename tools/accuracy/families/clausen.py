@@ -25,7 +25,7 @@ import math
 
 from mpmath import mp, mpf, bernoulli, factorial, log, pi, atan, sin, log1p, floor, nint, quad, ln2
 
-from accuracy import Function, Range, mirrored
+from accuracy import Function, Range, both_signs, first_double, mirrored
 
 TINY = 5e-324
 BIG = 1.7976931348623157e308
@@ -216,21 +216,6 @@ def arctan_int_quadrature(x):
         return +(r if x >= 0 else -r)
 
 
-def _both_signs(values):
-    return [t for a in values for t in (a, -a)]
-
-
-def _first_double(pred, lo, hi):
-    """The least double x in (lo, hi] with pred(x), pred false at lo, true at hi."""
-    while math.nextafter(lo, math.inf) < hi:
-        mid = (lo + hi) / 2
-        if pred(mid):
-            hi = mid
-        else:
-            lo = mid
-    return hi
-
-
 # ---------------------------------------------------------------------------
 # clausen. Which branch an argument reaches is decided by replaying the
 # library's reduction in double arithmetic.
@@ -284,9 +269,9 @@ def _just_below_multiple(x):
     return TWOPI < abs(x) <= MODERATE and reduced > PI and v < XSMALL
 
 
-CL_EXACT = _first_double(lambda x: _clausen_count(x) >= EXACT_COUNT, 1e14, 1e15)
+CL_EXACT = first_double(lambda x: _clausen_count(x) >= EXACT_COUNT, 1e14, 1e15)
 # Where the reflected argument 2*pi - |x| falls below XSMALL.
-CL_REFLECTED_SMALL = _first_double(lambda x: _clausen_reduction(x)[1] < XSMALL, 6.0, TWOPI)
+CL_REFLECTED_SMALL = first_double(lambda x: _clausen_reduction(x)[1] < XSMALL, 6.0, TWOPI)
 
 # Cl2 is largest at pi/3: the amplitude that errors are scaled to wherever
 # the function passes through zero.
@@ -341,7 +326,7 @@ clausen = Function(
         Range("inexact reduction", CL_EXACT, CL_XHIGH, lambda x: CL_EXACT <= abs(x) <= CL_XHIGH,
               envelope=_amplitude, uniform=36, log_uniform=18),
     ]),
-    thresholds=(_both_signs([0.0, XSMALL, PI / 2, PI, CL_REFLECTED_SMALL, TWOPI, 2 * TWOPI,
+    thresholds=(both_signs([0.0, XSMALL, PI / 2, PI, CL_REFLECTED_SMALL, TWOPI, 2 * TWOPI,
                              10 * TWOPI, MODERATE, CL_EXACT, CL_XHIGH]) + CL_MULTIPLES),
     symmetry="odd",
 )
@@ -380,12 +365,12 @@ def _next_to_half_pi(x, reflected):
     return n == 0 and refl == reflected and xr > PI * 0.25 and r < XLOW3
 
 
-LOB_EXACT = _first_double(lambda x: _lobachevsky_count(x) >= EXACT_COUNT, 1e13, 1e15)
-LOB_HALF_PI_LO = _first_double(lambda x: _lobachevsky_reduction(x)[3] < XLOW3, 1.5, PI / 2)
-LOB_HALF_PI_HI = _first_double(lambda x: _lobachevsky_reduction(x)[3] >= XLOW3, PI / 2, 1.6)
-LOB_THREE_QUARTERS = _first_double(lambda x: _lobachevsky_reduction(x)[2] <= PI * 0.25, 2.0, 3.0)
-LOB_REFLECTED_SMALL = _first_double(lambda x: _lobachevsky_reduction(x)[2] < XLOW2, 3.0, PI)
-LOB_ONE_PERIOD = _first_double(lambda x: _lobachevsky_count(x) >= 1, 3.0, 4.0)
+LOB_EXACT = first_double(lambda x: _lobachevsky_count(x) >= EXACT_COUNT, 1e13, 1e15)
+LOB_HALF_PI_LO = first_double(lambda x: _lobachevsky_reduction(x)[3] < XLOW3, 1.5, PI / 2)
+LOB_HALF_PI_HI = first_double(lambda x: _lobachevsky_reduction(x)[3] >= XLOW3, PI / 2, 1.6)
+LOB_THREE_QUARTERS = first_double(lambda x: _lobachevsky_reduction(x)[2] <= PI * 0.25, 2.0, 3.0)
+LOB_REFLECTED_SMALL = first_double(lambda x: _lobachevsky_reduction(x)[2] < XLOW2, 3.0, PI)
+LOB_ONE_PERIOD = first_double(lambda x: _lobachevsky_count(x) >= 1, 3.0, 4.0)
 # Approaching pi/2, where the slope -ln|cos x| grows without bound.
 LOB_NEAR_HALF_PI = [a for d in (1e-9, 1e-12, 1e-15) for a in (PI / 2 - d, PI / 2 + d)]
 
@@ -422,7 +407,7 @@ lobachevsky = Function(
         Range("inexact reduction", LOB_EXACT, LOB_XHIGH, lambda x: LOB_EXACT <= abs(x) <= LOB_XHIGH,
               uniform=36, log_uniform=18),
     ]),
-    thresholds=_both_signs([XLOW1, XLOW2, PI * 0.25, LOB_HALF_PI_LO, PI * 0.5, LOB_HALF_PI_HI,
+    thresholds=both_signs([XLOW1, XLOW2, PI * 0.25, LOB_HALF_PI_LO, PI * 0.5, LOB_HALF_PI_HI,
                             LOB_THREE_QUARTERS, LOB_REFLECTED_SMALL, LOB_ONE_PERIOD, MODERATE,
                             LOB_EXACT, LOB_XHIGH]) + LOB_NEAR_HALF_PI,
     symmetry="odd",
@@ -447,7 +432,7 @@ arctan_int = Function(
               uniform=60, log_uniform=100),
         Range("logarithm", TI_LARGE, BIG, lambda x: TI_LARGE < abs(x), uniform=15, log_uniform=75),
     ]),
-    thresholds=_both_signs([0.0, TI_SMALL, 1.0, TI_LARGE, BIG]),
+    thresholds=both_signs([0.0, TI_SMALL, 1.0, TI_LARGE, BIG]),
     symmetry="odd",
 )
 

@@ -1,5 +1,4 @@
 """Debye functions D_n(x) = (n/x^n) * integral_0^x t^n/(e^t - 1) dt."""
-import math
 
 from mpmath import mp, mpf, bernoulli, factorial, zeta, polylog, exp, expm1, quad
 

@@ -10,7 +10,7 @@ import math
 from mpmath import mp, mpf, bernoulli, ei, erfi, exp, expm1, factorial, gamma, log1p, pi, \
     polylog, quad, zeta
 
-from accuracy import Function, Range
+from accuracy import Function, Range, first_double
 
 DBL_MAX = 1.7976931348623157e308
 DBL_MIN = 2.2250738585072014e-308
@@ -266,24 +266,11 @@ def tail_exponent(x):
     return 7.0 * math.log(x) - x + math.log(s)
 
 
-def _first_double(pred, lo, hi):
-    """The smallest double in (lo, hi] where pred holds, pred being false at
-    lo and true at hi and changing once in between."""
-    assert not pred(lo) and pred(hi)
-    while math.nextafter(lo, math.inf) < hi:
-        mid = (lo + hi) / 2
-        if pred(mid):
-            hi = mid
-        else:
-            lo = mid
-    return hi
-
-
 # Where the term count steps (from 11 just above 4 down to 1 beyond
 # 0.4055 + 36.0436534, where q is 1), and the first x whose tail is not formed.
-ST_STEPS = [_first_double(lambda x, j=j: term_count(x) <= j, 4.0, 100.0) for j in range(1, 11)]
+ST_STEPS = [first_double(lambda x, j=j: term_count(x) <= j, 4.0, 100.0) for j in range(1, 11)]
 ST_ONE_TERM = ST_STEPS[0]
-ST_LIMIT = _first_double(lambda x: tail_exponent(x) < EPNGLN, ST_ONE_TERM, 200.0)
+ST_LIMIT = first_double(lambda x: tail_exponent(x) < EPNGLN, ST_ONE_TERM, 200.0)
 
 
 def _formed(x):

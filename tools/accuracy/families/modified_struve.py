@@ -14,7 +14,7 @@ above.
 """
 from mpmath import mp, mpf, besseli, struvel, quad, sinh, sin, cos, exp, pi
 
-from accuracy import Function, Range, mirrored
+from accuracy import Function, Range, both_signs, mirrored
 
 X_ASYMPTOTIC = 200
 
@@ -120,7 +120,7 @@ struve_l0 = Function(
               uniform=200, log_uniform=100),
         Range("I - (I - L)", 16.0, L0_CUT, lambda x: 16.0 < abs(x) < L0_CUT, uniform=200),
     ]),
-    thresholds=[t for a in (0.0, L0_XLOW, 16.0, L0_CUT) for t in (a, -a)],
+    thresholds=both_signs((0.0, L0_XLOW, 16.0, L0_CUT)),
     symmetry="odd",
 )
 
@@ -139,7 +139,7 @@ struve_l1 = Function(
               uniform=200, log_uniform=100),
         Range("I - (I - L)", 16.0, L1_CUT, lambda x: 16.0 < abs(x) < L1_CUT, uniform=200),
     ]),
-    thresholds=[t for a in (L1_XLOW2, L1_XLOW1, 16.0, L1_CUT) for t in (a, -a)],
+    thresholds=both_signs((L1_XLOW2, L1_XLOW1, 16.0, L1_CUT)),
     symmetry="even",
 )
 

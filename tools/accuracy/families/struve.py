@@ -10,7 +10,7 @@ mpmath's Bessel function Y plus quadrature of the Laplace integral of H - Y.
 """
 import functools
 
-from accuracy import DIGITS, Function, Range, mirrored
+from accuracy import DIGITS, Function, Range, both_signs, mirrored
 from mpmath import mp, mpf, pi, sqrt, sin, cos, gamma, quad, bessely, exp, inf
 
 SERIES_UP_TO = 160
@@ -176,10 +176,6 @@ def h0_envelope(x):
     return max(value, sqrt(2 / (pi * mpf(v))))
 
 
-def _both_signs(points):
-    return sorted({s * p for p in points for s in (1.0, -1.0)})
-
-
 H0_XLOW = 3.1610136e-08
 struve_h0 = Function(
     name="struve_h0",
@@ -198,7 +194,7 @@ struve_h0 = Function(
         Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
               envelope=h0_envelope, uniform=60),
     ]),
-    thresholds=_both_signs([0.0, H0_XLOW, 11.0, 1e3, FAR, XHIGH]),
+    thresholds=both_signs([0.0, H0_XLOW, 11.0, 1e3, FAR, XHIGH]),
     symmetry="odd",
 )
 
@@ -220,7 +216,7 @@ struve_h1 = Function(
         Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
               uniform=60),
     ]),
-    thresholds=_both_signs([H1_XLOW1, H1_XLOW2, 9.0, 1e3, FAR, XHIGH]),
+    thresholds=both_signs([H1_XLOW1, H1_XLOW2, 9.0, 1e3, FAR, XHIGH]),
     symmetry="even",
 )
 

@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, bernoulli, factorial, zeta, polylog, exp, log, sinh, quad
 
-from accuracy import Function, Range
+from accuracy import Function, Range, first_double
 
 DBL_MAX = 1.7976931348623157e308
 
@@ -113,15 +113,8 @@ def tail_exponent(n, x):
 
 def _last_tail_argument(n):
     """The largest double above xhigh1 at which the tail is still formed."""
-    lo, hi = XHIGH1, 200.0
-    assert tail_exponent(n, lo) >= XHIGH3 > tail_exponent(n, hi)
-    while math.nextafter(lo, math.inf) < hi:
-        mid = (lo + hi) / 2
-        if tail_exponent(n, mid) >= XHIGH3:
-            lo = mid
-        else:
-            hi = mid
-    return lo
+    first_without = first_double(lambda x: tail_exponent(n, x) < XHIGH3, XHIGH1, 200.0)
+    return math.nextafter(first_without, -math.inf)
 
 
 def transport(n):
