@@ -26,22 +26,6 @@ constexpr double i0_overflow_value = 1.4303506192388193e+308;
 constexpr double k0_xhigh = 36.0436534;
 constexpr double piby2 = 1.5707963267948966;
 
-struct TrueValue {
-    double x;
-    double fx;
-    double max_rel_error;  // the accuracy documented for the range of x
-};
-
-void expect_true_values(double (*f)(double), const TrueValue* begin, const TrueValue* end) {
-    for (const TrueValue* c = begin; c != end; ++c) {
-        double got = 0.0;
-        const std::string out = captured_stdout([&] { got = f(c->x); });
-        EXPECT_EQ(out, "") << c->x;
-        EXPECT_LE(std::fabs(got - c->fx), c->max_rel_error * std::fabs(c->fx))
-            << "x = " << c->x << ", got " << got << ", true " << c->fx;
-    }
-}
-
 // Each range is checked at both of its ends, at the threshold and the next
 // double, and where the form used is most at risk.
 TEST(BesselI0Int, MatchesTrueValuesAcrossItsRanges) {
@@ -55,7 +39,7 @@ TEST(BesselI0Int, MatchesTrueValuesAcrossItsRanges) {
         {i0_limit, 1.4316059405856504794e+308, 1.5e-13},
     };
     EXPECT_EQ(std::nextafter(18.0, 19.0), cases[2].x);
-    expect_true_values(bessel_i0_int, std::begin(cases), std::end(cases));
+    expect_true_values("bessel_i0_int", bessel_i0_int, cases);
 }
 
 TEST(BesselI0Int, TinyArgumentsAndZerosGiveThemselves) {
@@ -108,7 +92,7 @@ TEST(BesselK0Int, MatchesTrueValuesAcrossItsRanges) {
         {6.000000000000001, 1.5696345532693743725, 2.3e-16},  // first of the tail form
     };
     EXPECT_EQ(std::nextafter(6.0, 7.0), cases[5].x);
-    expect_true_values(bessel_k0_int, std::begin(cases), std::end(cases));
+    expect_true_values("bessel_k0_int", bessel_k0_int, cases);
 }
 
 TEST(BesselK0Int, ZeroOfEitherSignGivesPositiveZero) {

@@ -40,24 +40,6 @@ TEST(BesselY0Int, EveryTableEntryWithinOneEMinus15Absolute) {
     }
 }
 
-struct TrueValue {
-    double x;
-    double fx;
-    double max_rel_error;
-    double max_abs_error;  // where the value may be near a zero
-};
-
-void expect_true_values(double (*f)(double), const TrueValue* begin, const TrueValue* end) {
-    for (const TrueValue* c = begin; c != end; ++c) {
-        double got = 0.0;
-        const std::string out = captured_stdout([&] { got = f(c->x); });
-        EXPECT_EQ(out, "") << c->x;
-        const double bound = std::max(c->max_abs_error, c->max_rel_error * std::fabs(c->fx));
-        EXPECT_LE(std::fabs(got - c->fx), bound)
-            << "x = " << c->x << ", got " << got << ", true " << c->fx;
-    }
-}
-
 // Both ends of each range, at the threshold and the next double.
 TEST(BesselJ0Int, MatchesTrueValuesAcrossItsRanges) {
     // mpmath, 50 digits, x * 1F2(1/2; 1, 3/2; -x*x/4).
@@ -70,7 +52,7 @@ TEST(BesselJ0Int, MatchesTrueValuesAcrossItsRanges) {
     };
     EXPECT_EQ(ulps_away(3.650024e-08, -1), cases[0].x);
     EXPECT_EQ(std::nextafter(16.0, 17.0), cases[3].x);
-    expect_true_values(bessel_j0_int, std::begin(cases), std::end(cases));
+    expect_true_values("bessel_j0_int", bessel_j0_int, cases);
 }
 
 TEST(BesselY0Int, MatchesTrueValuesAcrossItsRanges) {
@@ -85,7 +67,7 @@ TEST(BesselY0Int, MatchesTrueValuesAcrossItsRanges) {
     };
     EXPECT_EQ(ulps_away(3.16101364e-08, -1), cases[1].x);
     EXPECT_EQ(std::nextafter(16.0, 17.0), cases[4].x);
-    expect_true_values(bessel_y0_int, std::begin(cases), std::end(cases));
+    expect_true_values("bessel_y0_int", bessel_y0_int, cases);
 }
 
 TEST(BesselJ0Int, TinyArgumentsAndZerosGiveThemselves) {

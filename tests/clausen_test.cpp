@@ -18,26 +18,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// An argument, the true value there and the largest relative error allowed.
-// True values: mpmath, 50 digits, quadrature of the defining integral after
-// reducing the exact double by the (quasi-)period in high precision (for
-// lobachevsky below 1e-3, its Maclaurin series x^3/6 + x^5/60 + x^7/315).
-struct KnownValue {
-    double x;
-    double expected;
-    double max_rel_error;
-};
-
-template <std::size_t N>
-void expect_known_values(const char* name, double (*f)(double), const KnownValue (&cases)[N]) {
-    for (const KnownValue& c : cases) {
-        double value = 0.0;
-        const std::string out = captured_stdout([&] { value = f(c.x); });
-        EXPECT_EQ(out, "") << name << "(" << c.x << ")";
-        EXPECT_LE(std::fabs(value - c.expected), c.max_rel_error * std::fabs(c.expected))
-            << name << "(" << c.x << ") = " << value << ", true " << c.expected;
-    }
-}
+// True values in this file: mpmath, 50 digits, quadrature of the defining
+// integral after reducing the exact double by the (quasi-)period in high
+// precision (for lobachevsky below 1e-3, its Maclaurin series
+// x^3/6 + x^5/60 + x^7/315).
 
 TEST(ClausenFamily, OddAndZeroAtZero) {
     const struct {
@@ -80,7 +64,7 @@ TEST(Clausen, MagnitudeAboveXhighOrNaNWarnsAndGivesZero) {
         double f = 0.0;
         const std::string out = captured_stdout([&] { f = clausen(x); });
         EXPECT_EQ(out, "") << x;
-        EXPECT_NEAR(f, (x / xhigh) * -1.0149296516761313, 0.7) << x;  // mpmath, as KnownValue
+        EXPECT_NEAR(f, (x / xhigh) * -1.0149296516761313, 0.7) << x;  // mpmath, as above
     }
 }
 
@@ -94,7 +78,7 @@ TEST(Clausen, MagnitudeAboveXhighOrNaNWarnsAndGivesZero) {
 TEST(Clausen, ReducedArgumentJustBelowZeroGivesTheTrueValue) {
     const struct {
         double x;
-        double expected;  // mpmath, 50 digits, as KnownValue
+        double expected;  // mpmath, 50 digits, as above
         double max_abs_error;
     } cases[] = {
         {6.283185307179586, -9.049052808088387e-15, 1e-16},    // twopi: reflected, not reduced
@@ -121,11 +105,11 @@ TEST(Clausen, ReducedArgumentJustBelowZeroGivesTheTrueValue) {
 // At xsmall the short form v*(1 - ln v) hands over to the series.
 TEST(Clausen, ShortFormMeetsSeriesAtXsmall) {
     const double xsmall = 2.3406689e-08;
-    const KnownValue cases[] = {
+    const TrueValue cases[] = {
         {xsmall, 4.3466792597921625e-07, 2.5e-16},
         {std::nextafter(xsmall, 0.0), 4.346679259792162e-07, 2.5e-16},
     };
-    expect_known_values("clausen", clausen, cases);
+    expect_true_values("clausen", clausen, cases);
 }
 
 // ---------------------------------------------------------------------------
@@ -140,8 +124,8 @@ TEST(Lobachevsky, MagnitudeAboveXhighOrNaNIsFatalAndGivesZero) {
         EXPECT_EQ(f, 0.0) << x;
     }
     // xhigh is accepted: its count of periods, 1.43e15, needs a 64-bit integer.
-    const KnownValue top[] = {{xhigh, 3121657365110897.0, 2.5e-16}};
-    expect_known_values("lobachevsky", lobachevsky, top);
+    const TrueValue top[] = {{xhigh, 3121657365110897.0, 2.5e-16}};
+    expect_true_values("lobachevsky", lobachevsky, top);
 }
 
 // Each change of form, at its threshold and the next double on the other
@@ -149,7 +133,7 @@ TEST(Lobachevsky, MagnitudeAboveXhighOrNaNIsFatalAndGivesZero) {
 TEST(Lobachevsky, BranchBoundariesAndLandmarks) {
     const double pi_by_4 = 0.7853981633974483;  // PI*0.25
     const double pi_by_2 = 1.5707963267948966;  // PI*0.5
-    const KnownValue cases[] = {
+    const TrueValue cases[] = {
         // x^3/6 from xlow1 up; xlow2 is where the series takes over, and
         // below it the omitted x^5/60 costs up to two units.
         {5.11091385e-103, 2.2250738571822616e-308, 2.5e-16},
@@ -173,7 +157,7 @@ TEST(Lobachevsky, BranchBoundariesAndLandmarks) {
         {3.141592653589793, 2.177586090303602, 2.5e-16},  // pi*ln 2
         {1e10, 6931471805.929815, 2.5e-16},
     };
-    expect_known_values("lobachevsky", lobachevsky, cases);
+    expect_true_values("lobachevsky", lobachevsky, cases);
     // Below xlow1 the result would not be a normal number: 0.
     EXPECT_EQ(lobachevsky(std::nextafter(5.11091385e-103, 0.0)), 0.0);
 }
@@ -184,7 +168,7 @@ TEST(Lobachevsky, BranchBoundariesAndLandmarks) {
 TEST(ArctanInt, BranchBoundariesAndLandmarks) {
     const double xtiny = 7.4505806e-09;
     const double xbig = 4503600000000000.0;
-    const KnownValue cases[] = {
+    const TrueValue cases[] = {
         {xtiny, 7.4505806e-09, 2.5e-16},                        // series from here on
         {std::nextafter(1.0, 0.0), 0.9159655941772189, 2.5e-16},
         {1.0, 0.915965594177219, 2.5e-16},                      // Catalan's constant
@@ -193,7 +177,7 @@ TEST(ArctanInt, BranchBoundariesAndLandmarks) {
         {std::nextafter(xbig, HUGE_VAL), 56.617238477861925, 2.5e-16},  // leading term alone
         {1e300, 1085.0676618623197, 2.5e-16},
     };
-    expect_known_values("arctan_int", arctan_int, cases);
+    expect_true_values("arctan_int", arctan_int, cases);
     EXPECT_EQ(arctan_int(1.0), 0.915965594177219);  // reference entry 10, exactly
     // Below xtiny the argument itself.
     for (double x : {std::nextafter(xtiny, 0.0), 1e-300, 4.9e-324}) {

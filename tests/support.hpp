@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,31 @@ inline double ulps_away(double x, int n) {
         x = std::nextafter(x, direction);
     }
     return x;
+}
+
+// A true value (computed to high precision, e.g. with mpmath) and the error
+// the function's documentation allows there: max_rel_error relative, or
+// max_abs_error absolute where the value may be near a zero, whichever is
+// larger.
+struct TrueValue {
+    double x;
+    double fx;
+    double max_rel_error;
+    double max_abs_error = 0.0;
+};
+
+// Checks f at every case: within the allowed error and with no failure
+// report.
+template <class Cases>
+void expect_true_values(const char* name, double (*f)(double), const Cases& cases) {
+    for (const TrueValue& c : cases) {
+        double got = 0.0;
+        const std::string out = captured_stdout([&] { got = f(c.x); });
+        EXPECT_EQ(out, "") << name << "(" << c.x << ")";
+        const double bound = std::max(c.max_abs_error, c.max_rel_error * std::fabs(c.fx));
+        EXPECT_LE(std::fabs(got - c.fx), bound)
+            << name << "(" << c.x << ") = " << got << ", true " << c.fx;
+    }
 }
 
 // One function's reference table, checked entry by entry: every tabulated

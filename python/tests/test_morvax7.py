@@ -17,11 +17,9 @@ NAMES = [
     "synch1", "synch2", "tran02", "tran03", "tran04", "tran05", "tran06", "tran07",
     "tran08", "tran09",
 ]
-AVAILABLE = [n for n in NAMES if hasattr(morvax7, n)]
 
 
 def test_every_function_is_a_ufunc_with_a_docstring():
-    assert AVAILABLE == NAMES
     for name in NAMES:
         f = getattr(morvax7, name)
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
@@ -29,7 +27,7 @@ def test_every_function_is_a_ufunc_with_a_docstring():
         assert "Accuracy" in f.__doc__ and "Errors" in f.__doc__
 
 
-@pytest.mark.parametrize("name", AVAILABLE)
+@pytest.mark.parametrize("name", NAMES)
 def test_reference_table(name):
     x, fx = morvax7.reference_table(name)
     assert x.dtype == np.float64 and x.shape == fx.shape == (20,)
@@ -44,7 +42,7 @@ def test_unknown_table_name():
 def arguments():
     """Arguments across every range: the reference arguments of all the
     functions, a log spread of both signs, and the special values."""
-    xs = [morvax7.reference_table(n)[0] for n in AVAILABLE]
+    xs = [morvax7.reference_table(n)[0] for n in NAMES]
     spread = np.geomspace(1e-300, 1e300, 601)
     special = [0.0, -0.0, np.inf, -np.inf, np.nan, 5e-324, 2.2250738585072014e-308,
                1.7976931348623157e308, -1.7976931348623157e308]
@@ -60,8 +58,8 @@ def test_results_are_the_cpp_results_bit_for_bit(tmp_path):
                    check=True, stdout=subprocess.DEVNULL)
     cpp = np.array([[int(w, 16) for w in line.split()]
                     for line in result_file.read_text().splitlines()], dtype=np.uint64)
-    assert cpp.shape == (xs.size, len(AVAILABLE))
-    for j, name in enumerate(AVAILABLE):
+    assert cpp.shape == (xs.size, len(NAMES))
+    for j, name in enumerate(NAMES):
         ours = getattr(morvax7, name)(xs).view(np.uint64)
         mismatch = np.nonzero(ours != cpp[:, j])[0]
         assert mismatch.size == 0, f"{name} differs at x = {xs[mismatch[:5]]}"
