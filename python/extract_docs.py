@@ -4,7 +4,7 @@ taken from the comments of the public header: each function's docstring is
 its family's banner title and the comment block above its declaration
 (NumPy puts the ufunc's signature line before it).
 
-    extract_docs.py morvax7.hpp output.h
+    extract_docs.py output.h family_header.hpp...
 """
 import re
 import sys
@@ -51,8 +51,10 @@ def c_string(text):
 
 
 def main():
-    header, output = sys.argv[1], sys.argv[2]
-    docs = docstrings(open(header).read())
+    output, headers = sys.argv[1], sys.argv[2:]
+    docs = {}
+    for header in headers:
+        docs.update(docstrings(open(header).read()))
     with open(output, "w") as out:
         out.write("// Generated from the public header by extract_docs.py.\n")
         out.write("#include <map>\n#include <string>\n\n")

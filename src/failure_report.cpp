@@ -1,18 +1,64 @@
 #include "failure_report.hpp"
 
 #include <cstdio>
+#include <mutex>
 
-namespace morvax7::detail {
+namespace {
 
-void failure_report(const char* name, Severity severity, const char* reason) {
-    const char* kind = severity == Severity::fatal ? "Fatal error!" : "Warning!";
+// The calling thread's own handler; a null function means none.
+thread_local morvax7_handler thread_handler{nullptr, nullptr};
+
+// The process-wide default, read and written under its mutex (only on the
+// failure path and when it is set), and copied out before it is called, so
+// that a handler may itself set the default.
+std::mutex default_mutex;
+morvax7_handler default_handler{morvax7_print_failure, nullptr};
+
+}  // namespace
+
+extern "C" {
+
+morvax7_handler morvax7_set_thread_handler(morvax7_handler handler) {
+    const morvax7_handler previous = thread_handler;
+    thread_handler = handler.function != nullptr ? handler : morvax7_handler{nullptr, nullptr};
+    return previous;
+}
+
+morvax7_handler morvax7_set_default_handler(morvax7_handler handler) {
+    if (handler.function == nullptr) {
+        handler = morvax7_handler{morvax7_print_failure, nullptr};
+    }
+    const std::lock_guard<std::mutex> lock(default_mutex);
+    const morvax7_handler previous = default_handler;
+    default_handler = handler;
+    return previous;
+}
+
+void morvax7_print_failure(const morvax7_failure* failure, void*) {
+    const char* kind = failure->severity == MORVAX7_FATAL ? "Fatal error!" : "Warning!";
     // Held across the three lines, so that the report of one thread is never
     // interleaved with another thread's output.
     flockfile(stdout);
     std::fputs(" \n", stdout);
-    std::fprintf(stdout, "%s - %s\n", name, kind);
-    std::fprintf(stdout, "%s\n", reason);
+    std::fprintf(stdout, "%s - %s\n", failure->function, kind);
+    std::fprintf(stdout, "%s\n", failure->reason);
     funlockfile(stdout);
+}
+
+void morvax7_ignore_failure(const morvax7_failure*, void*) {}
+
+}  // extern "C"
+
+namespace morvax7::detail {
+
+void failure_report(const char* name, morvax7_severity severity, const char* reason, double x) {
+    morvax7_handler handler = thread_handler;
+    if (handler.function == nullptr) {
+        const std::lock_guard<std::mutex> lock(default_mutex);
+        handler = default_handler;
+    }
+    const morvax7_failure failure{name, severity, reason, x};
+    handler.function(&failure, handler.context);
 }
 
 }  // namespace morvax7::detail

@@ -1,15 +1,17 @@
 #ifndef MORVAX7_FAILURE_REPORT_HPP
 #define MORVAX7_FAILURE_REPORT_HPP
 
+#include "morvax7/failure.h"
+
 namespace morvax7::detail {
 
-enum class Severity { fatal, warning };
-
-// Writes the three-line failure report of a rejected argument to standard
-// output: a line holding one blank, "NAME - Fatal error!" (or
-// "NAME - Warning!"), and the reason line as given. The caller then returns
-// its own fixed value.
-void failure_report(const char* name, Severity severity, const char* reason);
+// Passes the failure of a rejected argument x to the handler in force (the
+// calling thread's own, else the process default, else the three-line
+// printer); name and reason must be static strings. The caller then returns
+// its own fixed value. Kept out of line and cold: it is reached only on the
+// failure path.
+[[gnu::cold]] void failure_report(const char* name, morvax7_severity severity, const char* reason,
+                                  double x);
 
 }  // namespace morvax7::detail
 

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -70,7 +71,7 @@ TEST(Exp3GoodwinStromgen, RejectedArgumentsAreReportedAndGiveZero) {
 // exp3_int(NaN) would end as the limit, and stromgen(NaN) would reach the
 // integer conversion of its term count.
 TEST(Exp3GoodwinStromgen, NaNGivesNaNWithoutReport) {
-    for (double (*f)(double) : {exp3_int, goodwin, stromgen}) {
+    for (double (*f)(double) : std::initializer_list<double (*)(double)>{exp3_int, goodwin, stromgen}) {
         for (double x : {nan, -nan}) {
             double r = 0.0;
             const std::string out = captured_stdout([&] { r = f(x); });
@@ -130,7 +131,7 @@ TEST(Exp3GoodwinStromgen, AgreesWithTheIntegralAtRangeEnds) {
     };
     for (const auto& c : cases) {
         // Just above 4 stromgen cancels digits as at table entry 11.
-        const double bound = c.f == stromgen && c.x > 4.0 ? 3e-14 : 4e-16;
+        const double bound = c.f == static_cast<double (*)(double)>(stromgen) && c.x > 4.0 ? 3e-14 : 4e-16;
         EXPECT_LE(std::fabs(c.f(c.x) - c.expected), bound * c.expected) << c.name << " " << c.x;
     }
 }

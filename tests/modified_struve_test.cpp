@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -150,7 +151,7 @@ TEST(ModifiedStruve, LargeArgumentsAgainstMpmath) {
 // the stored xmax, not of the largest double: the largest result returned
 // without a report stays below xmax and comes within 1e-13 of it.
 TEST(ModifiedStruve, OverflowCutOffJustBelow714) {
-    for (double (*f)(double) : {struve_l0, struve_l1}) {
+    for (double (*f)(double) : std::initializer_list<double (*)(double)>{struve_l0, struve_l1}) {
         double lo = 713.0;  // finite
         double hi = 714.0;  // reported
         for (;;) {

@@ -5,7 +5,9 @@
    morvax7/morvax7.hpp for definitions, domains and accuracy)
      double morvax7_NAME(double x);
      void morvax7_NAME_values(int32_t* cursor, double* x, double* fx);
-   with the same results, bit for bit, and the same failure reports.
+     void morvax7_NAME_array(const double* x, double* y, size_t n);
+   with the same results, bit for bit, and the same failure reports, which
+   a handler can silence, collect or redirect (morvax7/failure.h).
 
    From Fortran, through bind(C), e.g.
      interface
@@ -16,8 +18,10 @@
      end interface
    Link with -lmorvax7 and the C++ runtime (pkg-config --static --libs morvax7). */
 
+#include <stddef.h>
 #include <stdint.h>
 
+#include "morvax7/failure.h"
 #include "morvax7/function_list.h"
 
 #ifdef __cplusplus
@@ -26,7 +30,8 @@ extern "C" {
 
 #define MORVAX7_C_DECLARATIONS(name) \
     double morvax7_##name(double x); \
-    void morvax7_##name##_values(int32_t* cursor, double* x, double* fx);
+    void morvax7_##name##_values(int32_t* cursor, double* x, double* fx); \
+    void morvax7_##name##_array(const double* x, double* y, size_t n);
 MORVAX7_FUNCTIONS(MORVAX7_C_DECLARATIONS)
 #undef MORVAX7_C_DECLARATIONS
 

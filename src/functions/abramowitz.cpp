@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/abramowitz.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -134,7 +134,7 @@ double abram0(double x) {
 
     // Written so that a NaN fails it too.
     if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM0", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("ABRAM0", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x == 0.0) {
@@ -172,7 +172,7 @@ double abram1(double x) {
 
     // Written so that a NaN fails it too.
     if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM1", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("ABRAM1", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x == 0.0) {
@@ -218,7 +218,7 @@ double abram2(double x) {
 
     // Written so that a NaN fails it too.
     if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM2", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("ABRAM2", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x == 0.0) {

@@ -5,7 +5,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/airy_integrals.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -178,8 +178,8 @@ double airy_ai_int(double x) {
     // At xneg1, x*sqrt(-x) is just below 2^52; beyond it the phase of the
     // oscillation would be rounded to whole units.
     if (x < xneg1) {
-        detail::failure_report("AIRY_AI_INT", detail::Severity::fatal,
-                               "  X too negative for accurate computation.");
+        detail::failure_report("AIRY_AI_INT", MORVAX7_FATAL,
+                               "  X too negative for accurate computation.", x);
         return -0.6666666666666666;
     }
     if (x < -8.0) {
@@ -237,8 +237,8 @@ double airy_bi_int(double x) {
 
     // As for AiInt: beyond xneg1 the phase of the oscillation is lost.
     if (x < xneg1) {
-        detail::failure_report("AIRY_BI_INT", detail::Severity::warning,
-                               "  Argument is too negative for accurate computation.");
+        detail::failure_report("AIRY_BI_INT", MORVAX7_WARNING,
+                               "  Argument is too negative for accurate computation.", x);
         return 0.0;
     }
     if (x < -seven) {
@@ -267,8 +267,8 @@ double airy_bi_int(double x) {
     // The result would overflow beyond xhigh1. Written as a negated test so
     // that a NaN is reported here too.
     if (!(x <= xhigh1)) {
-        detail::failure_report("AIRY_BI_INT", detail::Severity::warning,
-                               "  Argument is too large for accurate computation.");
+        detail::failure_report("AIRY_BI_INT", MORVAX7_WARNING,
+                               "  Argument is too large for accurate computation.", x);
         return xmax;
     }
     // One exponential of z plus the logarithm of the amplitude: from about

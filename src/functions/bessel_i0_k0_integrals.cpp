@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/bessel_i0_k0_integrals.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -109,8 +109,8 @@ double bessel_i0_int(double x) {
     }
     // Beyond the limit the result overflows. A NaN fails every test above
     // and lands here too, with s = +1.
-    detail::failure_report("BESSEL_I0_INT", detail::Severity::fatal,
-                           "  Argument magnitude too large.");
+    detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
+                           "  Argument magnitude too large.", x);
     return s * 1.4303506192388193e+308;
 }
 
@@ -125,7 +125,7 @@ double bessel_k0_int(double x) {
     constexpr double piby2 = 1.5707963267948966;
 
     if (x < 0.0 || std::isnan(x)) {
-        detail::failure_report("BESSEL_K0_INT", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("BESSEL_K0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x == 0.0) {

@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/bessel_j0_y0_integrals.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -154,8 +154,8 @@ double bessel_j0_int(double x) {
     }
     // Beyond xhigh the argument is rejected (the phase is lost from 2^53 on
     // already). A NaN fails every test above and lands here too, with s = +1.
-    detail::failure_report("BESSEL_J0_INT", detail::Severity::fatal,
-                           "  Argument magnitude too large.");
+    detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
+                           "  Argument magnitude too large.", x);
     return s * 1.0;
 }
 
@@ -174,7 +174,7 @@ double bessel_y0_int(double x) {
     constexpr double gal2m1 = -1.1159315156584124;
 
     if (x < 0.0 || std::isnan(x)) {
-        detail::failure_report("BESSEL_Y0_INT", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x == 0.0) {
@@ -200,7 +200,7 @@ double bessel_y0_int(double x) {
         const double oscillation = q * std::cos(theta) + p * std::sin(theta) / x;
         return -rt2bpi * (1.0 / std::sqrt(x)) * oscillation;
     }
-    detail::failure_report("BESSEL_Y0_INT", detail::Severity::fatal, "  Argument too large.");
+    detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
     return 0.0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/clausen.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -61,8 +61,8 @@ double clausen(double x) {
     // neighbouring doubles are a whole unit apart, and the reduced argument
     // would carry no accuracy.
     if (!(std::fabs(x) <= xhigh)) {
-        detail::failure_report("CLAUSEN", detail::Severity::warning,
-                               "  Argument magnitude too large for accurate computation.");
+        detail::failure_report("CLAUSEN", MORVAX7_WARNING,
+                               "  Argument magnitude too large for accurate computation.", x);
         return 0.0;
     }
     bool negate = x < 0.0;
@@ -123,8 +123,8 @@ double lobachevsky(double x) {
     // Written so that NaN fails the test too, before anything is converted
     // to an integer.
     if (!(xr <= xhigh)) {
-        detail::failure_report("LOBACHEVSKY", detail::Severity::fatal,
-                               "  Argument magnitude too large.");
+        detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL,
+                               "  Argument magnitude too large.", x);
         return 0.0;
     }
     // pi split into an 8-bit leading part pi1 = 201/64 and a small remainder.

@@ -5,7 +5,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/debye.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -80,7 +80,7 @@ double debye1(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE1", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("DEBYE1", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -126,7 +126,7 @@ double debye2(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE2", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("DEBYE2", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -178,7 +178,7 @@ double debye3(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE3", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("DEBYE3", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -230,7 +230,7 @@ double debye4(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE4", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("DEBYE4", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {

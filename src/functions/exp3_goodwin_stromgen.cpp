@@ -6,7 +6,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/exp3_goodwin_stromgen.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -96,7 +96,7 @@ double exp3_int(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("EXP3_INT", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("EXP3_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     // x - x^4/4 is x to rounding.
@@ -126,7 +126,7 @@ double goodwin(double x) {
     constexpr double rtpib2 = 0.886226925452758;
 
     if (x <= 0.0) {
-        detail::failure_report("GOODWIN", detail::Severity::fatal, "  Argument X <= 0.");
+        detail::failure_report("GOODWIN", MORVAX7_FATAL, "  Argument X <= 0.", x);
         return 0.0;
     }
     // -gamma/2 - ln x + O(x): the O(x) term is below the rounding here.
@@ -168,7 +168,7 @@ double stromgen(double x) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("STROMGEN", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("STROMGEN", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     // x^5/(4 pi^4/3) would fall below the smallest normal double.

@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/modified_airy.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -196,8 +196,8 @@ double airy_gi(double x) {
     // At -(xhigh1^2), (-x)^(3/2) reaches 2^53: the phase z is no longer held
     // to a fraction of a radian.
     if (x < -(xhigh1 * xhigh1)) {
-        detail::failure_report("AIRY_GI", detail::Severity::fatal,
-                               "  Argument too negative for accurate computation.");
+        detail::failure_report("AIRY_GI", MORVAX7_FATAL,
+                               "  Argument too negative for accurate computation.", x);
         return 0.0;
     }
     // Gi = Bi - Hi. Far out the amplitude series of Bi are 1 and 5/72 to
@@ -276,7 +276,7 @@ double airy_hi(double x) {
     // Hi grows like exp(z): above xhigh1 it would overflow. Written as a
     // negated test so that a NaN is rejected too.
     if (!(x <= xhigh1)) {
-        detail::failure_report("AIRY_HI", detail::Severity::fatal, "  Argument too large.");
+        detail::failure_report("AIRY_HI", MORVAX7_FATAL, "  Argument too large.", x);
         return xmax;
     }
     if (x < 0.0) {

@@ -5,7 +5,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/modified_struve.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -194,8 +194,8 @@ double struve_l0(double x) {
     // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
     // reported too.
     if (!(b <= std::log(xmax))) {
-        detail::failure_report("STRUVE_L0", detail::Severity::fatal,
-                               "  Argument would cause overflow.");
+        detail::failure_report("STRUVE_L0", MORVAX7_FATAL,
+                               "  Argument would cause overflow.", x);
         return s * xmax;
     }
     return s * (std::exp(b) - c2 * twobpi / v);
@@ -241,8 +241,8 @@ double struve_l1(double x) {
     const double b = v + ((std::log(c1) - lnr2pi) - 0.5 * std::log(v));
     // An infinite x gives B = inf - inf, a NaN, which fails this test too.
     if (!(b <= std::log(xmax))) {
-        detail::failure_report("STRUVE_L1", detail::Severity::fatal,
-                               "  Argument would cause overflow.");
+        detail::failure_report("STRUVE_L1", MORVAX7_FATAL,
+                               "  Argument would cause overflow.", x);
         return xmax;
     }
     return std::exp(b) - c2 * twobpi;
@@ -258,7 +258,7 @@ double i0ml0(double x) {
     constexpr double twobpi = 0.6366197723675814;
 
     if (x < 0.0) {
-        detail::failure_report("I0ML0", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("I0ML0", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -286,7 +286,7 @@ double i1ml1(double x) {
     constexpr double twobpi = 0.6366197723675814;
 
     if (x < 0.0) {
-        detail::failure_report("I1ML1", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("I1ML1", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {

@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/struve.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -141,8 +141,8 @@ double struve_h0(double x) {
         const double h0my0 = detail::cheval(18, arrh0a, t2);
         result = y / std::sqrt(v) + h0my0 * twobpi * (1.0 / v);
     } else {
-        detail::failure_report("STRUVE_H0", detail::Severity::fatal,
-                               "  Argument magnitude too large.");
+        detail::failure_report("STRUVE_H0", MORVAX7_FATAL,
+                               "  Argument magnitude too large.", x);
         return s * 0.0;
     }
     return s * result;
@@ -188,8 +188,8 @@ double struve_h1(double x) {
         const double h1my1 = detail::cheval(17, arrh1a, t2);
         return y / std::sqrt(v) + h1my1 * twobpi;
     }
-    detail::failure_report("STRUVE_H1", detail::Severity::fatal,
-                           "  Argument magnitude too large.");
+    detail::failure_report("STRUVE_H1", MORVAX7_FATAL,
+                           "  Argument magnitude too large.", x);
     return 0.0;
 }
 

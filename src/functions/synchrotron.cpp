@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/synchrotron.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -90,7 +90,7 @@ double synch1(double x) {
     constexpr double xhigh2 = -708.396418;
 
     if (x < 0.0) {
-        detail::failure_report("SYNCH1", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("SYNCH1", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -134,7 +134,7 @@ double synch2(double x) {
     constexpr double xhigh2 = -708.396418;
 
     if (x < 0.0) {
-        detail::failure_report("SYNCH2", detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report("SYNCH2", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {

@@ -4,7 +4,7 @@
 
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
-#include "morvax7/morvax7.hpp"
+#include "morvax7/transport.hpp"
 #include "reference_table.hpp"
 
 namespace morvax7 {
@@ -204,7 +204,7 @@ double limit_minus_tail(const TransportMember& member, double x) {
 
 double transport_integral(const TransportMember& member, double x) {
     if (x < 0.0) {
-        detail::failure_report(member.name, detail::Severity::fatal, "  Argument X < 0.");
+        detail::failure_report(member.name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     switch (member.order) {

@@ -1,0 +1,96 @@
+#ifndef MORVAX7_BESSEL_I0_K0_INTEGRALS_HPP
+#define MORVAX7_BESSEL_I0_K0_INTEGRALS_HPP
+
+// Part of morvax7: this family's declarations and the comments that document
+// them. morvax7/morvax7.hpp says what all the functions share.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morvax7 {
+
+// ===========================================================================
+// Integrals of the modified Bessel functions I0 and K0
+// ===========================================================================
+//
+// bessel_i0_int(x) = integral from 0 to x of I0(t) dt, for |x| <= 713.758339.
+// It is odd, bessel_i0_int(-x) = -bessel_i0_int(x) (the failure value
+// included), and grows like e^|x| / sqrt(2 pi |x|).
+//
+// Method, by range of v = |x|:
+//   v < 5.161914e-8        v (the next term, v^3/12, is at most 2.2e-16 of it).
+//   v <= 18                v e^v S(t), S a Chebyshev series in
+//                          t = (3v - 18)/(v + 18).
+//   v <= 713.758339        c e^v / sqrt(2 pi v), c a Chebyshev series in
+//                          t = 36/v - 1, formed as exp(ln c + (v - ln(v)/2)
+//                          - ln sqrt(2 pi)) so that e^v, which overflows from
+//                          709.78 on, is never formed alone. At the limit the
+//                          result is about 1.43e308.
+//
+// Accuracy: relative error below 8e-15 on the reference table (largest at
+// x = 18). The exponential passes on the rounding error of its argument, which
+// grows with v: measured against 40-digit values, up to 1.3e-14 on
+// 0 < v <= 18 and 1.5e-13 near v = 640.
+// Over the whole domain, against 40-digit values (tests/data), the largest
+// error by range of v, in ulp (relative):
+//   v < 5.161914e-8     1.7 (2.2e-16), at the threshold, where the v^3/12
+//                       left out is 1.7 ulp of v
+//   v <= 8              15 (1.8e-15)
+//   8 < v <= 18         82 (1.3e-14), growing towards 18, where the series
+//                       sums to 5e-3 from coefficients near 0.4
+//   18 < v <= 100       119 (1.7e-14)
+//   100 < v <= 709.78   986 (1.3e-13), near v = 701
+//   709.78 < v          1020 (1.4e-13), up to the limit 713.758339, where e^v
+//                       alone would overflow
+//
+// Errors:
+//   condition           report                               returns
+//   |x| > 713.758339    "BESSEL_I0_INT - Fatal error!" /     1.4303506192388193e308
+//   (+-inf included)    "  Argument magnitude too large."    with the sign of x
+//   x is NaN            the same report                      +1.4303506192388193e308
+// +0.0 gives +0.0 and -0.0 gives -0.0.
+double bessel_i0_int(double x);
+
+// bessel_k0_int(x) = integral from 0 to x of K0(t) dt, for x >= 0. It rises
+// from 0 towards pi/2, which it reaches to double precision at 36.0436534.
+//
+// Method, by range of x:
+//   x < 4.47034836e-8      x (1 - gamma + ln 2 - ln x), the leading terms.
+//   x <= 6                 x (A(t) - (ln x + gamma - ln 2) B(t)), A and B
+//                          Chebyshev series in t = x*x/18 - 1; the logarithm
+//                          of K0 at the origin is carried explicitly.
+//   x < 36.0436534         pi/2 - c e^-x sqrt(pi/(2x)), c a Chebyshev series
+//                          in t = 12/x - 1 (the tail integral from x to
+//                          infinity).
+//   x >= 36.0436534        pi/2 exactly (1.5707963267948966).
+//
+// Accuracy: relative error below 6e-15 on the reference table (largest at
+// x = 5; at x = 30 the result is one unit in the last place below the
+// tabulated value). The two series of the middle range cancel in part as x
+// nears 6: measured against 40-digit values, up to 2.5e-14 on 4 < x <= 6,
+// 6e-15 on 0 < x <= 4 (3e-16 near and below 4.47034836e-8); above 6 the
+// error stays within about half a unit in the last place.
+// Over the whole domain, against 40-digit values (tests/data), the largest
+// error by range, in ulp (relative):
+//   x = 0               0
+//   x < 4.47034836e-8   1.6 (2.0e-16 for normal x), at the threshold
+//   x <= 4              32 (4.5e-15)
+//   4 < x <= 6          135 (1.9e-14), near x = 5.9
+//   6 < x < 36.0436534  0.77 (1.1e-16)
+//   x >= 36.0436534     0.28 (3.9e-17), +inf included: the rounding of pi/2
+//
+// Errors:
+//   condition           report                               returns
+//   x < 0               "BESSEL_K0_INT - Fatal error!" /     0.0
+//   (-inf included)     "  Argument X < 0."
+//   x is NaN            the same report                      0.0
+// +0.0 and -0.0 give 0.0; +inf gives pi/2.
+double bessel_k0_int(double x);
+void bessel_i0_int_values(std::int32_t& cursor, double& x, double& fx);
+void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx);
+void bessel_i0_int(const double* x, double* y, std::size_t n);
+void bessel_k0_int(const double* x, double* y, std::size_t n);
+
+}  // namespace morvax7
+
+#endif  // MORVAX7_BESSEL_I0_K0_INTEGRALS_HPP

@@ -1,0 +1,120 @@
+#ifndef MORVAX7_EXP3_GOODWIN_STROMGEN_HPP
+#define MORVAX7_EXP3_GOODWIN_STROMGEN_HPP
+
+// Part of morvax7: this family's declarations and the comments that document
+// them. morvax7/morvax7.hpp says what all the functions share.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morvax7 {
+
+// ===========================================================================
+// Exponential, Goodwin-Staton and Stromgren integrals
+// ===========================================================================
+//
+// exp3_int(x) = integral from 0 to x of exp(-t^3) dt, for x >= 0. It is
+// x - x^4/4 + ... near 0 and rises to Gamma(4/3) = 0.8929795115692493.
+//
+// Method, by range of x:
+//   x < 7.62939e-6         x itself.
+//   x <= 2                 x times a Chebyshev series in t = x^3/4 - 1.
+//   2 < x <= 3.3243018     Gamma(4/3) minus exp(-x^3)/(3x^2) times a Chebyshev
+//                          series in t = 16/x^3 - 1.
+//   x > 3.3243018          Gamma(4/3) (the tail is below 2^-53; the result is
+//                          Gamma(4/3) exactly from about 3.24 on).
+//
+// Accuracy: relative error at most 2.6e-16 on the reference table. Over the
+// whole domain, against 40-digit values at 883 points (docs/accuracy.md), the
+// peak error per range in ulp (relative): x < 7.62939e-6: 1.0 (1.1e-16), at
+// its end, from the x^4/4 left out; x <= 2: 3.3 (4.1e-16); x <= 3.3243018:
+// 0.95 (1.2e-16); beyond, and at +inf: 0.49 (6.1e-17), the rounding of
+// Gamma(4/3).
+//
+// Errors:
+//   condition   report                                            returns
+//   x < 0       "EXP3_INT - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0 gives 0.0 and -0.0 gives -0.0; +inf gives Gamma(4/3).
+double exp3_int(double x);
+
+// goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, for
+// x > 0 (the Goodwin-Staton integral). It is -gamma/2 - ln x + O(x) near 0
+// (gamma is Euler's constant) and (sqrt(pi)/2)/x + O(1/x^2) for large x.
+//
+// Method, by range of x:
+//   x < 1.11022303e-16     -gamma/2 - ln x.
+//   x <= 2                 a Chebyshev series in t = x - 1, minus
+//                          exp(-x^2) ln x (the logarithmic part in closed form).
+//   2 < x <= 1.80144e16    (sqrt(pi)/2)/x times a Chebyshev series in
+//                          t = (6 - x)/(x + 2).
+//   x > 1.80144e16         (sqrt(pi)/2)/x.
+//
+// Accuracy: relative error at most 3.8e-16 on the reference table. Over the
+// whole domain, against 40-digit values at 1038 points (docs/accuracy.md), the
+// peak error per range in ulp (relative): x < 1.11022303e-16: 0.68
+// (1.3e-16); x <= 2: 2.4 (3.7e-16); x <= 1.80144e16: 1.8 (2.9e-16); beyond:
+// 1.05 (1.4e-16), in units of the subnormal spacing once the result is
+// subnormal (from about 4e307 on; relative 4.5e-16 at the largest double).
+//
+// Errors:
+//   condition   report                                            returns
+//   x <= 0      "GOODWIN - Fatal error!" / "  Argument X <= 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0, -0.0 and -inf are reported as x <= 0; +inf gives 0.0.
+double goodwin(double x);
+
+// stromgen(x) = (15/(4 pi^4)) * integral from 0 to x of
+// t^7 e^(2t) / (e^t - 1)^3 dt, for x >= 0 (the Stromgren integral). It is
+// x^5/(4 pi^4/3) near 0 and rises to (15/(4 pi^4)) * 2520 * (zeta(6) +
+// zeta(7)) = 196.5195692086899.
+//
+// Method, by range of x:
+//   x < 7.80293e-62        0.0, where x^5/(4 pi^4/3) would underflow.
+//   x < 2.22045e-16        x^5/(4 pi^4/3).
+//   x <= 4                 x^5 * 15/(4 pi^4) times a Chebyshev series in
+//                          t = x/2 - 1.
+//   x > 4                  the limit minus the tail (15/(4 pi^4)) x^7 e^(-x) S,
+//                          S = sum over k of e^(-(k-1)x) (k+1)/2 P_7(1/(kx)),
+//                          P_7(y) = sum over i = 0..7 of 7!/(7-i)! y^i, cut
+//                          after m = INT(-36.0436534/(0.4055 - x)) + 1 terms
+//                          (11 just above 4, 10 at 4.125, 2 at 20, 1 beyond
+//                          36.4491534); S is 1 beyond 3.1525197e16. The tail
+//                          is formed as exp(7 ln x - x + ln S).
+//   large x                the limit exactly once the tail is below half a
+//                          unit in its last place (from about x = 57); the
+//                          tail is not formed once 7 ln x - x + ln S
+//                          < -36.7368006 (from about x = 66.2).
+//
+// Accuracy, relative error on the reference table: at most 3.4e-16 for
+// x <= 4. Above 4 the subtraction from the limit cancels digits: 2.0e-14 at
+// x = 4.125, 6.1e-15 at 5.0, at most 1.6e-15 from 6 on.
+// Over the whole domain, against 40-digit values at 1117 points
+// (docs/accuracy.md), the peak error per range in ulp (relative):
+//   7.80293e-62 <= x < 2.22045e-16     2.9 (3.5e-16)
+//   x <= 4                             3.3 (4.1e-16)
+//   4 < x < 36.4491534 (m >= 2)        186 (2.9e-14) at 4.00986534; the
+//                                      rounding of T, about 1 ulp of T = 8.48,
+//                                      passes into the tail and is magnified
+//                                      16-fold by the subtraction: up to
+//                                      7.1e-15 on 5..6, 3.2e-15 on 6..10,
+//                                      5.6e-16 (3.4 ulp) from 10 on
+//   one term, up to 66.19486426        0.66 (9.6e-17)
+//   the limit beyond, and at +inf      0.17 (2.4e-17), the rounding of the limit
+//
+// Errors:
+//   condition   report                                            returns
+//   x < 0       "STROMGEN - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                              NaN
+// +0.0 and -0.0 give 0.0; +inf gives the limit.
+double stromgen(double x);
+void exp3_int_values(std::int32_t& cursor, double& x, double& fx);
+void goodwin_values(std::int32_t& cursor, double& x, double& fx);
+void stromgen_values(std::int32_t& cursor, double& x, double& fx);
+void exp3_int(const double* x, double* y, std::size_t n);
+void goodwin(const double* x, double* y, std::size_t n);
+void stromgen(const double* x, double* y, std::size_t n);
+
+}  // namespace morvax7
+
+#endif  // MORVAX7_EXP3_GOODWIN_STROMGEN_HPP
