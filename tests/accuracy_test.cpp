@@ -1,8 +1,10 @@
 // Accuracy over each function's whole domain, against true values computed
-// to 40 digits (tests/data/NAME.csv, written by tools/accuracy/generate.py).
-// Per function and range of its algorithm, the largest error in units in
-// the last place must stay within the bound recorded below: the measured
-// figure with a small margin, so any loss of accuracy fails.
+// to 40 digits (tests/data/NAME.csv, written by tools/accuracy/generate.py),
+// at a spread of arguments over every range and at the worst points a search
+// found (tools/accuracy/search.py). Per function and range of its algorithm,
+// the largest error in units in the last place must stay within the bound
+// recorded below: the largest error found with a small margin, so any loss
+// of accuracy fails.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,8 +30,8 @@ struct Bound {
 
 // Largest error in ulp per function and range. Errors are in units in the
 // last place of the true value, or of the function's envelope in ranges
-// where it oscillates through zero. Rewritten from the measurements by
-// tools/accuracy/report.py --update-bounds.
+// where it oscillates through zero. Rewritten from the largest errors found
+// by tools/accuracy/report.py --update-bounds.
 constexpr Bound bounds[] = {
     // begin bounds
     {"abram0", "zero", 0.85},

@@ -25,6 +25,8 @@ import mpmath
 DIGITS = 40
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA_DIR = os.path.join(ROOT, "tests", "data")
+# The worst points found by search.py, per function and range.
+WORST_PATH = os.path.join(DATA_DIR, "worst.csv")
 
 
 @dataclass
@@ -145,6 +147,28 @@ def read_csv(name):
                  mpmath.mpf(row["scale"]) if row["scale"] else None) for row in r]
 
 
+@dataclass
+class Worst:
+    """A point kept by the search: its error when found, the number of points
+    searched in its range, and how far the true value moves from x to its
+    neighbouring doubles, in ulp (the error that rounding x alone causes)."""
+    function: str
+    range: str
+    x: float
+    ulp: float
+    points: int
+    step: float
+
+
+def read_worst():
+    """The points kept by the search (worst first within each range)."""
+    if not os.path.exists(WORST_PATH):
+        return []
+    with open(WORST_PATH) as f:
+        return [Worst(row["function"], row["range"], float(row["x"]), float(row["ulp"]),
+                      int(row["points"]), float(row["step"])) for row in csv.DictReader(f)]
+
+
 class Library:
     """The built library, loaded through its C interface (a shared build:
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF)."""
@@ -158,6 +182,21 @@ class Library:
         f.restype = ctypes.c_double
         f.argtypes = [ctypes.c_double]
         return f
+
+    def array(self, name):
+        """The array form of the function: a list of doubles in, their
+        values out, in one call into the library."""
+        f = getattr(self.lib, "morvax7_" + name + "_array")
+        f.restype = None
+        f.argtypes = [ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_double),
+                      ctypes.c_size_t]
+
+        def evaluate(xs):
+            n = len(xs)
+            x, y = (ctypes.c_double * n)(*xs), (ctypes.c_double * n)()
+            f(x, y, n)
+            return list(y)
+        return evaluate
 
     def table(self, name):
         f = getattr(self.lib, "morvax7_" + name + "_values")

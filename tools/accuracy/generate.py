@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the high-precision accuracy data, tests/data/NAME.csv, one file
-per function: each argument (a double) with the function's true value to 25
-significant digits, the range of the algorithm it falls in and, in ranges
+per function: each argument (a double; the spread of accuracy.sample and the
+worst points found by search.py, tests/data/worst.csv) with the function's
+true value to 25 significant digits, the range of the algorithm it falls in and, in ranges
 where the function oscillates through zero, the envelope that errors are
 scaled to.
 
@@ -60,10 +61,11 @@ def main():
     parser.add_argument("--lib", help="path to the shared library")
     args = parser.parse_args()
     lib = accuracy.Library(args.lib)
+    worst = accuracy.read_worst()
     for fn in all_functions():
         if args.names and fn.name not in args.names:
             continue
-        xs = accuracy.sample(fn)
+        xs = sorted(set(accuracy.sample(fn)) | {w.x for w in worst if w.function == fn.name})
         table_error, agreement = check_method(lib, fn, xs)
         rows = []
         for x in xs:

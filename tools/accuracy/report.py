@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Accuracy report: for every function and range of its algorithm, the
-number of points, the peak and rms error in units in the last place against
-the 40-digit data in tests/data, and the same figures for SciPy's
-counterpart where SciPy has one. Writes docs/accuracy.md and a plot of the
-error against x per function (docs/accuracy/NAME.png).
+largest error found in units in the last place against the 40-digit data in
+tests/data, the argument where it occurs and the number of points the search
+(search.py) measured there, the rms error over the data, and the same
+figures for SciPy's counterpart where SciPy has one. Writes docs/accuracy.md
+and a plot of the error against x per function (docs/accuracy/NAME.png).
 
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF
     cmake --build build-shared -j
-    python3 tools/accuracy/report.py [--update-bounds]
+    python3 tools/accuracy/report.py [--update-bounds] [--update-headers]
 
 Needs mpmath and matplotlib (Debian: python3-mpmath, python3-matplotlib);
 SciPy (python3-scipy) is optional. --update-bounds rewrites the table of
-bounds in tests/accuracy_test.cpp from the measured peaks, with a margin.
+bounds in tests/accuracy_test.cpp from the largest errors, with a margin;
+--update-headers rewrites each function's block of largest errors in the
+public headers (the lines after "// NAME: largest error found per range").
 """
 import argparse
 import math
@@ -28,6 +31,23 @@ from generate import all_functions  # noqa: E402
 import peers  # noqa: E402
 
 DOCS = os.path.join(accuracy.ROOT, "docs")
+# A range's error has no bound by nature where it is the error that rounding
+# the argument to a double causes and no digit is left: where moving x to a
+# neighbouring double moves the true value by at least a quarter of the
+# largest error found, and that error reaches 2^50 ulp (far out, the phase of
+# an oscillation is lost).
+UNBOUNDED_FLOOR = 2.0 ** 50
+UNBOUNDED_SHARE = 0.25
+
+
+def unbounded(peak, step):
+    return peak >= UNBOUNDED_FLOOR and step >= UNBOUNDED_SHARE * peak
+
+
+def largest_cell(peak, step):
+    """The largest error found, or the words that replace it where the error
+    has no bound by nature."""
+    return "no bound: the phase is lost" if unbounded(peak, step) else f"{peak:.3g}"
 
 
 def measure(errors):
@@ -35,6 +55,15 @@ def measure(errors):
     peak = max(errors) if errors else 0.0
     rms = math.sqrt(sum(e * e for e in errors) / n) if n else 0.0
     return n, peak, rms
+
+
+def searched(worst):
+    """Per function and range, the first point kept by the search (its worst):
+    the points searched and the step of the true value there."""
+    out = {}
+    for w in worst:
+        out.setdefault((w.function, w.range), w)
+    return out
 
 
 def bound_for(peak):
@@ -86,35 +115,93 @@ def update_bounds(rows):
     open(path, "w").write(text)
 
 
+def header_lines(name, rows):
+    """The largest error found in each range of a function, as the header
+    comments state it: the peak in ulp with the relative error (or the error
+    relative to the envelope), its argument and the points searched."""
+    lines = [f"// {name}: largest error found per range (docs/accuracy.md):"]
+    for rname, kind, peak, size, at, n, step in rows:
+        what = "relative" if kind == "rel" else "of the envelope"
+        found = f"{peak:.3g} ulp ({size:.2g} {what})"
+        if unbounded(peak, step):
+            found = "no bound (the phase is lost): " + found
+        lines.append(f"//   {rname}: {found} at x = {at!r}, {n} points")
+    return lines
+
+
+def update_headers(blocks):
+    """Rewrites each function's block of largest errors in the public headers:
+    a first line "// NAME: largest error found per range" and the lines
+    "//   ..." that follow it."""
+    folder = os.path.join(accuracy.ROOT, "include", "morvax7")
+    for header in sorted(os.listdir(folder)):
+        path = os.path.join(folder, header)
+        lines = open(path).read().split("\n")
+        out = []
+        i = 0
+        while i < len(lines):
+            m = re.match(r"// (\w+): largest error found per range", lines[i])
+            if m and m.group(1) in blocks:
+                out += blocks[m.group(1)]
+                i += 1
+                while i < len(lines) and lines[i].startswith("//   "):
+                    i += 1
+                continue
+            out.append(lines[i])
+            i += 1
+        if out != lines:
+            open(path, "w").write("\n".join(out))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--lib", help="path to the shared library")
     parser.add_argument("--update-bounds", action="store_true")
+    parser.add_argument("--update-headers", action="store_true")
     args = parser.parse_args()
     mpmath.mp.dps = accuracy.DIGITS
     lib = accuracy.Library(args.lib)
     scipy_version = peers.scipy_version()
+    search = searched(accuracy.read_worst())
+    total = sum(w.points for w in search.values())
     os.makedirs(os.path.join(DOCS, "accuracy"), exist_ok=True)
 
     md = ["# Accuracy", "",
-          "Errors of every function against true values computed to 40 digits with mpmath",
-          "(`tests/data/NAME.csv`, written by `tools/accuracy/generate.py`), in units in the",
-          "last place (ulp) of the true value, or of the function's envelope in ranges where it",
-          "oscillates through zero (marked *abs*). Each range is a branch of the function's",
-          "algorithm; the points are every threshold with its neighbouring doubles, a log-uniform",
-          "spread and a uniform sample. `tests/accuracy_test.cpp` holds these peaks (with a margin)",
-          "as bounds, so that any loss of accuracy fails the tests.", "",
-          ("SciPy " + scipy_version + " is measured on the same points where it has the function."
+          "Errors of every function against true values computed to 40 digits with mpmath, in",
+          "units in the last place (ulp) of the true value, or of the function's envelope in",
+          "ranges where it oscillates through zero (marked *abs*). Each range is a branch of the",
+          "function's algorithm. Its largest error is searched for (`tools/accuracy/search.py`):",
+          "every threshold and end of a range is approached from both sides at distances spread",
+          "logarithmically from one ulp to the far end of the range, random arguments are spread",
+          "over the range (log-uniform and uniform), and the search refines around the worst",
+          "points (neighbouring doubles, a shrinking bracket) until the error stops growing. The",
+          f"search measured {total} points in all; the worst points found, each checked against a",
+          "second method (quadrature or an identity), are part of the data in",
+          "`tests/data/NAME.csv` (written by `tools/accuracy/generate.py`), together with a",
+          "spread of arguments over every range. `tests/accuracy_test.cpp` holds each range's",
+          "largest error (with a margin) as its bound, so that any loss of accuracy fails the",
+          "tests.", "",
+          "*Largest error found* is the largest error in the range's points searched, at the",
+          "argument given; *rms* is over the range's points in the data. *Next double moves",
+          "value* is how far the true value moves from that argument to a neighbouring double:",
+          "the error that the rounding of an argument alone causes there. Where the largest",
+          "error is of that size and no digit is left (the phase of an oscillation lost far",
+          "out), the error has no bound by nature and the table says so in words.", "",
+          ("SciPy " + scipy_version + " is measured on the same points (the data, worst points"
+           " included) where it has the function."
            if scipy_version else "SciPy is not installed here: its column is left out."), "",
-          "Regenerate with `python3 tools/accuracy/report.py` (see its header).", ""]
+          "Regenerate with `python3 tools/accuracy/search.py`, `generate.py` and `report.py`"
+          " (see their headers).", ""]
     if scipy_version:
         md += ["SciPy's counterparts, evaluated at each double argument:", "",
                "| function | SciPy |", "|---|---|"]
         md += [f"| `{name}` | `{form}` |" for name, form in sorted(peers.FORMS.items())] + [""]
-    summary = ["| function | points | peak ulp | rms ulp | SciPy peak ulp | SciPy rms ulp |",
-               "|---|---|---|---|---|---|"]
+    summary = ["| function | points searched | largest error found (ulp) | at x | ranges without bound"
+               " | SciPy peak ulp | SciPy rms ulp |",
+               "|---|---|---|---|---|---|---|"]
     details = []
     bound_rows = []
+    blocks = {}
     for fn in sorted(all_functions(), key=lambda fn: fn.name):
         f = lib.function(fn.name)
         peer = peers.counterpart(fn.name)
@@ -123,49 +210,69 @@ def main():
         oscillating = {r.name for r in fn.ranges if r.envelope is not None}
         by_range = OrderedDict((name, ([], [], [])) for name in names)
         peer_by_range = OrderedDict((name, []) for name in names)
-        all_e, all_p = [], []
+        all_p = []
         for x, v, rname, scale in points:
-            e = accuracy.ulp_error(f(x), v, scale)
-            xs, es, signed = by_range[rname]
+            fx = f(x)
+            e = accuracy.ulp_error(fx, v, scale)
+            xs, es, sizes = by_range[rname]
             xs.append(x)
             es.append(e)
-            all_e.append(e)
+            size = abs(v) if scale is None else scale
+            sizes.append(float(abs(mpmath.mpf(fx) - v) / size) if size and math.isfinite(fx) else e)
             if peer is not None:
                 p = peer(x)
                 if p is not None and math.isfinite(p):
                     pe = accuracy.ulp_error(p, v, scale)
                     peer_by_range[rname].append(pe)
                     all_p.append(pe)
-        n, peak, rms = measure(all_e)
-        pn, ppeak, prms = measure(all_p)
-        peer_cells = f"{ppeak:.3g} | {prms:.3g}" if all_p else "- | -"
-        summary.append(f"| [`{fn.name}`](#{fn.name}) | {n} | {peak:.3g} | {rms:.3g} | {peer_cells} |")
 
         details += [f"## {fn.name}", "",
-                    "| range | kind | points | peak ulp | rms ulp | SciPy peak | SciPy rms |",
-                    "|---|---|---|---|---|---|---|"]
+                    "| range | kind | largest error found (ulp) | at x | points searched"
+                    " | next double moves value (ulp) | rms ulp | SciPy peak | SciPy rms |",
+                    "|---|---|---|---|---|---|---|---|---|"]
         series = []
-        for name, (xs, es, _) in by_range.items():
+        fn_points, fn_peak, fn_x, without = 0, 0.0, None, []
+        rows = []
+        for name, (xs, es, sizes) in by_range.items():
             if not xs:
                 continue
-            rn, rpeak, rrms = measure(es)
+            _, rpeak, rrms = measure(es)
+            at = xs[es.index(rpeak)]
+            w = search.get((fn.name, name))
+            n = w.points if w else len(xs)
+            step = w.step if w else 0.0
+            fn_points += n
+            if unbounded(rpeak, step):
+                without.append(name)
+            elif rpeak >= fn_peak:
+                fn_peak, fn_x = rpeak, at
             pes = peer_by_range[name]
             pcells = "{:.3g} | {:.3g}".format(*measure(pes)[1:]) if pes else "- | -"
             kind = "abs" if name in oscillating else "rel"
-            details.append(f"| {name} | {kind} | {rn} | {rpeak:.3g} | {rrms:.3g} | {pcells} |")
+            details.append(f"| {name} | {kind} | {largest_cell(rpeak, step)} | {at!r} | {n}"
+                           f" | {step:.3g} | {rrms:.3g} | {pcells} |")
             if math.isfinite(xs[0]):
                 series.append((name, xs, es))
             bound_rows.append((fn.name, name, rpeak))
+            if w:
+                rows.append((name, kind, rpeak, sizes[es.index(rpeak)], at, n, step))
+        blocks[fn.name] = header_lines(fn.name, rows)
+        pn, ppeak, prms = measure(all_p)
+        peer_cells = f"{ppeak:.3g} | {prms:.3g}" if all_p else "- | -"
+        summary.append(f"| [`{fn.name}`](#{fn.name}) | {fn_points} | {fn_peak:.3g} | {fn_x!r} | "
+                       f"{', '.join(without) or '-'} | {peer_cells} |")
         png = os.path.join(DOCS, "accuracy", fn.name + ".png")
         plot(fn.name, series, png)
         details += ["", f"![{fn.name} error against x](accuracy/{fn.name}.png)", ""]
-        print(f"{fn.name}: {n} points, peak {peak:.3g} ulp, rms {rms:.3g}"
-              + (f"; SciPy peak {ppeak:.3g}" if all_p else ""))
+        print(f"{fn.name}: {fn_points} points searched, largest bounded error {fn_peak:.3g} ulp"
+              f" at x = {fn_x!r}" + (f"; SciPy peak {ppeak:.3g}" if all_p else ""))
 
     with open(os.path.join(DOCS, "accuracy.md"), "w") as out:
         out.write("\n".join(md + summary + [""] + details))
     if args.update_bounds:
         update_bounds(bound_rows)
+    if args.update_headers:
+        update_headers(blocks)
 
 
 if __name__ == "__main__":
