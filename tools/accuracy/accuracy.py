@@ -10,7 +10,9 @@ objects. Each gives:
   - ranges: the argument ranges of the library's algorithm, in the order its
     tests run, each with the bounds sampled and the scale of errors there,
   - thresholds: the doubles at which the algorithm changes method; each is
-    sampled together with its neighbouring doubles.
+    sampled together with its neighbouring doubles,
+  - cancellations: doubles next to which the algorithm loses accuracy
+    without changing method; the search approaches them like thresholds.
 """
 import csv
 import ctypes
@@ -52,6 +54,7 @@ class Function:
     second: Callable[[float], mpmath.mpf]
     ranges: List[Range]
     thresholds: List[float] = field(default_factory=list)
+    cancellations: List[float] = field(default_factory=list)
     # Set when the function is odd or even: f(-x) = -f(x) or f(x).
     symmetry: Optional[str] = None
     # The limit at x = +inf, where the function accepts +inf: sampled as a

@@ -4,11 +4,13 @@ the largest error, and records the worst points in tests/data/worst.csv
 (generate.py adds them to each function's data, so the tests hold them).
 
 The search, per function:
-  - approaches every threshold and end of a range from both sides, at
-    distances spread logarithmically from one ulp to the far end of the
-    range on that side;
+  - approaches every threshold, end of a range and point of cancellation
+    from both sides, at distances spread logarithmically from one ulp to the
+    far end of the range on that side;
   - spreads random arguments over each range, log-uniform and uniform, with
     a budget of points per function shared among the ranges;
+  - takes in every point whose true value is cached from an earlier run
+    (their errors are measured anew);
   - refines around the worst points of each range: the neighbouring doubles
     and points in a bracket that shrinks while the error stops growing.
 Every point's error is measured against mpmath at 40 digits; the points
@@ -177,7 +179,7 @@ def candidates(fn, budget, seed=1):
     """The searched arguments of fn, each with its range."""
     rng = random.Random(f"{fn.name}:search:{seed}")
     xs = set(accuracy.sample(fn))
-    points = set(fn.thresholds)
+    points = set(fn.thresholds) | set(fn.cancellations)
     for r in fn.ranges:
         points.update(v for v in (r.lo, r.hi) if math.isfinite(v))
     for t in sorted(points):
@@ -254,26 +256,33 @@ class Climb:
         return self.stale < PATIENCE
 
 
+def _by_range(names, points):
+    """(function, range, its arguments among points[name]) for every range of
+    the functions named that holds any."""
+    for name in names:
+        fn = FUNCTIONS[name]
+        for r in fn.ranges:
+            xs = [x for x in points[name] if fn.range_of(x) is r]
+            if xs:
+                yield fn, r, xs
+
+
 def search(names, budget, jobs, lib):
     started = time.time()
     with multiprocessing.get_context("fork").Pool(jobs) as pool:
         truth = Truth(pool)
         errors = Errors(lib, truth)
-        searched = {name: candidates(FUNCTIONS[name], budget) for name in names}
+        searched = {name: sorted(set(candidates(FUNCTIONS[name], budget)) | set(
+            x for x in truth.values[name] if FUNCTIONS[name].range_of(x) is not None))
+            for name in names}
         errors.measure(searched)
         print(f"{sum(len(v) for v in searched.values())} points spread, "
               f"{truth.computed} true values computed, {time.time() - started:.0f} s", flush=True)
 
         climbs = []
-        for name in names:
-            fn = FUNCTIONS[name]
-            e = errors.errors[name]
-            for r in fn.ranges:
-                xs = [x for x in searched[name] if fn.range_of(x) is r]
-                if not xs:
-                    continue
-                seeds, around = _seeds(xs, e, SEEDS)
-                climbs += [Climb(fn, r, x, a) for x, a in zip(seeds, around)]
+        for fn, r, xs in _by_range(names, searched):
+            seeds, around = _seeds(xs, errors.errors[fn.name], SEEDS)
+            climbs += [Climb(fn, r, x, a) for x, a in zip(seeds, around)]
         active = list(climbs)
         for _ in range(MAX_ROUNDS):
             if not active:
@@ -288,13 +297,10 @@ def search(names, budget, jobs, lib):
               f"{time.time() - started:.0f} s", flush=True)
 
         rows = []
-        for name in names:
-            fn = FUNCTIONS[name]
-            e = errors.errors[name]
-            for r in fn.ranges:
-                points = [x for x in e if fn.range_of(x) is r]
-                kept = sorted({c.best for c in climbs if c.range is r}, key=lambda x: -e[x])
-                rows += [accuracy.Worst(name, r.name, x, e[x], len(points), 0.0) for x in kept]
+        for fn, r, xs in _by_range(names, errors.errors):
+            e = errors.errors[fn.name]
+            kept = sorted({c.best for c in climbs if c.range is r}, key=lambda x: -e[x])
+            rows += [accuracy.Worst(fn.name, r.name, x, e[x], len(xs), 0.0) for x in kept]
         steps = {}
         checks = [(w.function, w.x, *truth.values[w.function][w.x]) for w in rows]
         for name, x, diff, step in pool.imap_unordered(_check_kept, checks):

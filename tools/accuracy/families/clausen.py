@@ -289,6 +289,8 @@ def _amplitude(_x):
 with mp.workdps(REDUCTION_DIGITS):
     CL_MULTIPLES = sorted({a for k in (1, 2, 3, 4, 5, 10, 25, 100, 1000, 1591)
                            for a in (k * TWOPI, float(2 * k * pi))})
+    # The doubles nearest to further multiples, up to the end of the reduced range.
+    CL_NEAR_MULTIPLES = [float(2 * k * pi) for k in list(range(6, 60)) + [150, 300, 500, 700, 1200, 1500]]
 
 clausen = Function(
     name="clausen",
@@ -328,6 +330,9 @@ clausen = Function(
     ]),
     thresholds=(both_signs([0.0, XSMALL, PI / 2, PI, CL_REFLECTED_SMALL, TWOPI, 2 * TWOPI,
                              10 * TWOPI, MODERATE, CL_EXACT, CL_XHIGH]) + CL_MULTIPLES),
+    # The slope -ln|2 sin(x/2)| grows without bound next to every multiple of
+    # 2*pi that the reduction reaches.
+    cancellations=both_signs(CL_NEAR_MULTIPLES),
     symmetry="odd",
 )
 
@@ -374,6 +379,16 @@ LOB_ONE_PERIOD = first_double(lambda x: _lobachevsky_count(x) >= 1, 3.0, 4.0)
 # Approaching pi/2, where the slope -ln|cos x| grows without bound.
 LOB_NEAR_HALF_PI = [a for d in (1e-9, 1e-12, 1e-15) for a in (PI / 2 - d, PI / 2 + d)]
 
+
+def _odd_half_pi():
+    """The doubles nearest to the odd multiples of pi/2 beyond the first
+    period, where the same slope recurs: up to 99 pi/2, then by decades."""
+    with mp.workdps(40):
+        return [float(mpf(2 * k + 1) * pi / 2) for k in list(range(1, 50)) + [10 ** j for j in range(2, 14)]]
+
+
+LOB_ODD_HALF_PI = both_signs(_odd_half_pi())
+
 lobachevsky = Function(
     name="lobachevsky",
     true=lobachevsky_true,
@@ -410,6 +425,7 @@ lobachevsky = Function(
     thresholds=both_signs([XLOW1, XLOW2, PI * 0.25, LOB_HALF_PI_LO, PI * 0.5, LOB_HALF_PI_HI,
                             LOB_THREE_QUARTERS, LOB_REFLECTED_SMALL, LOB_ONE_PERIOD, MODERATE,
                             LOB_EXACT, LOB_XHIGH]) + LOB_NEAR_HALF_PI,
+    cancellations=LOB_ODD_HALF_PI,
     symmetry="odd",
 )
 
