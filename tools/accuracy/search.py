@@ -9,8 +9,8 @@ The search, per function:
     far end of the range on that side;
   - spreads random arguments over each range, log-uniform and uniform, with
     a budget of points per function shared among the ranges;
-  - takes in every point whose true value is cached from an earlier run
-    (their errors are measured anew);
+  - takes in the worst points that an earlier run kept (tests/data/worst.csv),
+    so that a search never loses a maximum found before;
   - refines around the worst points of each range: the neighbouring doubles
     and points in a bracket that shrinks while the error stops growing.
 Every point's error is measured against mpmath at 40 digits; the points
@@ -18,8 +18,14 @@ kept are checked against the family's second method. The library is called
 through its array forms (one call per batch), the true values are computed
 in up to --jobs processes and cached (build-accuracy-cache/), keyed by the
 function, the argument and the source of the family's true-value method, so
-that a rerun with unchanged functions recomputes nothing but the library's
-values.
+that a rerun with unchanged functions recomputes only the points its
+refinement adds around the worst points kept before.
+
+With the default budget (60000 random points per function) the search
+measures about 2.5 million points; the first run computes their true values
+in about 11 minutes on 6 processes, a rerun with unchanged functions takes
+about 3 minutes (it computes some 50000 new true values; most of the time
+goes to measuring the errors).
 
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF
     cmake --build build-shared -j8
@@ -272,8 +278,9 @@ def search(names, budget, jobs, lib):
     with multiprocessing.get_context("fork").Pool(jobs) as pool:
         truth = Truth(pool)
         errors = Errors(lib, truth)
-        searched = {name: sorted(set(candidates(FUNCTIONS[name], budget)) | set(
-            x for x in truth.values[name] if FUNCTIONS[name].range_of(x) is not None))
+        earlier = accuracy.read_worst()
+        searched = {name: sorted(set(candidates(FUNCTIONS[name], budget)) | {
+            w.x for w in earlier if w.function == name and FUNCTIONS[name].range_of(w.x) is not None})
             for name in names}
         errors.measure(searched)
         print(f"{sum(len(v) for v in searched.values())} points spread, "
