@@ -125,14 +125,16 @@ def header_lines(name, rows):
         found = f"{peak:.3g} ulp ({size:.2g} {what})"
         if unbounded(peak, step):
             found = "no bound (the phase is lost): " + found
-        lines.append(f"//   {rname}: {found} at x = {at!r}, {n} points")
+        where = f"at x = {at!r}, {n} points searched"
+        line = f"//   {rname}: {found} {where}"
+        lines += [line] if len(line) <= 100 else [f"//   {rname}: {found}", f"//     {where}"]
     return lines
 
 
 def update_headers(blocks):
     """Rewrites each function's block of largest errors in the public headers:
     a first line "// NAME: largest error found per range" and the lines
-    "//   ..." that follow it."""
+    "//   ..." that follow it (a range per line, or two where it is long)."""
     folder = os.path.join(accuracy.ROOT, "include", "morvax7")
     for header in sorted(os.listdir(folder)):
         path = os.path.join(folder, header)
