@@ -12,12 +12,13 @@ The search, per function:
   - takes in the worst points that an earlier run kept (tests/data/worst.csv),
     so that a search never loses a maximum found before;
   - refines around the worst points of each range: the neighbouring doubles
-    and points in a bracket that shrinks while the error stops growing.
+    and random points in a bracket, which shrinks whenever no larger error
+    turns up, until the error has stopped growing for a few rounds.
 Every point's error is measured against mpmath at 40 digits; the points
 kept are checked against the family's second method. The library is called
 through its array forms (one call per batch), the true values are computed
 in up to --jobs processes and cached (build-accuracy-cache/), keyed by the
-function, the argument and the source of the family's true-value method, so
+function, the argument and the source of the function's family module, so
 that a rerun with unchanged functions recomputes only the points its
 refinement adds around the worst points kept before.
 
@@ -25,7 +26,8 @@ With the default budget (60000 random points per function) the search
 measures about 2.5 million points; the first run computes their true values
 in about 11 minutes on 6 processes, a rerun with unchanged functions takes
 about 3 minutes (it computes some 50000 new true values; most of the time
-goes to measuring the errors).
+goes to measuring the errors). mpmath is much faster with gmpy2 (Debian:
+python3-gmpy2) installed.
 
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF
     cmake --build build-shared -j8
