@@ -198,9 +198,9 @@ def main():
         md += ["SciPy's counterparts, evaluated at each double argument:", "",
                "| function | SciPy |", "|---|---|"]
         md += [f"| `{name}` | `{form}` |" for name, form in sorted(peers.FORMS.items())] + [""]
-    summary = ["| function | points searched | largest error found (ulp) | at x | ranges without bound"
-               " | SciPy peak ulp | SciPy rms ulp |",
-               "|---|---|---|---|---|---|---|"]
+    summary = ["| function | points searched | largest error found (ulp) | rms ulp | at x"
+               " | ranges without bound | SciPy peak ulp | SciPy rms ulp |",
+               "|---|---|---|---|---|---|---|---|"]
     details = []
     bound_rows = []
     blocks = {}
@@ -261,8 +261,9 @@ def main():
         blocks[fn.name] = header_lines(fn.name, rows)
         pn, ppeak, prms = measure(all_p)
         peer_cells = f"{ppeak:.3g} | {prms:.3g}" if all_p else "- | -"
-        summary.append(f"| [`{fn.name}`](#{fn.name}) | {fn_points} | {fn_peak:.3g} | {fn_x!r} | "
-                       f"{', '.join(without) or '-'} | {peer_cells} |")
+        _, _, rms = measure([e for _, es, _ in by_range.values() for e in es])
+        summary.append(f"| [`{fn.name}`](#{fn.name}) | {fn_points} | {fn_peak:.3g} | {rms:.3g} | {fn_x!r}"
+                       f" | {', '.join(without) or '-'} | {peer_cells} |")
         png = os.path.join(DOCS, "accuracy", fn.name + ".png")
         plot(fn.name, series, png)
         details += ["", f"![{fn.name} error against x](accuracy/{fn.name}.png)", ""]
