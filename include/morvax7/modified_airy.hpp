@@ -22,8 +22,8 @@ namespace morvax7 {
 //   A = 1/(sqrt(pi) * (-x)^(1/4)) is the amplitude of the oscillation for
 //   x < 0. Both take any double.
 //
-// Accuracy (u = 2^-53), measured against the defining integrals evaluated to
-// 40 digits: on the reference tables the relative error is below 5e-15.
+// Accuracy (u = 2^-53): measured against the defining integrals evaluated
+// to 40 digits, on the reference tables the relative error is below 5e-15.
 // Over the whole domain, against 40-digit values, the peak error per range
 // of each function follows, in ulp and as a relative error.
 //

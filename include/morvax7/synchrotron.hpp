@@ -40,9 +40,8 @@ namespace morvax7 {
 // peak error of each function follows, in ulp of the value (relative error
 // in brackets).
 //
-// Errors:
-//   x is NaN    none                                            0.0
-// +0.0 and -0.0 give 0.0; +inf gives 0.0, -inf the report and 0.0.
+// Errors: a NaN argument gives 0.0 without a report; +0.0 and -0.0 give
+// 0.0; +inf gives 0.0, -inf the report and 0.0.
 
 // synch1(x) = F1(x) = x * integral from x to infinity of K_{5/3}(t) dt, the
 // first synchrotron radiation function.
