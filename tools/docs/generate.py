@@ -32,12 +32,13 @@ IMAGES = "images"
 
 # What each graph shows: the interval of the linear panel and, where the
 # function spans many decades, a second panel on a log scale: ("loglog", a, b)
-# plots |f| against x on log axes, ("logy", a, b) f on a log axis against x.
+# plots |f| against x on log axes, ("logy", a, b) the decimal logarithm of f
+# against x.
 GRAPHS = {
     "abram0": ((0, 8), ("loglog", 1e-3, 7300)),
     "abram1": ((0, 8), ("loglog", 1e-3, 7300)),
     "abram2": ((0, 8), ("loglog", 1e-3, 7300)),
-    "airy_ai_int": ((-20, 10), None),
+    "airy_ai_int": ((-20, 16), None),
     "airy_bi_int": ((-16, 4), ("logy", 0, 104.58)),
     "airy_gi": ((-16, 10), ("loglog", 0.1, 1e6)),
     "airy_hi": ((-12, 3), ("logy", -12, 104.4)),
@@ -52,7 +53,7 @@ GRAPHS = {
     "debye3": ((0, 20), ("loglog", 1e-2, 1e4)),
     "debye4": ((0, 20), ("loglog", 1e-2, 1e4)),
     "exp3_int": ((0, 4), None),
-    "goodwin": ((0, 6), ("loglog", 1e-6, 1e6)),
+    "goodwin": ((1e-3, 6), ("loglog", 1e-6, 1e6)),
     "i0ml0": ((0, 20), ("loglog", 1e-2, 1e6)),
     "i1ml1": ((0, 20), ("loglog", 1e-4, 1e4)),
     "lobachevsky": ((-10, 10), None),
@@ -186,10 +187,16 @@ def range_bounds(fn):
     titles = " ".join(p.title + " " + (p.lines[0] if p.lines else "") for p in fn.parts("Method"))
     absolute = re.search(r"\b[vt] = \|x\|", titles) is not None
     bounds = set()
-    for line in text.split("\n"):
+    lines = text.split("\n")
+    for i, line in enumerate(lines):
         if not line.strip() or len(line) - len(line.lstrip()) > 4:
             continue
+        # a range is a short first column, its method set apart by spaces or
+        # on the more indented lines that follow; other lines are prose
         column = re.split(r"\s{2,}", line.strip())[0]
+        alone = column == line.strip() and i + 1 < len(lines) and lines[i + 1].startswith(" " * 8)
+        if len(column) > 48 or (column == line.strip() and not alone):
+            continue
         if not re.search(r"[<>]", column):
             continue
         variable = re.search(r"(\|x\||\bx\b|\bv\b|\bt\b)", column)
@@ -232,6 +239,14 @@ def graph_path(name, small=False):
     return f"{IMAGES}/{name}{'-small' if small else ''}.png"
 
 
+def mark_ranges(ax, bounds, a, b, linear):
+    """Light lines at the range bounds inside (a, b); on a linear axis not
+    those that the width of a line would put at 0."""
+    for x in bounds:
+        if a < x < b and (not linear or abs(x) > 1e-3 * (b - a)):
+            ax.axvline(x, color="#a0a0a0", linewidth=0.9, linestyle=(0, (4, 3)), zorder=1)
+
+
 def draw(lib, fn):
     """The graph of fn and its thumbnail, from the library's values."""
     import matplotlib
@@ -247,9 +262,7 @@ def draw(lib, fn):
     xs = np.linspace(a, b, 4001)
     ax = axes[0][0]
     ax.plot(xs, lib.values(fn.name, xs), color="#1f5fa8", linewidth=1.4)
-    for x in bounds:
-        if a < x < b and abs(x) > 1e-3 * (b - a):
-            ax.axvline(x, color="#999999", linewidth=0.8, linestyle=":", zorder=0)
+    mark_ranges(ax, bounds, a, b, linear=True)
     ax.axhline(0, color="#cccccc", linewidth=0.6, zorder=0)
     ax.set_xlabel("x")
     ax.set_ylabel(f"{fn.name}(x)")
@@ -259,23 +272,25 @@ def draw(lib, fn):
         if kind == "loglog":
             xs = np.geomspace(a, b, 2001)
             ys = np.abs(lib.values(fn.name, xs))
+            keep = ys > 0
+            ax.plot(xs[keep], ys[keep], color="#1f5fa8", linewidth=1.4)
             ax.set_xscale("log")
+            ax.set_yscale("log")
             ax.set_ylabel(f"|{fn.name}(x)|")
         else:
+            # the decades themselves, on a linear axis: matplotlib's log axis
+            # cannot place its ticks next to the largest double
             xs = np.linspace(a, b, 2001)
             ys = lib.values(fn.name, xs)
-            ax.set_ylabel(f"{fn.name}(x)")
-        keep = ys > 0
-        ax.plot(xs[keep], ys[keep], color="#1f5fa8", linewidth=1.4)
-        ax.set_yscale("log")
-        for x in bounds:
-            if a < x < b:
-                ax.axvline(x, color="#999999", linewidth=0.8, linestyle=":", zorder=0)
+            keep = ys > 0
+            ax.plot(xs[keep], np.log10(ys[keep]), color="#1f5fa8", linewidth=1.4)
+            ax.set_ylabel(f"log10 {fn.name}(x)")
+        mark_ranges(ax, bounds, a, b, linear=kind != "loglog")
         ax.set_xlabel("x")
     for row in axes:
         for ax in row:
             ax.set_facecolor("white")
-            ax.grid(True, color="#eeeeee", linewidth=0.6)
+            ax.grid(True, axis="y", color="#eeeeee", linewidth=0.6)
     fig.tight_layout()
     fig.savefig(os.path.join(PAGES, graph_path(fn.name)), dpi=100, facecolor="white")
     plt.close(fig)
@@ -371,7 +386,7 @@ def part(fn, heading):
 def function_section(lib, fn, figures, peers):
     out = [f"## {fn.name}\n", unicode_math(fn.summary) + "\n",
            f"![Graph of {fn.name}]({graph_path(fn.name)})\n",
-           "*Dotted lines: the arguments where the method changes range.*\n"]
+           "*Dashed lines: the arguments where the method changes range.*\n"]
     if fn.parts("Definition"):
         out += ["### Definition and domain\n"] + part(fn, "Definition")
     out += ["### Method\n"] + part(fn, "Method")
