@@ -322,10 +322,12 @@ def markdown(text):
             if tabular:
                 out.append(code("\n".join(run)))
             else:
-                prose = " ".join(" ".join(run).split())
-                out.append(prose[0].upper() + prose[1:] + "\n")
-    for line in text.split("\n"):
-        is_table = line.startswith(" ") or "  " in line.strip()
+                out.append(header_docs.sentence(" ".join(" ".join(run).split())) + "\n")
+    lines = text.split("\n")
+    for i, line in enumerate(lines):
+        # a row, or the first line of one whose text goes on indented below
+        is_table = (line.startswith(" ") or "  " in line.strip()
+                    or (i + 1 < len(lines) and lines[i + 1].startswith(" " * 8)))
         if not line.strip() or is_table != tabular:
             flush()
             run, tabular = [], is_table
@@ -372,14 +374,20 @@ def examples(lib, fn, peers):
 FAMILY_ANCHOR = "common-to-the-family"
 
 
+def shown(heading, text):
+    """A section's text in Markdown: the method as its table of ranges."""
+    if heading == "Method":
+        return code(text)
+    return markdown(unicode_math(text) if heading == "Definition" else text)
+
+
 def part(fn, heading):
     """The function's own text under heading, pointing to the family's."""
     own = fn.own.sections.get(heading)
     shared = heading in fn.family.shared.sections
     out = [f"As for the whole family ([above](#{FAMILY_ANCHOR})).\n"] if shared else []
     if own is not None:
-        text = "\n".join(own.lines)
-        out.append(markdown(unicode_math(text) if heading == "Definition" else text))
+        out.append(shown(heading, "\n".join(own.lines)))
     return out
 
 
@@ -421,25 +429,42 @@ def family_page(lib, family, figures, peers):
         out.append("## Common to the family\n")
     for heading in header_docs.HEADINGS:
         if heading in shared:
-            text = "\n".join(shared[heading].lines)
             out.append(f"### {shared[heading].title}\n")
-            out.append(markdown(unicode_math(text) if heading == "Definition" else text))
+            out.append(shown(heading, "\n".join(shared[heading].lines)))
     for fn in family.functions:
         out.append(function_section(lib, fn, figures, peers))
     return "\n".join(out)
 
 
-def index_page(families):
-    out = [GENERATED.format(source="the family headers"),
-           "# Functions\n",
-           "One page per family, with each function's definition, graph, method, accuracy, "
-           "failures and examples. Select a picture to go to its function.\n",
-           "| family | functions |\n|---|---|"]
+def function_table(families, prefix):
+    """The families, each linked to its page and its functions to their
+    sections, then the gallery; prefix is the path from the including page
+    to docs/functions."""
+    out = ["| Family | Functions |\n|---|---|"]
     for fam in families:
-        names = ", ".join(f"[`{f.name}`]({fam.stem}.md#{f.name})" for f in fam.functions)
-        out.append(f"| [{fam.title}]({fam.stem}.md) | {names} |")
-    out.append("\n" + gallery(families, ""))
+        names = ", ".join(f"[`{f.name}`]({prefix}{fam.stem}.md#{f.name})" for f in fam.functions)
+        out.append(f"| [{fam.title}]({prefix}{fam.stem}.md) | {names} |")
+    out.append("\n" + gallery(families, prefix))
     return "\n".join(out)
+
+
+def index_page(families):
+    return "\n".join([GENERATED.format(source="the family headers"), "# Functions\n",
+                      "One page per family, with each function's definition, graph, method, "
+                      "accuracy, failures and examples. Select a picture to go to its "
+                      "function.\n", function_table(families, "")])
+
+
+README_START = "<!-- The table and pictures up to the end mark are written by tools/docs/generate.py. -->\n"
+README_END = "<!-- end of the generated function table -->\n"
+
+
+def readme(families):
+    """README.md with its function table and gallery brought up to date."""
+    text = open(os.path.join(ROOT, "README.md")).read()
+    head, rest = text.split(README_START, 1)
+    tail = rest.split(README_END, 1)[1]
+    return head + README_START + function_table(families, "docs/functions/") + "\n" + README_END + tail
 
 
 def gallery(families, prefix):
@@ -457,9 +482,10 @@ def pages(lib):
     families = header_docs.families()
     figures = accuracy_figures()
     peers = _peers()
-    result = {"README.md": index_page(families)}
+    """The text of each page, by its path from the top of the tree."""
+    result = {"docs/functions/README.md": index_page(families), "README.md": readme(families)}
     for fam in families:
-        result[fam.stem + ".md"] = family_page(lib, fam, figures, peers)
+        result[f"docs/functions/{fam.stem}.md"] = family_page(lib, fam, figures, peers)
     return families, result
 
 
@@ -473,22 +499,22 @@ def main():
     families, result = pages(lib)
     if args.check:
         stale = [name for name, text in result.items()
-                 if not os.path.exists(os.path.join(PAGES, name))
-                 or open(os.path.join(PAGES, name)).read() != text]
+                 if not os.path.exists(os.path.join(ROOT, name))
+                 or open(os.path.join(ROOT, name)).read() != text]
         if stale:
-            print("stale reference pages in docs/functions: " + ", ".join(stale)
+            print("reference pages not current: " + ", ".join(stale)
                   + "\nregenerate them: python3 tools/docs/generate.py LIBRARY", file=sys.stderr)
             return 1
-        print(f"docs/functions: {len(result)} pages current")
+        print(f"{len(result)} pages current")
         return 0
     os.makedirs(os.path.join(PAGES, IMAGES), exist_ok=True)
     for name, text in result.items():
-        with open(os.path.join(PAGES, name), "w") as out:
+        with open(os.path.join(ROOT, name), "w") as out:
             out.write(text)
     for fam in families:
         for fn in fam.functions:
             draw(lib, fn)
-    print(f"docs/functions: {len(result)} pages, "
+    print(f"{len(result)} pages, "
           f"{sum(len(f.functions) for f in families)} graphs")
     return 0
 

@@ -71,11 +71,13 @@ class Function:
                 if heading in b.sections]
 
     def text(self, heading) -> str:
-        return "\n".join("\n".join(s.lines) for s in self.parts(heading))
+        """The family's text under heading, then a blank line and the
+        function's own, each begun as a sentence."""
+        return "\n\n".join(sentence("\n".join(s.lines)) for s in self.parts(heading))
 
     @property
     def example(self) -> Optional[Example]:
-        text = " ".join(line.strip() for line in self.text("Example").split("\n")).strip()
+        text = " ".join(line.strip() for s in self.parts("Example") for line in s.lines).strip()
         if not text:
             return None
         m = _EXAMPLE.match(text)
@@ -90,6 +92,13 @@ class Family:
     title: str
     shared: Block
     functions: List[Function] = field(default_factory=list)
+
+
+def sentence(text):
+    """text with a capital, unless it begins with a name of one letter
+    (an argument such as x) or with a symbol."""
+    first = re.match(r"[a-z]\w+", text)
+    return text[0].upper() + text[1:] if first else text
 
 
 def _comment_text(line):
