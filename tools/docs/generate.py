@@ -340,7 +340,7 @@ def examples(lib, fn):
     form = peers.FORMS.get(fn.name)
     if form is not None:
         call = re.split(r", or | \(", form)[0]
-        call = re.sub(r"\b([a-z]\w*)\(", r"special.\1(", call).replace("x", e.argument)
+        call = re.sub(r"\bx\b", e.argument, re.sub(r"\b([a-z]\w*)\(", r"special.\1(", call))
         theirs = peers.counterpart(fn.name)(x)
         out.append("\nIn SciPy:\n")
         out.append(code(f">>> from scipy import special\n>>> {call}  # {theirs:.15g}", "python"))
@@ -366,7 +366,11 @@ def part(fn, heading):
     """The function's own text under heading, pointing to the family's."""
     own = fn.own.sections.get(heading)
     shared = heading in fn.family.shared.sections
-    out = [f"As for the whole family ([above](#{FAMILY_ANCHOR})).\n"] if shared else []
+    out = []
+    if shared:
+        out.append(f"In addition to what the family shares ([above](#{FAMILY_ANCHOR})):\n"
+                   if own is not None else
+                   f"As for the whole family ([above](#{FAMILY_ANCHOR})).\n")
     if own is not None:
         out.append(shown(heading, "\n".join(own.lines)))
     return out
