@@ -449,7 +449,10 @@ def readme(families):
     text = open(os.path.join(ROOT, "README.md")).read()
     head, rest = text.split(README_START, 1)
     tail = rest.split(README_END, 1)[1]
-    return head + README_START + function_table(families, "docs/functions/") + "\n" + README_END + tail
+    intro = ("Each family links to its reference page in [docs/functions](docs/functions/README.md): "
+             "definition, graph, method, accuracy, failures and examples of each function.\n\n")
+    return (head + README_START + intro + function_table(families, "docs/functions/") + "\n"
+            + README_END + tail)
 
 
 def gallery(families, prefix):
