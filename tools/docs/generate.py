@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the reference pages docs/functions/FAMILY.md, one per family header,
-and their index docs/functions/README.md, from the header comments (read by
-header_docs.py), the function list and the library itself, called through its
-C interface in a shared build:
+their index docs/functions/README.md and the function table of README.md
+(between its marks), from the header comments (read by header_docs.py), the
+function list, docs/accuracy.md and the library itself, called through its C
+interface in a shared build:
 
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON
     cmake --build build-shared --target morvax7
@@ -148,9 +149,7 @@ _SUBSCRIPT = str.maketrans("0123456789n", "₀₁₂₃₄₅₆₇₈₉ₙ")
 
 
 def unicode_math(text):
-    text = re.sub(r"integral from (\S+) to (\S+) of ",
-                  lambda m: f"∫ from {m.group(1)} to {m.group(2)} of ", text)
-    for plain, symbol in ((r"\bpi\b", "π"), (r"\binfinity\b", "∞"), (r"\bsqrt\b", "√"),
+    for plain, symbol in ((r"\bintegral from\b", "∫ from"), (r"\bpi\b", "π"), (r"\binfinity\b", "∞"), (r"\bsqrt\b", "√"),
                           (r"<=", "≤"), (r">=", "≥"), (r"\+-", "±"), (r"\bzeta\b", "ζ"),
                           (r"\bGamma\b", "Γ"), (r"\bgamma\b", "γ"), (r" \* ", " · ")):
         text = re.sub(plain, symbol, text)
