@@ -382,7 +382,9 @@ def function_section(lib, fn, figures):
     if fn.parts("Definition"):
         out += ["### Definition and domain\n"] + part(fn, "Definition")
     out += ["### Method\n"] + part(fn, "Method")
-    points, peak, rms = figures.get(fn.name, ("-", "-", "-"))
+    if fn.name not in figures:
+        raise ValueError(f"{fn.name}: no row in the table of docs/accuracy.md")
+    points, peak, rms = figures[fn.name]
     out += ["### Accuracy\n",
             f"Against 40-digit values at {points} points: peak error {peak} ulp, rms {rms} ulp "
             f"([docs/accuracy.md](../accuracy.md#{fn.name})).\n"] + part(fn, "Accuracy")
