@@ -283,6 +283,7 @@ def draw(lib, fn):
     ax.axhline(0, color="#cccccc", linewidth=0.6, zorder=0)
     ax.set_facecolor("white")
     ax.tick_params(labelsize=6, length=2, pad=1)
+    ax.locator_params(nbins=5)
     fig.tight_layout(pad=0.3)
     fig.savefig(os.path.join(PAGES, graph_path(fn.name, small=True)), dpi=100,
                 facecolor="white")
