@@ -82,8 +82,11 @@ GRAPHS = {
 # Counterparts in mpmath where SciPy has none (SciPy's are those of the
 # accuracy report, tools/accuracy/peers.py).
 MPMATH = {
-    "clausen": "mpmath.clsin(2, {x})",
+    "airy_gi": "mpmath.scorergi({x})",
+    "airy_hi": "mpmath.scorerhi({x})",
     "arctan_int": "mpmath.polylog(2, 1j*{x}).imag",
+    "clausen": "mpmath.clsin(2, {x})",
+    "lobachevsky": "{x}*mpmath.log(2) - mpmath.clsin(2, mpmath.pi - 2*{x})/2",
 }
 
 ARGUMENTS = (-math.inf, -1e300, -1.0, -0.0, 0.0, 1.0, 1e300, math.inf, math.nan)
