@@ -23,6 +23,7 @@
 #include <numpy/ufuncobject.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <iterator>
 #include <cmath>
 #include <cstddef>
@@ -75,7 +76,8 @@ struct Rejections {
 struct Call {
     Action action[2];
     Rejections rejected[2];
-    bool single = false;  // the float32 loop ran: the values given are rounded to float
+    std::size_t failures = 0;  // of both categories, whatever their action
+    bool single = false;       // the float32 loop ran: the values given are rounded to float
 };
 
 // The call in progress on this thread, for the float32 loop to mark.
@@ -85,6 +87,7 @@ thread_local Call* current_call = nullptr;
 // calls no Python.
 void collect(const morvax7_failure* failure, void* context) {
     Call& call = *static_cast<Call*>(context);
+    ++call.failures;
     switch (call.action[failure->severity]) {
     case Action::ignore:
         return;
@@ -253,29 +256,14 @@ void evaluate(const Function& fn, const double* x, double* y, std::size_t n) {
     }
 }
 
-// The loop for arguments and results of type T (double or float): contiguous
-// doubles are evaluated where they are; anything else goes through a small
-// buffer of doubles on the stack.
+// y = f(x) for n arguments and results of type T (double or float), spaced
+// by the given steps in bytes, through a small buffer of doubles on the stack.
 template <typename T>
-void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-    const auto& fn = *static_cast<const Function*>(data);
-    const auto n = static_cast<std::size_t>(dimensions[0]);
-    const npy_intp in_step = steps[0];
-    const npy_intp out_step = steps[1];
-    if constexpr (std::is_same_v<T, double>) {
-        if (in_step == sizeof(double) && out_step == sizeof(double)) {
-            evaluate(fn, reinterpret_cast<const double*>(args[0]),
-                     reinterpret_cast<double*>(args[1]), n);
-            return;
-        }
-    } else if (current_call != nullptr) {
-        current_call->single = true;
-    }
+void evaluate_buffered(const Function& fn, const char* in, npy_intp in_step, char* out,
+                       npy_intp out_step, std::size_t n) {
     constexpr std::size_t buffer_size = 256;
     double x[buffer_size];
     double y[buffer_size];
-    const char* in = args[0];
-    char* out = args[1];
     for (std::size_t start = 0; start < n; start += buffer_size) {
         const std::size_t m = std::min(buffer_size, n - start);
         for (std::size_t k = 0; k < m; ++k, in += in_step) {
@@ -288,6 +276,32 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
             const T value = static_cast<T>(y[k]);
             std::memcpy(out, &value, sizeof value);
         }
+    }
+}
+
+// The ufunc loop for type T: contiguous doubles are evaluated where they
+// are, anything else through the buffer.
+template <typename T>
+void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const auto& fn = *static_cast<const Function*>(data);
+    const auto n = static_cast<std::size_t>(dimensions[0]);
+    Call* const call = current_call;
+    const std::size_t failures = call == nullptr ? 0 : call->failures;
+    if (std::is_same_v<T, double> && steps[0] == sizeof(double) && steps[1] == sizeof(double)) {
+        evaluate(fn, reinterpret_cast<const double*>(args[0]), reinterpret_cast<double*>(args[1]),
+                 n);
+    } else {
+        if (std::is_same_v<T, float> && call != nullptr) {
+            call->single = true;
+        }
+        evaluate_buffered<T>(fn, args[0], steps[0], args[1], steps[1], n);
+    }
+    // The value given for a rejected argument is the whole answer: an
+    // invalid operation on the way to the rejection (struve_l0 of an
+    // infinity forms inf - inf) must not make NumPy warn as well. Accepted
+    // arguments raise no invalid flag.
+    if (call != nullptr && call->failures != failures && std::fetestexcept(FE_INVALID)) {
+        std::feclearexcept(FE_INVALID);
     }
 }
 

@@ -89,7 +89,8 @@ def test_results_are_the_cpp_results_bit_for_bit(cpp_results, layout):
 
 
 def test_float32_results_are_the_rounded_float64_results():
-    xs = np.unique(arguments().astype(np.float32))
+    with np.errstate(over="ignore"):
+        xs = np.unique(arguments().astype(np.float32))
     for name in NAMES:
         f = getattr(morvax7, name)
         with morvax7.errstate(all="ignore"), np.errstate(over="ignore"):
@@ -126,13 +127,16 @@ def test_dtypes_follow_numpy():
 
 def test_nan_gives_nan_quietly_and_infinities_follow_the_cpp_functions(capfd):
     nan_payload = np.array([0x7FF8_0000_0000_1234, 0xFFF8_0000_0000_0000], np.uint64).view(float)
-    with np.errstate(all="raise"), morvax7.errstate(all="raise"):
+    with np.errstate(all="raise", under="ignore"):
         for name in NAMES:  # some C++ functions give a number, and some a report, for NaN
             f = getattr(morvax7, name)
-            np.testing.assert_array_equal(f(nan_payload).view(np.uint64),
-                                          nan_payload.view(np.uint64), name)
-            assert np.isnan(f(np.float32("nan")))
-            assert np.isnan(f(np.array([1.0, np.nan, 2.0]))).tolist() == [False, True, False]
+            with morvax7.errstate(all="raise"):
+                np.testing.assert_array_equal(f(nan_payload).view(np.uint64),
+                                              nan_payload.view(np.uint64), name)
+                assert np.isnan(f(np.float32("nan")))
+                assert np.isnan(f(np.array([1.0, np.nan, 2.0]))).tolist() == [False, True, False]
+            with morvax7.errstate(all="ignore"):
+                f(arguments())  # no floating-point warning for any argument, rejected or not
         assert morvax7.debye4(2e77) > 0.0  # no spurious overflow on the way
     assert morvax7.debye1(np.inf) == 0.0
     assert morvax7.airy_ai_int(np.inf) == 1.0 / 3.0
