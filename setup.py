@@ -34,6 +34,17 @@ class CMakePackage(build_ext):
                         "--prefix", str(target)], check=True)
 
 
+def cmake_requirement():
+    """The cmake distribution from the package index, unless a CMake recent
+    enough for CMakeLists.txt is installed already."""
+    try:
+        out = subprocess.run(["cmake", "--version"], capture_output=True, text=True).stdout
+        version = tuple(int(v) for v in re.match(r"cmake version (\d+)\.(\d+)", out).groups())
+    except (OSError, AttributeError):
+        version = (0, 0)
+    return [] if version >= (3, 20) else ["cmake>=3.20"]
+
+
 def cmake_project_version():
     text = (ROOT / "CMakeLists.txt").read_text()
     return re.search(r"project\(morvax7 VERSION ([0-9.]+)", text).group(1)
@@ -44,4 +55,5 @@ setup(version=cmake_project_version(),
       py_modules=[],
       ext_modules=[Extension("morvax7._ufuncs", sources=[])],
       cmdclass={"build_ext": CMakePackage},
+      setup_requires=cmake_requirement(),
       options={"build": {"build_base": "build-wheel"}})
