@@ -183,6 +183,18 @@ PyObject* rejection(PyObject* cls, const Function& fn, int category, const Rejec
     return instance;
 }
 
+// Flushes sys.stdout, so that what Python wrote before a call comes before
+// the reports the call prints on the C stream.
+bool flush_python_stdout() {
+    PyObject* out = PySys_GetObject("stdout");  // borrowed; None or absent without a console
+    if (out == nullptr || out == Py_None) {
+        return true;
+    }
+    PyObject* done = PyObject_CallMethod(out, "flush", nullptr);
+    Py_XDECREF(done);
+    return done != nullptr;
+}
+
 // A ufunc's call: NumPy's own, with this call's failures collected on the
 // calling thread (where NumPy runs the loops) and reported afterwards.
 PyObject* call_ufunc(PyObject* ufunc, PyObject* const* args, std::size_t nargsf,
@@ -193,6 +205,10 @@ PyObject* call_ufunc(PyObject* ufunc, PyObject* const* args, std::size_t nargsf,
     if (!read_actions(call)) {
         return nullptr;
     }
+    const bool print = call.action[0] == Action::print || call.action[1] == Action::print;
+    if (print && !flush_python_stdout()) {
+        return nullptr;
+    }
     PyObject* result = nullptr;
     {
         morvax7::ScopedFailureHandler guard(collect, &call);
@@ -201,7 +217,7 @@ PyObject* call_ufunc(PyObject* ufunc, PyObject* const* args, std::size_t nargsf,
         result = numpy_call(ufunc, args, nargsf, kwnames);
         current_call = outer;
     }
-    if (call.action[0] == Action::print || call.action[1] == Action::print) {
+    if (print) {
         std::fflush(stdout);
     }
     if (result == nullptr) {

@@ -12,6 +12,9 @@ da = pytest.importorskip("dask.array")
 distributed = pytest.importorskip("distributed")
 xarray = pytest.importorskip("xarray")
 
+# distributed's use of tornado, not this package.
+pytestmark = pytest.mark.filterwarnings("ignore:make_current is deprecated:DeprecationWarning")
+
 # Arguments of both signs, so that some are rejected, with NaNs among them.
 X = np.concatenate([np.linspace(-5.0, 60.0, 40001), [np.nan, np.inf, -np.inf]])
 

@@ -71,8 +71,9 @@ def test_print_writes_the_library_report_per_argument(category, capfd):
     name, x, value, reason, heading = CASES[category]
     with morvax7.errstate(**only(category, "print")), warnings.catch_warnings():
         warnings.simplefilter("error")
+        print("before", end="")  # still in Python's buffer
         y = getattr(morvax7, name)(np.array([x, x]))
-    assert capfd.readouterr().out == f" \n{heading}\n  {reason}\n" * 2
+    assert capfd.readouterr().out == "before" + f" \n{heading}\n  {reason}\n" * 2
     assert (y == value).all()
 
 
