@@ -163,6 +163,21 @@ def test_a_million_rejected_arguments_give_one_warning(capfd):
               f"{t_rejected:.4f} s with 500000 rejected (one warning)")
 
 
+@pytest.mark.parametrize("layout", ["rows of a 2-d view", "cast in NumPy's buffers", "where="])
+def test_one_warning_however_numpy_splits_the_loop(layout):
+    """NumPy calls the inner loop once per row, buffer or unmasked run here."""
+    x = np.linspace(-1.0, 1.0, 400000)  # 200000 negative
+    if layout == "rows of a 2-d view":
+        args, kwargs, rejected = x.reshape(800, 500)[:, ::2], {}, 100000
+    elif layout == "cast in NumPy's buffers":
+        args, kwargs, rejected = (x * 1000).astype(np.int32), {}, 199800
+    else:
+        args, kwargs, rejected = x, {"where": np.arange(x.size) % 4 != 0}, 150000
+    with pytest.warns(morvax7.SpecialFunctionWarning) as record:
+        morvax7.debye3(args, **kwargs)
+    assert [w.message.count for w in record] == [rejected]
+
+
 def test_each_thread_has_its_own_settings(capfd):
     """Four threads with the four actions, running their loops (without the
     GIL) at the same time: each sees its own failures only."""
