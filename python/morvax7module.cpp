@@ -24,12 +24,12 @@
 
 #include <algorithm>
 #include <cfenv>
-#include <iterator>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
