@@ -4,6 +4,14 @@ setuptools only drives it: CMake compiles the library and the extension
 module with the project's flags, and its install component "python" puts the
 whole package (Python files, type stub, extension) where setuptools packs
 the wheel from. The version is the CMake project's.
+
+Why setuptools and not scikit-build: the scikit-build of Debian 12 (0.16) is
+the older scikit-build, itself a layer over setuptools that needs a setup.py
+too, and installs every install rule of the project (the C++ headers,
+archives and CMake files) unless told otherwise; its successor,
+scikit-build-core, is not packaged. setuptools is what pip itself depends
+on, so the offline build (pip install --no-build-isolation .) needs nothing
+more, and this file is all the glue there is.
 """
 import os
 import re

@@ -26,7 +26,7 @@ def test_every_function_is_a_ufunc_with_a_docstring():
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
         assert f.types == ["f->f", "d->d"]
         assert f.__doc__.startswith(name + "(x, /")  # NumPy's signature line
-        assert "ccuracy" in f.__doc__
+        assert "accuracy" in f.__doc__.lower()
 
 
 @pytest.mark.parametrize("name", NAMES)
