@@ -36,7 +36,9 @@ def docstring(fn):
             notes.append(f"{parts[0].title}:\n{indented(fn.text(heading))}")
     notes.append("For a NaN argument the ufunc gives NaN, without a report or a warning,\n"
                  "whatever the C++ function gives (as stated above); elsewhere the\n"
-                 "ufunc's values and reports are those of the C++ function.")
+                 "ufunc's values are those of the C++ function, and the rejected\n"
+                 "arguments are reported as morvax7.errstate says (by default one\n"
+                 "SpecialFunctionWarning per call).")
     others = [f.name for f in family.functions if f is not fn]
     example = fn.example
     agreement = ("the same value" if example.tabulated == example.value

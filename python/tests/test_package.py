@@ -1,6 +1,6 @@
 """Tests of the package as installed: its version, names and type stub, the
-reference tables' lookup, pickling, and the docstrings' examples run as
-doctests."""
+reference tables' lookup, pickling, and the examples of its Python functions'
+docstrings run as doctests."""
 import doctest
 import importlib.util
 import multiprocessing
@@ -93,26 +93,10 @@ def test_ufuncs_pickle_and_reach_other_processes():
 
 
 def test_python_docstrings_examples():
+    """Those of the package's Python functions (test_docstrings runs the
+    ufuncs')."""
     for obj in (morvax7.reference_table, morvax7.errstate):
         examples = doctest.DocTestParser().get_doctest(obj.__doc__, {"morvax7": morvax7},
                                                        obj.__name__, None, 0)
         assert examples.examples
         assert doctest.DocTestRunner().run(examples).failed == 0
-
-
-UFUNC_DOCS_HAVE_EXAMPLES = any("Examples\n--------" in getattr(morvax7, name).__doc__
-                               for name in morvax7.functions)
-
-
-@pytest.mark.skipif(not UFUNC_DOCS_HAVE_EXAMPLES,
-                    reason="the ufuncs' docstrings have no Examples sections yet")
-@pytest.mark.parametrize("name", morvax7.functions)
-def test_ufunc_docstring_examples(name):
-    doc = getattr(morvax7, name).__doc__
-    assert "Examples\n--------" in doc, f"{name} has no Examples section"
-    test = doctest.DocTestParser().get_doctest(doc, {"morvax7": morvax7, "np": np, "numpy": np},
-                                               name, None, 0)
-    assert test.examples, f"the Examples of {name} hold no example"
-    runner = doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
-    assert runner.run(test).failed == 0
-
