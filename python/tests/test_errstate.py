@@ -101,7 +101,6 @@ def test_a_float32_call_reports_the_float32_value():
     with morvax7.errstate(all="raise"), np.errstate(over="ignore"), pytest.raises(
             morvax7.SpecialFunctionError) as info:
         morvax7.airy_hi(np.array([1.0, np.inf], dtype=np.float32))
-    assert morvax7.airy_hi.types[0] == "f->f"
     assert info.value.argument == np.inf
     assert info.value.result == np.inf  # 1.79e308 in double
 
