@@ -24,22 +24,12 @@ constexpr double third = 0.3333333333333333;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Each threshold belongs to the range it closes, and the next double beyond
-// it to the next range. Both sides are accurate, so only the bits tell them
-// apart: `own` is the range's written expressions evaluated in IEEE double by
-// an independent script (Python floats, glibc's maths library), `neighbour`
-// the neighbouring range's expressions at the same argument. A C library
-// whose exp, sin or cos differs in the last bit moves a result by an ulp (as
-// 32-bit x86's exp does at bi_xlow1), so each result must be nearer its own
-// range's value than the neighbour's. All are within 2.6e-15 of the 40-digit
+// it to the next range (see expect_own_ranges; 32-bit x86's exp moves
+// airy_bi_int(bi_xlow1) by an ulp). The values of the own ranges come from an
+// independent script (Python floats); all are within 2.6e-15 of the 40-digit
 // integral (mpmath).
 TEST(AiryIntegrals, EachThresholdBelongsToTheRangeItCloses) {
-    const struct {
-        const char* name;
-        double (*f)(double);
-        double x;
-        double own;
-        double neighbour;
-    } cases[] = {
+    const ThresholdCase cases[] = {
         {"airy_ai_int", airy_ai_int, -8.0, -0.7839825965711775, -0.7839825965711773},
         {"airy_ai_int", airy_ai_int, ulps_away(-8.0, -1), -0.7839825965711772, -0.7839825965711775},
         {"airy_ai_int", airy_ai_int, -ai_xlow1, -7.883220422552039e-17, -7.883220422552038e-17},
@@ -59,11 +49,7 @@ TEST(AiryIntegrals, EachThresholdBelongsToTheRangeItCloses) {
         {"airy_bi_int", airy_bi_int, 8.0, 440065.2580490418, 440065.2580490412},
         {"airy_bi_int", airy_bi_int, ulps_away(8.0, 1), 440065.2580490428, 440065.2580490443},
     };
-    for (const auto& c : cases) {
-        const double f = c.f(c.x);
-        EXPECT_LT(std::fabs(f - c.own), std::fabs(f - c.neighbour))
-            << std::setprecision(17) << c.name << "(" << c.x << ") = " << f;
-    }
+    expect_own_ranges(cases);
 }
 
 // Around 0 both integrals are x times Ai(0) or Bi(0), down to the sign of zero.
