@@ -1,49 +1,66 @@
 #!/usr/bin/env python3
-"""Writes a C++ header of docstrings for the Python module, one per function,
-taken from the comments of the public header: each function's docstring is
-its family's banner title and the comment block above its declaration
-(NumPy puts the ufunc's signature line before it).
+"""Writes a C++ header of docstrings for the Python module: the map
+morvax7_docstrings from each function's name to its docstring, in numpydoc
+form, made from the function's comment and its family's in the public
+headers (read by tools/docs/header_docs.py, as for the reference pages).
+NumPy puts the ufunc's signature line before it.
 
     extract_docs.py output.h family_header.hpp...
+
+The headers named are those the docstrings depend on; their folder is the
+one read.
 """
-import re
+import os
 import sys
+import textwrap
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "docs"))
+import header_docs  # noqa: E402
 
 
-def docstrings(header_text):
-    docs = {}
-    family = ""
-    block = []
-    closed = False  # a declaration ended the block: the next comment starts anew
-    lines = header_text.split("\n")
-    for i, line in enumerate(lines):
-        s = line.strip()
-        if s.startswith("// ====="):
-            if i + 1 < len(lines) and not lines[i + 1].strip().startswith("// ====="):
-                nxt = lines[i + 1].strip()
-                if nxt.startswith("//") and i + 2 < len(lines) and lines[i + 2].strip().startswith("// ====="):
-                    family = nxt[2:].strip()
-            block = []
-            continue
-        if s.startswith("//"):
-            if closed:
-                block, closed = [], False
-            text = s[2:]
-            if text.startswith(" "):
-                text = text[1:]
-            if text.strip() == family:
-                continue
-            block.append(text)
-            continue
-        m = re.match(r"double (\w+)\(double x\);", s)
-        if m:
-            body = "\n".join(block).strip("\n")
-            docs[m.group(1)] = f"{family}.\n\n{body}".rstrip()
-            closed = True
-            continue
-        if s and not s.startswith("void "):
-            block = []
-    return docs
+def indented(text, by="    "):
+    return textwrap.indent(text, by, lambda line: bool(line.strip()))
+
+
+def section(title, body):
+    return f"{title}\n{'-' * len(title)}\n{body}\n"
+
+
+def docstring(fn):
+    """The numpydoc text of one function."""
+    family = fn.family
+    notes = []
+    for heading in ("Definition", "Method", "Accuracy", "Errors"):
+        parts = fn.parts(heading)
+        if parts:
+            notes.append(f"{parts[0].title}:\n{indented(fn.text(heading))}")
+    notes.append("For a NaN argument the ufunc gives NaN, without a report or a warning,\n"
+                 "whatever the C++ function gives (as stated above); elsewhere the\n"
+                 "ufunc's values are those of the C++ function, and the rejected\n"
+                 "arguments are reported as morvax7.errstate says (by default one\n"
+                 "SpecialFunctionWarning per call).")
+    others = [f.name for f in family.functions if f is not fn]
+    example = fn.example
+    agreement = ("the same value" if example.tabulated == example.value
+                 else example.tabulated)
+    parts = [
+        textwrap.fill(fn.summary, 79) + "\n",
+        f"Family: {family.title}.\n",
+        section("Parameters",
+                "x : array_like\n    Real argument.\n"
+                "out : ndarray, None, or tuple of ndarray and None, optional\n"
+                "    Optional output array for the function results.\n"
+                "**kwargs\n    For other keyword-only arguments, see the ufunc docs."),
+        section("Returns", "scalar or ndarray\n    The function's value at each element of x."),
+        section("Notes", "\n\n".join(notes)),
+    ]
+    if others:
+        parts.append(section("See Also", ", ".join(others)))
+    parts.append(section("Examples",
+                         f">>> import morvax7\n>>> morvax7.{fn.name}({example.argument})\n"
+                         f"{example.value}\n\n"
+                         f"The reference table gives {agreement} at x = {example.argument}."))
+    return "\n".join(parts).rstrip() + "\n"
 
 
 def c_string(text):
@@ -52,11 +69,11 @@ def c_string(text):
 
 def main():
     output, headers = sys.argv[1], sys.argv[2:]
-    docs = {}
-    for header in headers:
-        docs.update(docstrings(open(header).read()))
+    root = os.path.join(os.path.dirname(os.path.abspath(headers[0])), "..", "..") if headers \
+        else header_docs.ROOT
+    docs = {name: docstring(fn) for name, fn in header_docs.functions(root).items()}
     with open(output, "w") as out:
-        out.write("// Generated from the public header by extract_docs.py.\n")
+        out.write("// Generated from the public headers by extract_docs.py.\n")
         out.write("#include <map>\n#include <string>\n\n")
         out.write("static const std::map<std::string, const char*> morvax7_docstrings = {\n")
         for name, doc in sorted(docs.items()):

@@ -1,7 +1,14 @@
 #ifndef MORVAX7_CHEBYSHEV_SERIES_HPP
 #define MORVAX7_CHEBYSHEV_SERIES_HPP
 
+#include <cfloat>
 #include <cstdint>
+
+// Every function's bits are those of its expressions evaluated in double.
+// Arithmetic that keeps wider intermediates (the x87 unit of 32-bit x86,
+// where the build asks for SSE2 instead) gives other results, underflows and
+// thresholds, so it is refused here.
+static_assert(FLT_EVAL_METHOD == 0, "morvax7 needs double arithmetic without excess precision");
 
 namespace morvax7::detail {
 

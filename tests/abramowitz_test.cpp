@@ -127,34 +127,25 @@ TEST(Abramowitz, MatchesTheIntegralAcrossRangeBoundaries) {
 
 // The sense of the range tests: 1.490116e-8 already takes the Chebyshev
 // series and the double below it the short series; 2 takes the Chebyshev
-// series and the double above it the asymptotic form. Expected: the bits of
-// that range's expression evaluated in IEEE double in the written order
-// (python3 model of the expressions); the neighbouring range's expression
-// gives a different double at each of these arguments.
+// series and the double above it the asymptotic form (see expect_own_ranges;
+// the own values from a python3 model of the expressions).
 TEST(Abramowitz, RangeTestsHaveTheirStatedSense) {
     const double xlow1 = 1.490116e-08;
     const double below_xlow1 = ulps_away(xlow1, -1);
     const double above_two = ulps_away(2.0, 1);
-    const struct {
-        double (*f)(double);
-        const char* name;
-        double x;
-        double expected;
-    } cases[] = {
-        {abram0, "abram0", below_xlow1, 0.8862266549072483},
-        {abram0, "abram0", xlow1, 0.8862266549072481},
-        {abram0, "abram0", 2.0, 0.04987649660303384},
-        {abram0, "abram0", above_two, 0.04987649660303376},
-        {abram1, "abram1", 2.0, 0.0574466143141662},
-        {abram1, "abram1", above_two, 0.05744661431416614},
-        {abram2, "abram2", below_xlow1, 0.44311345527579904},
-        {abram2, "abram2", xlow1, 0.44311345527579926},
-        {abram2, "abram2", 2.0, 0.0745387819995944},
-        {abram2, "abram2", above_two, 0.07453878199959454},
+    const ThresholdCase cases[] = {
+        {"abram0", abram0, below_xlow1, 0.8862266549072483, 0.8862266549072481},
+        {"abram0", abram0, xlow1, 0.8862266549072481, 0.8862266549072483},
+        {"abram0", abram0, 2.0, 0.04987649660303384, 0.0498764966030338},
+        {"abram0", abram0, above_two, 0.04987649660303376, 0.04987649660303384},
+        {"abram1", abram1, 2.0, 0.0574466143141662, 0.05744661431416619},
+        {"abram1", abram1, above_two, 0.05744661431416614, 0.05744661431416642},
+        {"abram2", abram2, below_xlow1, 0.44311345527579904, 0.44311345527579926},
+        {"abram2", abram2, xlow1, 0.44311345527579926, 0.44311345527579904},
+        {"abram2", abram2, 2.0, 0.0745387819995944, 0.07453878199959457},
+        {"abram2", abram2, above_two, 0.07453878199959454, 0.07453878199959463},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.f(c.x), c.expected) << c.name << "(" << c.x << ")";
-    }
+    expect_own_ranges(cases);
 }
 
 // The asymptotic result is one exponential with its exponent tested against

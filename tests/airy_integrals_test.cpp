@@ -23,39 +23,33 @@ constexpr double bi_xhigh1 = 104.587632;
 constexpr double third = 0.3333333333333333;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-struct Point {
-    const char* name;
-    double (*f)(double);
-    double x;
-    double expected;
-};
-
 // Each threshold belongs to the range it closes, and the next double beyond
-// it to the next range. Both sides are accurate, so only the bits tell them
-// apart: the expected values are the written expressions of the range
-// evaluated in IEEE double by an independent script (Python floats, same
-// maths library); the neighbouring range would give the value in the
-// comment. All are within 2.6e-15 of the 40-digit integral (mpmath).
+// it to the next range (see expect_own_ranges; 32-bit x86's exp moves
+// airy_bi_int(bi_xlow1) by an ulp). The values of the own ranges come from an
+// independent script (Python floats); all are within 2.6e-15 of the 40-digit
+// integral (mpmath).
 TEST(AiryIntegrals, EachThresholdBelongsToTheRangeItCloses) {
-    const Point cases[] = {
-        {"airy_ai_int", airy_ai_int, -8.0, -0.7839825965711775},  // -0.7839825965711773
-        {"airy_ai_int", airy_ai_int, ulps_away(-8.0, -1), -0.7839825965711772},  // ...775
-        {"airy_ai_int", airy_ai_int, -ai_xlow1, -7.883220422552039e-17},  // ...038e-17
-        {"airy_ai_int", airy_ai_int, ulps_away(-ai_xlow1, 1), -7.883220422552035e-17},  // ...036e-17
-        {"airy_ai_int", airy_ai_int, 4.0, 0.33289264538612207},  // 0.3328926453861221
-        {"airy_ai_int", airy_ai_int, ulps_away(4.0, 1), 0.3328926453861221},  // ...222
-        {"airy_bi_int", airy_bi_int, -7.0, -0.06491674126616598},  // -0.06491674126616609
-        {"airy_bi_int", airy_bi_int, ulps_away(-7.0, -1), -0.06491674126616609},  // ...657
-        {"airy_bi_int", airy_bi_int, -bi_xlow1, -1.3654113948030271e-16},  // ...274e-16
-        {"airy_bi_int", airy_bi_int, ulps_away(-bi_xlow1, 1), -1.3654113948030274e-16},  // ...271e-16
-        {"airy_bi_int", airy_bi_int, bi_xlow1, 1.365411394803028e-16},  // ...274e-16
-        {"airy_bi_int", airy_bi_int, ulps_away(bi_xlow1, -1), 1.3654113948030274e-16},  // ...279e-16
-        {"airy_bi_int", airy_bi_int, 8.0, 440065.2580490418},  // 440065.2580490412
-        {"airy_bi_int", airy_bi_int, ulps_away(8.0, 1), 440065.2580490428},  // ...443
+    const ThresholdCase cases[] = {
+        {"airy_ai_int", airy_ai_int, -8.0, -0.7839825965711775, -0.7839825965711773},
+        {"airy_ai_int", airy_ai_int, ulps_away(-8.0, -1), -0.7839825965711772, -0.7839825965711775},
+        {"airy_ai_int", airy_ai_int, -ai_xlow1, -7.883220422552039e-17, -7.883220422552038e-17},
+        {"airy_ai_int", airy_ai_int, ulps_away(-ai_xlow1, 1), -7.883220422552035e-17,
+         -7.883220422552036e-17},
+        {"airy_ai_int", airy_ai_int, 4.0, 0.33289264538612207, 0.3328926453861221},
+        {"airy_ai_int", airy_ai_int, ulps_away(4.0, 1), 0.3328926453861221, 0.3328926453861222},
+        {"airy_bi_int", airy_bi_int, -7.0, -0.06491674126616598, -0.06491674126616609},
+        {"airy_bi_int", airy_bi_int, ulps_away(-7.0, -1), -0.06491674126616609,
+         -0.06491674126616657},
+        {"airy_bi_int", airy_bi_int, -bi_xlow1, -1.3654113948030271e-16, -1.3654113948030274e-16},
+        {"airy_bi_int", airy_bi_int, ulps_away(-bi_xlow1, 1), -1.3654113948030274e-16,
+         -1.3654113948030271e-16},
+        {"airy_bi_int", airy_bi_int, bi_xlow1, 1.365411394803028e-16, 1.3654113948030274e-16},
+        {"airy_bi_int", airy_bi_int, ulps_away(bi_xlow1, -1), 1.3654113948030274e-16,
+         1.3654113948030279e-16},
+        {"airy_bi_int", airy_bi_int, 8.0, 440065.2580490418, 440065.2580490412},
+        {"airy_bi_int", airy_bi_int, ulps_away(8.0, 1), 440065.2580490428, 440065.2580490443},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.f(c.x), c.expected) << std::setprecision(17) << c.name << "(" << c.x << ")";
-    }
+    expect_own_ranges(cases);
 }
 
 // Around 0 both integrals are x times Ai(0) or Bi(0), down to the sign of zero.

@@ -154,11 +154,10 @@ TEST(ModifiedStruve, OverflowCutOffJustBelow714) {
     for (double (*f)(double) : std::initializer_list<double (*)(double)>{struve_l0, struve_l1}) {
         double lo = 713.0;  // finite
         double hi = 714.0;  // reported
-        for (;;) {
+        // Down to neighbouring doubles: a test on the midpoint itself would
+        // never end where intermediates carry extra precision.
+        while (std::nextafter(lo, hi) < hi) {
             const double mid = lo + (hi - lo) * 0.5;
-            if (mid == lo || mid == hi) {
-                break;
-            }
             (call(f, mid).report.empty() ? lo : hi) = mid;
         }
         const Outcome last = call(f, lo);

@@ -158,7 +158,7 @@ TEST(Timestamp, BufferIsPaddedWithBlanks) {
 
 std::vector<std::string> report_lines(int& status) {
     std::vector<std::string> lines;
-    FILE* pipe = popen(MORVAX7_PRB_PATH, "r");
+    FILE* pipe = popen(MORVAX7_PRB_COMMAND, "r");
     if (pipe == nullptr) {
         status = -1;
         return lines;

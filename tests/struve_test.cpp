@@ -81,14 +81,17 @@ TEST(Struve, BothFormsAreAccurateAtTheSplit) {
 }
 
 // The split belongs to the Chebyshev range and the next double to the
-// asymptotic one; the two forms differ in the last bits on both sides, so
-// the range tests are pinned bit for bit. Expected values: a python model in
-// IEEE doubles of each range's own expression.
+// asymptotic one (see expect_own_ranges; the own values from a python model in
+// IEEE doubles of each range's expression).
 TEST(Struve, SplitPointsTakeTheStatedRange) {
-    EXPECT_EQ(struve_h0(11.0), -0.11142097800261985);                // series
-    EXPECT_EQ(struve_h0(11.000000000000002), -0.11142097800262035);  // asymptotic
-    EXPECT_EQ(struve_h1(9.0), 0.7485424374510767);                   // series
-    EXPECT_EQ(struve_h1(9.000000000000002), 0.7485424374510776);     // asymptotic
+    const ThresholdCase cases[] = {
+        // at the split the series, above it the asymptotic form
+        {"struve_h0", struve_h0, 11.0, -0.11142097800261985, -0.11142097800261974},
+        {"struve_h0", struve_h0, 11.000000000000002, -0.11142097800262035, -0.11142097800262045},
+        {"struve_h1", struve_h1, 9.0, 0.7485424374510767, 0.7485424374510772},
+        {"struve_h1", struve_h1, 9.000000000000002, 0.7485424374510776, 0.748542437451077},
+    };
+    expect_own_ranges(cases);
 }
 
 // The rounded phase v - pi/4 costs about 1e-11 of the oscillating part

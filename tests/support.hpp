@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <iomanip>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -40,6 +41,30 @@ inline double ulps_away(double x, int n) {
         x = std::nextafter(x, direction);
     }
     return x;
+}
+
+// At a threshold both ranges are accurate, so only the bits tell them apart:
+// `own` is the value of the expressions of the range that must take x,
+// evaluated in IEEE double in the written order (with glibc's maths
+// library), `neighbour` that of the range on the other side. A C library
+// whose exp, log, sin, cos or pow differs by an ulp moves a result by about
+// as much, so the test is that the result is nearer its own range's value.
+struct ThresholdCase {
+    const char* name;
+    double (*f)(double);
+    double x;
+    double own;
+    double neighbour;
+};
+
+template <class Cases>
+void expect_own_ranges(const Cases& cases) {
+    for (const ThresholdCase& c : cases) {
+        const double f = c.f(c.x);
+        EXPECT_LT(std::fabs(f - c.own), std::fabs(f - c.neighbour))
+            << std::setprecision(17) << c.name << "(" << c.x << ") = " << f << ", its range "
+            << c.own << ", the neighbouring range " << c.neighbour;
+    }
 }
 
 // A true value (computed to high precision, e.g. with mpmath) and the error

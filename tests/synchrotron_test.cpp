@@ -89,28 +89,22 @@ TEST(Synchrotron, AsymptoticRangeStartsAccurateAboveFour) {
     EXPECT_NEAR(synch2(4.0), 0.04692320582610133, 1e-12 * 0.04692320582610133);
 }
 
-// Each threshold belongs to the range below it. The forms on either side
-// differ in the last bits there, so the range tests are pinned bit for bit.
-// Expected values: a python model in IEEE doubles of each range's own
-// expression.
+// Each threshold belongs to the range below it (see expect_own_ranges; the
+// own values from a python model in IEEE doubles of each range's expression).
 TEST(Synchrotron, ThresholdsTakeTheStatedRange) {
-    const struct {
-        double (*f)(double);
-        double x;
-        double expected;
-    } cases[] = {
-        {synch1, 2.9802322399999995e-08, 0.006664327570185303},  // two-term form
-        {synch1, 2.98023224e-08, 0.006664327570185307},          // series
-        {synch1, 4.0, 0.05282739669790537},                      // series
-        {synch1, 4.000000000000001, 0.05282739669786678},        // asymptotic
-        {synch2, 9.999999999999998e-13, 0.00010747641207672398},  // leading term
-        {synch2, 1e-12, 0.00010747641207672384},                  // series
-        {synch2, 4.0, 0.04692320582611842},                       // series
-        {synch2, 4.000000000000001, 0.04692320582610128},         // asymptotic
+    const ThresholdCase cases[] = {
+        // below xlow the two-term form, from xlow on the series
+        {"synch1", synch1, 2.9802322399999995e-08, 0.006664327570185303, 0.006664327570185306},
+        {"synch1", synch1, 2.98023224e-08, 0.006664327570185307, 0.006664327570185304},
+        {"synch2", synch2, 9.999999999999998e-13, 0.00010747641207672398, 0.00010747641207672384},
+        {"synch2", synch2, 1e-12, 0.00010747641207672384, 0.00010747641207672398},
+        // up to 4 the series, above it the asymptotic form
+        {"synch1", synch1, 4.0, 0.05282739669790537, 0.052827396697866826},
+        {"synch1", synch1, 4.000000000000001, 0.05282739669786678, 0.05282739669786096},
+        {"synch2", synch2, 4.0, 0.04692320582611842, 0.04692320582610132},
+        {"synch2", synch2, 4.000000000000001, 0.04692320582610128, 0.04692320582609},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.f(c.x), c.expected) << c.x;
-    }
+    expect_own_ranges(cases);
 }
 
 // Near x = 700 the rounding of the exponent (lnrtp2 - x) costs up to about

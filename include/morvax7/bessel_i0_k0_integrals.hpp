@@ -12,10 +12,11 @@ namespace morvax7 {
 // ===========================================================================
 // Integrals of the modified Bessel functions I0 and K0
 // ===========================================================================
-//
-// bessel_i0_int(x) = integral from 0 to x of I0(t) dt, for |x| <= 713.758339.
-// It is odd, bessel_i0_int(-x) = -bessel_i0_int(x) (the failure value
-// included), and grows like e^|x| / sqrt(2 pi |x|).
+
+// bessel_i0_int(x) = integral from 0 to x of I0(t) dt.
+// Definition:
+//   for |x| <= 713.758339. It is odd, bessel_i0_int(-x) = -bessel_i0_int(x)
+//   (the failure value included), and grows like e^|x| / sqrt(2 pi |x|).
 //
 // Method, by range of v = |x|:
 //   v < 5.161914e-8        v (the next term, v^3/12, is at most 2.2e-16 of it).
@@ -49,10 +50,13 @@ namespace morvax7 {
 //   (+-inf included)    "  Argument magnitude too large."    with the sign of x
 //   x is NaN            the same report                      +1.4303506192388193e308
 // +0.0 gives +0.0 and -0.0 gives -0.0.
+// Example: bessel_i0_int(1.0) = 1.08652109702359, as in the reference table.
 double bessel_i0_int(double x);
 
-// bessel_k0_int(x) = integral from 0 to x of K0(t) dt, for x >= 0. It rises
-// from 0 towards pi/2, which it reaches to double precision at 36.0436534.
+// bessel_k0_int(x) = integral from 0 to x of K0(t) dt.
+// Definition:
+//   for x >= 0. It rises from 0 towards pi/2, which it reaches to double
+//   precision at 36.0436534.
 //
 // Method, by range of x:
 //   x < 4.47034836e-8      x (1 - gamma + ln 2 - ln x), the leading terms.
@@ -85,6 +89,8 @@ double bessel_i0_int(double x);
 //   (-inf included)     "  Argument X < 0."
 //   x is NaN            the same report                      0.0
 // +0.0 and -0.0 give 0.0; +inf gives pi/2.
+// Example: bessel_k0_int(1.0) = 1.2425098486237762; the reference table gives
+// 1.2425098486237782.
 double bessel_k0_int(double x);
 void bessel_i0_int_values(std::int32_t& cursor, double& x, double& fx);
 void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx);

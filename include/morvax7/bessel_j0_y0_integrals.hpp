@@ -13,82 +13,93 @@ namespace morvax7 {
 // Integrals of the Bessel functions J0 and Y0
 // ===========================================================================
 //
-// bessel_j0_int(x) = integral from 0 to x of J0(t) dt, for |x| <= 9.0072e15.
-// It is odd, bessel_j0_int(-x) = -bessel_j0_int(x) (the failure value
-// included), and oscillates about 1 for large x.
+// Method: above 16 both use the asymptotic forms with P and Q Chebyshev
+// series in t = 512/(x*x) - 1 and the phase th = x - pi/4 formed as
+// (x - 201/256) - (pi/4 - 201/256).
 //
-// bessel_y0_int(x) = integral from 0 to x of Y0(t) dt, for
-// 0 <= x <= 9.007199256e15. It is negative near 0 (like (2/pi) x ln x) and
-// oscillates about 0 for large x.
-//
-// Method, by range (v = |x| for bessel_j0_int):
-//   v < 3.650024e-8        j0: v (the next term, -v^3/12, is below the rounding).
-//   x < 3.16101364e-8      y0: (2/pi) x (ln x + gamma - ln 2 - 1), the leading
-//                          terms.
-//   up to 16               Chebyshev series in t = x*x/128 - 1: j0 is x S(t);
-//                          y0 is (2/pi) x ((ln x + gamma - ln 2) S(t) - R(t)),
-//                          the logarithm of Y0 at the origin carried
-//                          explicitly and multiplying the same S.
-//   above 16, up to the limits
-//                          j0: 1 - sqrt(2/(pi x)) (P cos(th)/x - Q sin(th)),
-//                          y0:   - sqrt(2/(pi x)) (Q cos(th) + P sin(th)/x),
-//                          P and Q Chebyshev series in t = 512/(x*x) - 1 and
-//                          the phase th = x - pi/4 formed as
-//                          (x - 201/256) - (pi/4 - 201/256).
-//
-// Accuracy: on the reference tables, j0 relative error below 1e-15 (largest
-// 2.5e-16); y0 absolute error below 1e-15 (largest 6.1e-16), which is below
-// 1e-13 relative (largest 3.8e-14 at x = 40, where the value is small; the
-// relative error of y0 grows without bound near its zeros). Measured against
-// 50-digit values: j0 below 8e-16 relative for |x| <= 16 and 1.3e-15 up to
-// 1000; y0 below 1.6e-15 absolute for x <= 1000.
-// Over the whole domain, against 40-digit values, the peak error per range:
-// j0 in ulp of the value (and relative); y0 in ulp of its envelope (and as a
-// fraction of it), the amplitude sqrt(2/(pi x)) or, for x < 2, the smaller of
-// that and the size of the leading terms, (2/pi) x (1 + ln 2 - gamma - ln x):
-//   j0, |x| < 3.650024e-8     0.61 ulp (1.1e-16)
-//   j0, |x| <= 16             6.3 ulp (7.5e-16)
-//   j0, 16 < |x| <= 1e3       10 ulp (1.3e-15)
-//   j0, 1e3 < |x| <= 1e6      340 ulp (3.9e-14)
-//   j0, 1e6 < |x| <= 1e9      9500 ulp (1.1e-12)
-//   j0, 1e9 < |x| <= 1e12     6.8e4 ulp (9.4e-12)
-//   j0, 1e12 < |x| <= 2^53    2.3e7 ulp (3.3e-9)
-//   j0, beyond 2^53           5.7e7 ulp (6.4e-9)
-//   y0, x = 0                 exact
-//   y0, x subnormal           360 ulp of the smallest subnormal: x * (2/pi)
-//                             is formed first and keeps only a subnormal's
-//                             bits, while the result is about 470 x
-//   y0, x < 3.16101364e-8     2.0 ulp (2.8e-16)
-//   y0, x <= 16               45 ulp (5.7e-15; absolute 1.3e-15)
-//   y0, 16 < x <= 1e3         270 ulp (3.1e-14; absolute 1.2e-15)
-//   y0, 1e3 < x <= 1e6        2.6e5 ulp (3.0e-11)
-//   y0, 1e6 < x <= 1e9        3.0e8 ulp (3.8e-8)
-//   y0, 1e9 < x <= 1e12       1.8e10 ulp (2.2e-6)
-//   y0, 1e12 < x <= 2^53      1.7e15 ulp (0.21)
-//   y0, beyond 2^53           3.9e15 ulp (0.77)
-//
-// Large arguments: the rounded phase. The phase is only as good as the
-// rounding of x - pi/4 to the spacing of doubles near x, so the oscillating
-// part (amplitude sqrt(2/(pi x))) carries a relative error of roughly
-// x * 4e-17: about 3e-11 at x = 1e6, 4e-3 at 1e14 and 4e-2 at 1e15. From 2^53
-// (9.007e15) on, x - 201/256 rounds back to x, the phase is off by pi/4 and
-// near the upper limits the oscillating part has no correct digit:
-// bessel_j0_int is then still 1 to within 8.4e-9, while bessel_y0_int is
-// right only in being below about 8.4e-9 in magnitude.
-//
-// Errors (the two functions have different limits and texts):
+// Accuracy: large arguments: the rounded phase. The phase is only as good as
+// the rounding of x - pi/4 to the spacing of doubles near x, so the
+// oscillating part (amplitude sqrt(2/(pi x))) carries a relative error of
+// roughly x * 4e-17: about 3e-11 at x = 1e6, 4e-3 at 1e14 and 4e-2 at 1e15.
+// From 2^53 (9.007e15) on, x - 201/256 rounds back to x, the phase is off by
+// pi/4 and near the upper limits the oscillating part has no correct digit.
+// Over the whole domain, against 40-digit values, the peak error per range of
+// each function follows.
+
+// bessel_j0_int(x) = integral from 0 to x of J0(t) dt.
+// Definition:
+//   for |x| <= 9.0072e15. It is odd, bessel_j0_int(-x) = -bessel_j0_int(x)
+//   (the failure value included), and oscillates about 1 for large x.
+// Method, by range of v = |x|:
+//   v < 3.650024e-8        v (the next term, -v^3/12, is below the rounding).
+//   v <= 16                v S(t), S a Chebyshev series in t = v*v/128 - 1.
+//   v > 16, up to the limit
+//                          1 - sqrt(2/(pi v)) (P cos(th)/v - Q sin(th)).
+// Accuracy: on the reference table relative error below 1e-15 (largest
+// 2.5e-16). Measured against 50-digit values: below 8e-16 relative for
+// |x| <= 16 and 1.3e-15 up to 1000. Near the upper limit bessel_j0_int is
+// still 1 to within 8.4e-9. Peak error in ulp of the value (and relative):
+//   |x| < 3.650024e-8     0.61 ulp (1.1e-16)
+//   |x| <= 16             6.3 ulp (7.5e-16)
+//   16 < |x| <= 1e3       10 ulp (1.3e-15)
+//   1e3 < |x| <= 1e6      340 ulp (3.9e-14)
+//   1e6 < |x| <= 1e9      9500 ulp (1.1e-12)
+//   1e9 < |x| <= 1e12     6.8e4 ulp (9.4e-12)
+//   1e12 < |x| <= 2^53    2.3e7 ulp (3.3e-9)
+//   beyond 2^53           5.7e7 ulp (6.4e-9)
+// Errors:
 //   condition                 report                               returns
 //   |x| > 9007200000000000.0  "BESSEL_J0_INT - Fatal error!" /     1.0 with the
 //   (+-inf included)          "  Argument magnitude too large."    sign of x
 //   x is NaN                  the same report                      +1.0
+// +0.0 gives +0.0 and -0.0 gives -0.0.
+// Example: bessel_j0_int(1.0) = 0.9197304100897602, as in the reference table.
+double bessel_j0_int(double x);
+
+// bessel_y0_int(x) = integral from 0 to x of Y0(t) dt.
+// Definition:
+//   for 0 <= x <= 9.007199256e15. It is negative near 0 (like
+//   (2/pi) x ln x) and oscillates about 0 for large x.
+// Method, by range of x:
+//   x < 3.16101364e-8      (2/pi) x (ln x + gamma - ln 2 - 1), the leading
+//                          terms.
+//   x <= 16                (2/pi) x ((ln x + gamma - ln 2) S(t) - R(t)), S and
+//                          R Chebyshev series in t = x*x/128 - 1 (S that of
+//                          bessel_j0_int), the logarithm of Y0 at the origin
+//                          carried explicitly.
+//   x > 16, up to the limit
+//                          -sqrt(2/(pi x)) (Q cos(th) + P sin(th)/x).
+// Accuracy: on the reference table absolute error below 1e-15 (largest
+// 6.1e-16), which is below 1e-13 relative (largest 3.8e-14 at x = 40, where
+// the value is small; the relative error grows without bound near its
+// zeros). Measured against 50-digit values: below 1.6e-15 absolute for
+// x <= 1000. Near the upper limit bessel_y0_int is right only in being below
+// about 8.4e-9 in magnitude. Peak error in ulp of its envelope (and as a
+// fraction of it), the amplitude sqrt(2/(pi x)) or, for x < 2, the smaller of
+// that and the size of the leading terms, (2/pi) x (1 + ln 2 - gamma - ln x):
+//   x = 0                 exact
+//   x subnormal           360 ulp of the smallest subnormal: x * (2/pi)
+//                         is formed first and keeps only a subnormal's
+//                         bits, while the result is about 470 x
+//   x < 3.16101364e-8     2.0 ulp (2.8e-16)
+//   x <= 16               45 ulp (5.7e-15; absolute 1.3e-15)
+//   16 < x <= 1e3         270 ulp (3.1e-14; absolute 1.2e-15)
+//   1e3 < x <= 1e6        2.6e5 ulp (3.0e-11)
+//   1e6 < x <= 1e9        3.0e8 ulp (3.8e-8)
+//   1e9 < x <= 1e12       1.8e10 ulp (2.2e-6)
+//   1e12 < x <= 2^53      1.7e15 ulp (0.21)
+//   beyond 2^53           3.9e15 ulp (0.77)
+// Errors:
+//   condition                 report                               returns
 //   x < 0 (-inf included)     "BESSEL_Y0_INT - Fatal error!" /     0.0
 //   or x is NaN               "  Argument X < 0."
 //   x > 9007199256000000.0    "BESSEL_Y0_INT - Fatal error!" /     0.0
 //   (+inf included)           "  Argument too large."
-// bessel_j0_int: +0.0 gives +0.0 and -0.0 gives -0.0. bessel_y0_int: +0.0
-// and -0.0 give +0.0.
-double bessel_j0_int(double x);
+// +0.0 and -0.0 give +0.0.
+// Example: bessel_y0_int(1.0) = -0.6370693766074232; the reference table gives
+// -0.6370693766074231.
 double bessel_y0_int(double x);
+
 void bessel_j0_int_values(std::int32_t& cursor, double& x, double& fx);
 void bessel_y0_int_values(std::int32_t& cursor, double& x, double& fx);
 void bessel_j0_int(const double* x, double* y, std::size_t n);

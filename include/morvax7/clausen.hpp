@@ -13,13 +13,15 @@ namespace morvax7 {
 // Clausen, Lobachevsky and inverse tangent integrals
 // ===========================================================================
 //
-// All three are odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
+// Definition:
+//   all three are odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
 
-// Clausen's integral
+// clausen(x) = Cl2(x), Clausen's integral.
+// Definition:
 //   Cl2(x) = -(integral from 0 to x of ln|2 sin(u/2)| du),
-// for |x| <= 4503600000000000 (just above 2^52). Cl2 has period 2*pi and
-// Cl2(2*pi - x) = -Cl2(x); its zeros are the multiples of pi and its extremes
-// +-1.01494 at pi/3 + 2*k*pi and -pi/3 + 2*k*pi.
+//   for |x| <= 4503600000000000 (just above 2^52). Cl2 has period 2*pi and
+//   Cl2(2*pi - x) = -Cl2(x); its zeros are the multiples of pi and its
+//   extremes +-1.01494 at pi/3 + 2*k*pi and -pi/3 + 2*k*pi.
 //
 // Method: v = |x| is reduced by the count n of whole periods,
 // v - n*6.28125 - n*0.001935307179586477 (2*pi split into an 8-bit leading
@@ -59,14 +61,16 @@ namespace morvax7 {
 //   |x| > 4503600000000000,      "CLAUSEN - Warning!" /                 0.0
 //   +-inf or NaN                 "  Argument magnitude too large for
 //                                accurate computation."
+// Example: clausen(1.0) = 1.0139591323607684, as in the reference table.
 double clausen(double x);
 void clausen_values(std::int32_t& cursor, double& x, double& fx);
 
-// Lobachevsky's function
+// lobachevsky(x) = L(x), Lobachevsky's function.
+// Definition:
 //   L(x) = -(integral from 0 to x of ln|cos u| du),
-// for |x| <= 4503599600000000. L(x + pi) = L(x) + pi*ln 2,
-// L(pi - x) = pi*ln 2 - L(x), L(pi/2) = (pi/2)*ln 2; L(x) - x*ln 2 is
-// periodic and bounded.
+//   for |x| <= 4503599600000000. L(x + pi) = L(x) + pi*ln 2,
+//   L(pi - x) = pi*ln 2 - L(x), L(pi/2) = (pi/2)*ln 2; L(x) - x*ln 2 is
+//   periodic and bounded.
 //
 // Method: |x| is reduced by the count n of whole quasi-periods (a 64-bit
 // integer, up to 1.43e15), |x| - n*3.140625 - n*0.0009676535897932385, and
@@ -106,13 +110,16 @@ void clausen_values(std::int32_t& cursor, double& x, double& fx);
 //   condition                    report                                 returns
 //   |x| > 4503599600000000,      "LOBACHEVSKY - Fatal error!" /         0.0
 //   +-inf or NaN                 "  Argument magnitude too large."
+// Example: lobachevsky(1.0) = 0.18753816902083817; the reference table gives
+// 0.18753816902083825.
 double lobachevsky(double x);
 void lobachevsky_values(std::int32_t& cursor, double& x, double& fx);
 
-// The inverse tangent integral
+// arctan_int(x) = Ti2(x), the inverse tangent integral.
+// Definition:
 //   Ti2(x) = integral from 0 to x of arctan(u)/u du,
-// for every real x. Ti2(1) is Catalan's constant and
-// Ti2(x) = Ti2(1/x) + (pi/2)*ln x for x > 0.
+//   for every real x. Ti2(1) is Catalan's constant and
+//   Ti2(x) = Ti2(1/x) + (pi/2)*ln x for x > 0.
 //
 // Method, by range of t = |x|:
 //   t < 7.4505806e-9       t (leading term).
@@ -132,6 +139,7 @@ void lobachevsky_values(std::int32_t& cursor, double& x, double& fx);
 //
 // Errors: none; no argument is rejected and nothing is reported.
 // +-inf gives +-inf; NaN gives NaN.
+// Example: arctan_int(1.0) = 0.915965594177219, as in the reference table.
 double arctan_int(double x);
 void arctan_int_values(std::int32_t& cursor, double& x, double& fx);
 void clausen(const double* x, double* y, std::size_t n);

@@ -12,9 +12,11 @@ namespace morvax7 {
 // ===========================================================================
 // Exponential, Goodwin-Staton and Stromgren integrals
 // ===========================================================================
-//
-// exp3_int(x) = integral from 0 to x of exp(-t^3) dt, for x >= 0. It is
-// x - x^4/4 + ... near 0 and rises to Gamma(4/3) = 0.8929795115692493.
+
+// exp3_int(x) = integral from 0 to x of exp(-t^3) dt.
+// Definition:
+//   for x >= 0. It is x - x^4/4 + ... near 0 and rises to
+//   Gamma(4/3) = 0.8929795115692493.
 //
 // Method, by range of x:
 //   x < 7.62939e-6         x itself.
@@ -26,21 +28,25 @@ namespace morvax7 {
 //
 // Accuracy: relative error at most 2.6e-16 on the reference table. Over the
 // whole domain, against 40-digit values at 883 points (docs/accuracy.md), the
-// peak error per range in ulp (relative): x < 7.62939e-6: 1.0 (1.1e-16), at
-// its end, from the x^4/4 left out; x <= 2: 3.3 (4.1e-16); x <= 3.3243018:
-// 0.95 (1.2e-16); beyond, and at +inf: 0.49 (6.1e-17), the rounding of
-// Gamma(4/3).
+// peak error per range in ulp (relative):
+//   x < 7.62939e-6         1.0 (1.1e-16), at its end, from the x^4/4 left out
+//   x <= 2                 3.3 (4.1e-16)
+//   x <= 3.3243018         0.95 (1.2e-16)
+//   beyond, and at +inf    0.49 (6.1e-17), the rounding of Gamma(4/3)
 //
 // Errors:
 //   condition   report                                            returns
 //   x < 0       "EXP3_INT - Fatal error!" / "  Argument X < 0."   0.0
 //   x is NaN    none                                              NaN
 // +0.0 gives 0.0 and -0.0 gives -0.0; +inf gives Gamma(4/3).
+// Example: exp3_int(1.0) = 0.8075111821396714, as in the reference table.
 double exp3_int(double x);
 
-// goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, for
-// x > 0 (the Goodwin-Staton integral). It is -gamma/2 - ln x + O(x) near 0
-// (gamma is Euler's constant) and (sqrt(pi)/2)/x + O(1/x^2) for large x.
+// goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, the
+// Goodwin-Staton integral.
+// Definition:
+//   for x > 0. It is -gamma/2 - ln x + O(x) near 0 (gamma is Euler's
+//   constant) and (sqrt(pi)/2)/x + O(1/x^2) for large x.
 //
 // Method, by range of x:
 //   x < 1.11022303e-16     -gamma/2 - ln x.
@@ -52,22 +58,28 @@ double exp3_int(double x);
 //
 // Accuracy: relative error at most 3.8e-16 on the reference table. Over the
 // whole domain, against 40-digit values at 1038 points (docs/accuracy.md), the
-// peak error per range in ulp (relative): x < 1.11022303e-16: 0.68
-// (1.3e-16); x <= 2: 2.4 (3.7e-16); x <= 1.80144e16: 1.8 (2.9e-16); beyond:
-// 1.05 (1.4e-16), in units of the subnormal spacing once the result is
-// subnormal (from about 4e307 on; relative 4.5e-16 at the largest double).
+// peak error per range in ulp (relative):
+//   x < 1.11022303e-16     0.68 (1.3e-16)
+//   x <= 2                 2.4 (3.7e-16)
+//   x <= 1.80144e16        1.8 (2.9e-16)
+//   beyond                 1.05 (1.4e-16), in units of the subnormal spacing
+//                          once the result is subnormal (from about 4e307
+//                          on; relative 4.5e-16 at the largest double)
 //
 // Errors:
 //   condition   report                                            returns
 //   x <= 0      "GOODWIN - Fatal error!" / "  Argument X <= 0."   0.0
 //   x is NaN    none                                              NaN
 // +0.0, -0.0 and -inf are reported as x <= 0; +inf gives 0.0.
+// Example: goodwin(1.0) = 0.6051336525033445; the reference table gives
+// 0.6051336525033446.
 double goodwin(double x);
 
 // stromgen(x) = (15/(4 pi^4)) * integral from 0 to x of
-// t^7 e^(2t) / (e^t - 1)^3 dt, for x >= 0 (the Stromgren integral). It is
-// x^5/(4 pi^4/3) near 0 and rises to (15/(4 pi^4)) * 2520 * (zeta(6) +
-// zeta(7)) = 196.5195692086899.
+// t^7 e^(2t) / (e^t - 1)^3 dt, the Stromgren integral.
+// Definition:
+//   for x >= 0. It is x^5/(4 pi^4/3) near 0 and rises to
+//   (15/(4 pi^4)) * 2520 * (zeta(6) + zeta(7)) = 196.5195692086899.
 //
 // Method, by range of x:
 //   x < 7.80293e-62        0.0, where x^5/(4 pi^4/3) would underflow.
@@ -107,6 +119,7 @@ double goodwin(double x);
 //   x < 0       "STROMGEN - Fatal error!" / "  Argument X < 0."   0.0
 //   x is NaN    none                                              NaN
 // +0.0 and -0.0 give 0.0; +inf gives the limit.
+// Example: stromgen(1.0) = 0.010698146390809715, as in the reference table.
 double stromgen(double x);
 void exp3_int_values(std::int32_t& cursor, double& x, double& fx);
 void goodwin_values(std::int32_t& cursor, double& x, double& fx);

@@ -28,6 +28,13 @@
 //
 // The declarations are split by family into the headers included below;
 // this header includes them all.
+//
+// In each family header, the comment under the family's banner says what its
+// functions share, and the comment directly above a function's declaration
+// is that function's own. Both are laid out under the headings Definition,
+// Method, Accuracy, Errors and Example (a function's sections add to its
+// family's). The reference pages in docs/functions and the Python docstrings
+// are generated from these comments by tools/docs.
 
 #include "morvax7/failure.hpp"
 #include "morvax7/debye.hpp"

@@ -13,60 +13,84 @@ namespace morvax7 {
 // Synchrotron radiation functions
 // ===========================================================================
 //
-// synch1(x) = F1(x) = x * integral from x to infinity of K_{5/3}(t) dt;
-// synch2(x) = F2(x) = x * K_{2/3}(x), for x >= 0, where K_nu is the modified
-// Bessel function of the second kind. Both are 0 at x = 0, rise like a
-// constant times x^(1/3) and fall like sqrt(pi*x/2)*exp(-x).
+// Definition:
+//   for x >= 0, K_nu being the modified Bessel function of the second kind.
+//   Both are 0 at x = 0, rise like a constant times x^(1/3) and fall like
+//   sqrt(pi*x/2)*exp(-x).
 //
 // Method, by range of x (p = x^(1/3), computed as pow(x, 0.3333333333333333)):
-//   F1: x < 2.98023224e-8     2.1495282415344787*p - (pi/sqrt(3))*x, the
-//                             first two terms of the expansion at 0.
-//       x <= 4                p*S1 - p^11*S2 - (pi/sqrt(3))*x, S1 and S2
-//                             Chebyshev series in t = x*x/8 - 1.
-//   F2: x < 1e-12             1.0747641207672394*p, the leading term.
-//       x <= 4                p*S1 - p^5*S2, S1 and S2 Chebyshev series in
-//                             t = x*x/8 - 1.
-//   Both, 4 < x <= 809.595907: exp(ln(sqrt(pi/2)) - x + ln(c*sqrt(x))), c a
-//                             Chebyshev series in t = (12 - x)/(x + 4) (F1)
-//                             or (10 - x)/(x + 2) (F2); 0.0 where that
-//                             logarithm is below -708.396418, just above the
-//                             logarithm of the smallest normal double (from a
-//                             little below x = 712 on).
-//   Both, x > 809.595907:     0.0.
+//   4 < x <= 809.595907    exp(ln(sqrt(pi/2)) - x + ln(c*sqrt(x))), c a
+//                          Chebyshev series in t = (12 - x)/(x + 4) (F1)
+//                          or (10 - x)/(x + 2) (F2); 0.0 where that
+//                          logarithm is below -708.396418, just above the
+//                          logarithm of the smallest normal double (from a
+//                          little below x = 712 on).
+//   x > 809.595907         0.0.
 //
 // Accuracy: relative error below 3.3e-15 on the reference tables, except
-// near x = 4, where the terms of the series range cancel (at x = 4, F1 is
-// 59.4 - 52.1 - 7.26 = 0.0528 and F2 is 76.8 - 76.8 = 0.0469): measured
-// 2.7e-14 and 2.4e-14 at x = 2.5, 1.9e-14 and 4.2e-14 at x = 3, 7.3e-13 and
-// 3.6e-13 at x = 4 (F1 and F2). Documented losses elsewhere:
+// near x = 4, where the terms of the series range cancel. Documented losses
+// elsewhere:
 //   - tiny x: the exponent 0.3333333333333333 is 1.85e-17 below 1/3, so p
 //     exceeds the cube root by 1.85e-17*|ln x| relative: 5e-16 at 1e-12,
 //     4.3e-15 at 1e-100, 1.3e-14 at 1e-300;
 //   - large x: the exponent ln(sqrt(pi/2)) - x is rounded to the spacing of
 //     doubles near x (1.1e-13 near 700), which costs up to about 1e-13
 //     relative (measured 7e-14 at x = 711.5).
-// Measured over the whole domain against 40-digit values (tests/data), peak
-// error in ulp of the value (relative error in brackets):
-//   F1: x < 1e-9 103 ulp (1.4e-14, from the exponent of p); 1e-9 <= x <
-//       2.98023224e-8 4.2 ulp (6.4e-16); x <= 4 5.6e3 ulp (7.8e-13, near 4;
-//       30 ulp up to 1, 64 up to 2, 440 up to 3); 4 < x <= 711.907 594 ulp
-//       (7.3e-14).
-//   F2: x < 1e-14 109 ulp (1.4e-14); 1e-14 <= x < 1e-12 5.9 ulp (7.7e-16);
-//       1e-12 <= x < 2.98023224e-8 12 ulp (1.6e-15); x <= 4 4.6e3 ulp
-//       (5.7e-13, near 4; 38 ulp up to 1, 100 up to 2, 970 up to 3);
-//       4 < x <= 711.906 598 ulp (7.8e-14).
-// Between the reference entries the series range loses more than on them:
-// up to 1.1e-14 (F1, at x = 1.87) and 1.7e-14 (F2, at x = 1.79) relative
-// below x = 2.
+// Measured over the whole domain against 40-digit values (tests/data), the
+// peak error of each function follows, in ulp of the value (relative error
+// in brackets).
 //
+// Errors: a NaN argument gives 0.0 without a report; +0.0 and -0.0 give
+// 0.0; +inf gives 0.0, -inf the report and 0.0.
+
+// synch1(x) = F1(x) = x * integral from x to infinity of K_{5/3}(t) dt, the
+// first synchrotron radiation function.
+// Method, below 4:
+//   x < 2.98023224e-8      2.1495282415344787*p - (pi/sqrt(3))*x, the
+//                          first two terms of the expansion at 0.
+//   x <= 4                 p*S1 - p^11*S2 - (pi/sqrt(3))*x, S1 and S2
+//                          Chebyshev series in t = x*x/8 - 1.
+// Accuracy: at x = 4, F1 is 59.4 - 52.1 - 7.26 = 0.0528: measured 2.7e-14
+// at x = 2.5, 1.9e-14 at x = 3, 7.3e-13 at x = 4. Between the reference
+// entries the series range loses more than on them: up to 1.1e-14 at
+// x = 1.87 relative below x = 2.
+//   x < 1e-9               103 ulp (1.4e-14, from the exponent of p)
+//   1e-9 <= x < 2.98023224e-8
+//                          4.2 ulp (6.4e-16)
+//   x <= 4                 5.6e3 ulp (7.8e-13, near 4; 30 ulp up to 1, 64 up
+//                          to 2, 440 up to 3)
+//   4 < x <= 711.907       594 ulp (7.3e-14)
 // Errors:
 //   condition   report                                          returns
 //   x < 0       "SYNCH1 - Fatal error!" / "  Argument X < 0."   0.0
-//   x < 0       "SYNCH2 - Fatal error!" / "  Argument X < 0."   0.0
-//   x is NaN    none                                            0.0
-// +0.0 and -0.0 give 0.0; +inf gives 0.0, -inf the report and 0.0.
+// Example: synch1(1.0) = 0.6514228153553634; the reference table gives
+// 0.651422815355364.
 double synch1(double x);
+
+// synch2(x) = F2(x) = x * K_{2/3}(x), the second synchrotron radiation
+// function.
+// Method, below 4:
+//   x < 1e-12              1.0747641207672394*p, the leading term.
+//   x <= 4                 p*S1 - p^5*S2, S1 and S2 Chebyshev series in
+//                          t = x*x/8 - 1.
+// Accuracy: at x = 4, F2 is 76.8 - 76.8 = 0.0469: measured 2.4e-14 at
+// x = 2.5, 4.2e-14 at x = 3, 3.6e-13 at x = 4. Between the reference entries
+// the series range loses more than on them: up to 1.7e-14 at x = 1.79
+// relative below x = 2.
+//   x < 1e-14              109 ulp (1.4e-14)
+//   1e-14 <= x < 1e-12     5.9 ulp (7.7e-16)
+//   1e-12 <= x < 2.98023224e-8
+//                          12 ulp (1.6e-15)
+//   x <= 4                 4.6e3 ulp (5.7e-13, near 4; 38 ulp up to 1, 100
+//                          up to 2, 970 up to 3)
+//   4 < x <= 711.906       598 ulp (7.8e-14)
+// Errors:
+//   condition   report                                          returns
+//   x < 0       "SYNCH2 - Fatal error!" / "  Argument X < 0."   0.0
+// Example: synch2(1.0) = 0.49447506210420666; the reference table gives
+// 0.4944750621042083.
 double synch2(double x);
+
 void synch1_values(std::int32_t& cursor, double& x, double& fx);
 void synch2_values(std::int32_t& cursor, double& x, double& fx);
 void synch1(const double* x, double* y, std::size_t n);

@@ -13,9 +13,10 @@ namespace morvax7 {
 // Transport integrals
 // ===========================================================================
 //
-// J_n(x) = integral from 0 to x of t^n e^t / (e^t - 1)^2 dt, for x >= 0 and
-// n = 2, ..., 9 (tran02 is J2, ..., tran09 is J9). Near 0 J_n(x) is
-// x^(n-1)/(n-1); it rises to J_n(infinity) = n! * zeta(n) (pi^2/3 for J2).
+// Definition:
+//   J_n(x) = integral from 0 to x of t^n e^t / (e^t - 1)^2 dt, for x >= 0 and
+//   n = 2, ..., 9 (tran02 is J2, ..., tran09 is J9). Near 0 J_n(x) is
+//   x^(n-1)/(n-1); it rises to J_n(infinity) = n! * zeta(n).
 //
 // Method, by range of x:
 //   x < xlow2              0.0, where x^(n-1)/(n-1) would underflow (J3 to J9;
@@ -38,45 +39,128 @@ namespace morvax7 {
 // x^(n-1) is x (J2), x*x (J3), std::pow(x, n-1) (J4 to J8) and three
 // squarings of x (J9).
 //
-// Accuracy, relative error on the reference tables: at most 2.6e-16 for
-// x <= 4. Above 4 the subtraction from the limit cancels digits, the more the
-// higher n: at most 2e-16 (J2, J3), 6e-16 (J4), 1.5e-15 (J5), 5e-15 (J6),
-// 1.1e-14 (J7), 8e-15 (J8); J9 1.9e-13 at x = 4.25, 6.1e-14 at 5.0 and
-// 1.4e-14 at 5.5. Just above 4 J7 and J8 reach 2e-14.
-//
-// Accuracy over the whole domain, against 40-digit values at about 1060
-// points per member (docs/accuracy.md): peak error in ulp per range, where
-// "one term" is 36.04365668 < x up to where the tail is last formed (44.37 in
-// J2, 48.44, 52.67, 57.05, 61.56, 66.19, 70.95, 75.82 in J9), "limit" the
-// rest up to xhigh2 and "far" above it (P_n taken as 1):
-//        leading  chebyshev  tail sum  one term  limit  far
-//   J2   0.22     1.9        0.63      0.63      0.14   0.14
-//   J3   0.68     2.6        1.5       0.66      0.30   0.17
-//   J4   1.1      2.8        6.5       0.82      0.32   0.32
-//   J5   0.67     2.0        30        0.76      0.29   0.28
-//   J6   1.4      2.1        58        0.91      0.41   0.41
-//   J7   1.1      2.5        152       0.86      0.41   0.41
-//   J8   1.1      2.4        447       0.81      0.31   0.31
-//   J9   3.9      4.5        660       0.91      0.41   0.41
-// As relative errors: below 6.2e-16 for x <= 4 (J9's three squarings give it
-// the most) and below 1.6e-16 above 36.04365668; on 4 < x <= 36.04365668 at
-// most 9.4e-17 (J2), 2.7e-16 (J3), 9e-16 (J4), 3.6e-15 (J5), 7.8e-15 (J6),
-// 3e-14 (J7), 5.4e-14 (J8) and 1.2e-13 (J9), the largest within 4 < x < 4.6;
-// from x = 10 on below 2.1e-15 for every member.
+// Accuracy: above 4 the subtraction from the limit cancels digits, the more
+// the higher n. Over the whole domain, against 40-digit values at about 1060
+// points per member (docs/accuracy.md), the peak error in ulp per range of
+// each function follows, where "one term" is 36.04365668 < x up to where the
+// tail is last formed, "limit" the rest up to xhigh2 and "far" above it (P_n
+// taken as 1); in brackets the relative error on 4 < x <= 36.04365668, the
+// largest within 4 < x < 4.6. As relative errors: below 6.2e-16 for x <= 4
+// (J9's three squarings give it the most) and below 1.6e-16 above
+// 36.04365668; from x = 10 on below 2.1e-15 for every member.
 //
 // Errors:
 //   condition   report                                           returns
 //   x < 0       "TRAN0n - Fatal error!" / "  Argument X < 0."    0.0
 //   x is NaN    none                                             NaN
 // +0.0 and -0.0 give 0.0 (J2(-0.0) is -0.0); +inf gives n! * zeta(n).
+
+// tran02(x) = J2(x) = integral from 0 to x of t^2 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 2; J2(infinity) = 2! * zeta(2) = pi^2/3.
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 2e-16 above 4.
+//   leading     0.22
+//   chebyshev   1.9
+//   tail sum    0.63 (9.4e-17)
+//   one term    0.63 (tail last formed at 44.37)
+//   limit       0.14
+//   far         0.14
+// Example: tran02(1.0) = 0.9730325613551701, as in the reference table.
 double tran02(double x);
+
+// tran03(x) = J3(x) = integral from 0 to x of t^3 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 3; J3(infinity) = 3! * zeta(3).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 2e-16 above 4.
+//   leading     0.68
+//   chebyshev   2.6
+//   tail sum    1.5 (2.7e-16)
+//   one term    0.66 (tail last formed at 48.44)
+//   limit       0.30
+//   far         0.17
+// Example: tran03(1.0) = 0.4798410065724175, as in the reference table.
 double tran03(double x);
+
+// tran04(x) = J4(x) = integral from 0 to x of t^4 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 4; J4(infinity) = 4! * zeta(4).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 6e-16 above 4.
+//   leading     1.1
+//   chebyshev   2.8
+//   tail sum    6.5 (9e-16)
+//   one term    0.82 (tail last formed at 52.67)
+//   limit       0.32
+//   far         0.32
+// Example: tran04(1.0) = 0.3172440452344265, as in the reference table.
 double tran04(double x);
+
+// tran05(x) = J5(x) = integral from 0 to x of t^5 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 5; J5(infinity) = 5! * zeta(5).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 1.5e-15 above 4.
+//   leading     0.67
+//   chebyshev   2.0
+//   tail sum    30 (3.6e-15)
+//   one term    0.76 (tail last formed at 57.05)
+//   limit       0.29
+//   far         0.28
+// Example: tran05(1.0) = 0.23661587923909477; the reference table gives
+// 0.2366158792390948.
 double tran05(double x);
+
+// tran06(x) = J6(x) = integral from 0 to x of t^6 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 6; J6(infinity) = 6! * zeta(6).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 5e-15 above 4.
+//   leading     1.4
+//   chebyshev   2.1
+//   tail sum    58 (7.8e-15)
+//   one term    0.91 (tail last formed at 61.56)
+//   limit       0.41
+//   far         0.41
+// Example: tran06(1.0) = 0.18854360275680837; the reference table gives
+// 0.1885436027568084.
 double tran06(double x);
+
+// tran07(x) = J7(x) = integral from 0 to x of t^7 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 7; J7(infinity) = 7! * zeta(7).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 1.1e-14 above 4, 2e-14 just above 4.
+//   leading     1.1
+//   chebyshev   2.5
+//   tail sum    152 (3e-14)
+//   one term    0.86 (tail last formed at 66.19)
+//   limit       0.41
+//   far         0.41
+// Example: tran07(1.0) = 0.1566532899381165, as in the reference table.
 double tran07(double x);
+
+// tran08(x) = J8(x) = integral from 0 to x of t^8 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 8; J8(infinity) = 8! * zeta(8).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, at most 8e-15 above 4, 2e-14 just above 4.
+//   leading     1.1
+//   chebyshev   2.4
+//   tail sum    447 (5.4e-14)
+//   one term    0.81 (tail last formed at 70.95)
+//   limit       0.31
+//   far         0.31
+// Example: tran08(1.0) = 0.13396432776187883, as in the reference table.
 double tran08(double x);
+
+// tran09(x) = J9(x) = integral from 0 to x of t^9 e^t / (e^t - 1)^2 dt,
+// the transport integral of order 9; J9(infinity) = 9! * zeta(9).
+// Accuracy: relative error on the reference table at most 2.6e-16 for
+// x <= 4, 1.9e-13 at x = 4.25, 6.1e-14 at 5.0 and 1.4e-14 at 5.5.
+//   leading     3.9
+//   chebyshev   4.5
+//   tail sum    660 (1.2e-13)
+//   one term    0.91 (tail last formed at 75.82)
+//   limit       0.41
+//   far         0.41
+// Example: tran09(1.0) = 0.11700243014358677, as in the reference table.
 double tran09(double x);
+
 void tran02_values(std::int32_t& cursor, double& x, double& fx);
 void tran03_values(std::int32_t& cursor, double& x, double& fx);
 void tran04_values(std::int32_t& cursor, double& x, double& fx);

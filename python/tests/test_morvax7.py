@@ -1,6 +1,6 @@
-"""Tests of the Python module: the ufuncs against the reference tables and,
-bit for bit, against the C++ functions; broadcasting, out=, dtypes, NaN and
-infinities."""
+"""Tests of the ufuncs: against the reference tables and, bit for bit,
+against the C++ functions; broadcasting, out=, float32 and other dtypes, NaN
+and infinities."""
 import os
 import subprocess
 
@@ -20,11 +20,13 @@ NAMES = [
 
 
 def test_every_function_is_a_ufunc_with_a_docstring():
+    assert morvax7.functions == tuple(NAMES)
     for name in NAMES:
         f = getattr(morvax7, name)
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
+        assert f.types == ["f->f", "d->d"]
         assert f.__doc__.startswith(name + "(x, /")  # NumPy's signature line
-        assert "Accuracy" in f.__doc__ and "Errors" in f.__doc__
+        assert "accuracy" in f.__doc__.lower()
 
 
 @pytest.mark.parametrize("name", NAMES)
@@ -50,20 +52,52 @@ def arguments():
                                     + [np.array(special)]))
 
 
-def test_results_are_the_cpp_results_bit_for_bit(tmp_path):
+@pytest.fixture(scope="module")
+def cpp_results(tmp_path_factory):
+    """The C++ functions' results on arguments(), as bits: one column per
+    function."""
     xs = arguments()
-    arg_file, result_file = tmp_path / "args", tmp_path / "results"
+    evaluate = os.environ.get("MORVAX7_EVALUATE")
+    if evaluate is None:
+        pytest.skip("MORVAX7_EVALUATE names no program evaluating the C++ functions")
+    arg_file = tmp_path_factory.mktemp("cpp") / "args"
+    result_file = arg_file.with_name("results")
     arg_file.write_text("\n".join(f"{b:016x}" for b in xs.view(np.uint64)) + "\n")
-    subprocess.run([os.environ["MORVAX7_EVALUATE"], str(arg_file), str(result_file)],
+    subprocess.run([evaluate, str(arg_file), str(result_file)],
                    check=True, stdout=subprocess.DEVNULL)
     cpp = np.array([[int(w, 16) for w in line.split()]
                     for line in result_file.read_text().splitlines()], dtype=np.uint64)
     assert cpp.shape == (xs.size, len(NAMES))
+    return xs, cpp
+
+
+@pytest.mark.parametrize("layout", ["contiguous", "strided"])
+def test_results_are_the_cpp_results_bit_for_bit(cpp_results, layout):
+    """Except for a NaN argument, which the ufuncs give back as it is."""
+    xs, cpp = cpp_results
+    nan = np.isnan(xs)
     for j, name in enumerate(NAMES):
-        ours = getattr(morvax7, name)(xs).view(np.uint64)
-        mismatch = np.nonzero(ours != cpp[:, j])[0]
+        expected = np.where(nan, xs.view(np.uint64), cpp[:, j])
+        with morvax7.errstate(all="ignore"):
+            if layout == "contiguous":
+                ours = getattr(morvax7, name)(xs)
+            else:  # through the loop's buffer, into a strided output
+                ours = np.empty(2 * xs.size)[::2]
+                getattr(morvax7, name)(np.repeat(xs, 3)[::3], out=ours)
+        mismatch = np.nonzero(ours.view(np.uint64) != expected)[0]
         assert mismatch.size == 0, f"{name} differs at x = {xs[mismatch[:5]]}"
 
+
+def test_float32_results_are_the_rounded_float64_results():
+    with np.errstate(over="ignore"):
+        xs = np.unique(arguments().astype(np.float32))
+    for name in NAMES:
+        f = getattr(morvax7, name)
+        with morvax7.errstate(all="ignore"), np.errstate(over="ignore"):
+            ours = f(xs)
+            expected = f(xs.astype(np.float64)).astype(np.float32)
+        assert ours.dtype == np.float32
+        np.testing.assert_array_equal(ours.view(np.uint32), expected.view(np.uint32), name)
 
 def test_broadcasting_scalars_and_out():
     f = morvax7.debye1
@@ -77,18 +111,33 @@ def test_broadcasting_scalars_and_out():
     assert f(np.arange(12.0).reshape(3, 4)[:, ::2]).shape == (3, 2)
 
 
-def test_float32_and_integer_inputs_are_cast_to_float64():
-    assert morvax7.struve_h0(np.float32(0.5)).dtype == np.float64
-    assert morvax7.struve_h0(np.float32(0.5)) == morvax7.struve_h0(float(np.float32(0.5)))
-    assert morvax7.struve_h0(np.arange(3)).dtype == np.float64
-    assert morvax7.struve_h0(np.arange(3))[2] == morvax7.struve_h0(2.0)
+def test_dtypes_follow_numpy():
+    f = morvax7.struve_h0
+    assert f(np.float32(0.5)).dtype == np.float32
+    assert f(np.float32(0.5)) == np.float32(f(0.5))
+    assert f(0.5, dtype=np.float32).dtype == np.float32
+    assert f(np.float16(0.5)).dtype == np.float32  # as numpy.sin does: the smallest safe loop
+    assert f(np.arange(3)).dtype == np.float64
+    assert f(np.arange(3))[2] == f(2.0)
+    assert f(np.array([0.5], dtype=">f8"))[0] == f(0.5)  # byte-swapped input
+    assert f(np.array([0.5j]).real)[0] == f(0.0)
+    with pytest.raises(TypeError):
+        f(np.array([0.5 + 1j]))
 
 
-def test_nan_and_infinities_follow_the_cpp_functions(capfd):
-    with np.errstate(all="raise"):  # a NaN argument raises no floating-point warning
-        assert np.isnan(morvax7.debye1(np.nan))
+def test_nan_gives_nan_quietly_and_infinities_follow_the_cpp_functions(capfd):
+    nan_payload = np.array([0x7FF8_0000_0000_1234, 0xFFF8_0000_0000_0000], np.uint64).view(float)
+    with np.errstate(all="raise", under="ignore"):
+        for name in NAMES:  # some C++ functions give a number, and some a report, for NaN
+            f = getattr(morvax7, name)
+            with morvax7.errstate(all="raise"):
+                np.testing.assert_array_equal(f(nan_payload).view(np.uint64),
+                                              nan_payload.view(np.uint64), name)
+                assert np.isnan(f(np.float32("nan")))
+                assert np.isnan(f(np.array([1.0, np.nan, 2.0]))).tolist() == [False, True, False]
+            with morvax7.errstate(all="ignore"):
+                f(arguments())  # no floating-point warning for any argument, rejected or not
         assert morvax7.debye4(2e77) > 0.0  # no spurious overflow on the way
-        assert np.isnan(morvax7.tran05(np.array([np.nan, -np.nan]))).all()
     assert morvax7.debye1(np.inf) == 0.0
-    assert morvax7.debye1(-1.0) == 0.0
-    assert "DEBYE1 - Fatal error!" in capfd.readouterr().out
+    assert morvax7.airy_ai_int(np.inf) == 1.0 / 3.0
+    assert capfd.readouterr().out == ""

@@ -2,7 +2,8 @@
 # Installs the built project into a scratch prefix, then builds and runs the
 # consumers against it: a CMake project (find_package), a C++ program built
 # with pkg-config, a C program using the C header and, where gfortran is
-# installed, a Fortran program calling the C interface through bind(C).
+# installed, a Fortran program calling the C interface through bind(C); and
+# a CMake project that builds the library from the source tree as its own.
 # Usage: run.sh BUILD_DIR CONSUMERS_DIR
 set -euo pipefail
 build=$1
@@ -38,3 +39,9 @@ if command -v gfortran >/dev/null 2>&1; then
       $(pkg-config --libs --static morvax7)
   "$scratch/f_consumer"
 fi
+
+echo "== FetchContent"
+cmake -S "$here/subproject" -B "$scratch/subproject" -DCMAKE_BUILD_TYPE= \
+      -DMORVAX7_SOURCE_DIR="$(cd "$here/../.." && pwd)" >/dev/null
+cmake --build "$scratch/subproject" -j "$(nproc)" >/dev/null
+"$scratch/subproject/consumer"

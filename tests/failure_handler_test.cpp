@@ -1,0 +1,144 @@
+// Failure handlers: a thread's own handler, the process default, and the
+// printer they replace. The value returned for a rejected argument never
+// depends on the handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "morvax7/morvax7.h"
+#include "morvax7/morvax7.hpp"
+#include "support.hpp"
+
+namespace morvax7::testing_support {
+namespace {
+
+struct Record {
+    std::string function;
+    morvax7_severity severity;
+    std::string reason;
+    double argument;
+};
+
+void collect(const morvax7_failure* f, void* context) {
+    static_cast<std::vector<Record>*>(context)->push_back(
+        {f->function, f->severity, f->reason, f->argument});
+}
+
+TEST(FailureHandler, ThreadHandlerReceivesEachFailureInsteadOfThePrinter) {
+    std::vector<Record> got;
+    double fatal = 1.0;
+    double warning = 1.0;
+    const std::string out = captured_stdout([&] {
+        const ScopedFailureHandler guard(collect, &got);
+        fatal = debye1(-1.0);
+        warning = airy_bi_int(-3e10);
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(fatal, 0.0);
+    EXPECT_EQ(warning, 0.0);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].function, "DEBYE1");
+    EXPECT_EQ(got[0].severity, MORVAX7_FATAL);
+    EXPECT_EQ(got[0].reason, "  Argument X < 0.");
+    EXPECT_EQ(got[0].argument, -1.0);
+    EXPECT_EQ(got[1].function, "AIRY_BI_INT");
+    EXPECT_EQ(got[1].severity, MORVAX7_WARNING);
+    EXPECT_EQ(got[1].reason, "  Argument is too negative for accurate computation.");
+    EXPECT_EQ(got[1].argument, -3e10);
+}
+
+TEST(FailureHandler, GuardsNestAndRestoreThePreviousHandler) {
+    std::vector<Record> outer;
+    std::vector<Record> inner;
+    std::string out = captured_stdout([&] {
+        const ScopedFailureHandler outer_guard(collect, &outer);
+        {
+            const ScopedFailureHandler inner_guard(collect, &inner);
+            debye2(-2.0);
+        }
+        debye3(-3.0);
+        {
+            const ScopedFailureHandler quiet(morvax7_ignore_failure);
+            debye4(-4.0);
+        }
+    });
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(inner[0].argument, -2.0);
+    ASSERT_EQ(outer.size(), 1u);
+    EXPECT_EQ(outer[0].argument, -3.0);
+    // With every guard gone, the printer is back.
+    out = captured_stdout([] { debye1(-1.0); });
+    EXPECT_EQ(out, fatal_report("DEBYE1", "  Argument X < 0."));
+}
+
+// A handler that puts the printer back as the default while it runs: the
+// default is never held locked while a handler runs.
+void restore_printer(const morvax7_failure* f, void* context) {
+    collect(f, context);
+    morvax7_set_default_handler(morvax7_handler{nullptr, nullptr});
+}
+
+TEST(FailureHandler, CSettersReturnThePreviousHandlerAndThreadOverridesDefault) {
+    std::vector<Record> by_default;
+    std::vector<Record> own;
+    const morvax7_handler printer = morvax7_set_default_handler({restore_printer, &by_default});
+    EXPECT_EQ(printer.function, &morvax7_print_failure);
+
+    const morvax7_handler none = morvax7_set_thread_handler({collect, &own});
+    EXPECT_EQ(none.function, nullptr);
+    std::string out = captured_stdout([] { goodwin(0.0); });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(own.size(), 1u);
+    EXPECT_TRUE(by_default.empty());
+
+    // A null function removes the thread's handler: the default applies,
+    // and this one puts the printer back as it runs.
+    const morvax7_handler mine = morvax7_set_thread_handler({nullptr, nullptr});
+    EXPECT_EQ(mine.function, &collect);
+    EXPECT_EQ(mine.context, &own);
+    out = captured_stdout([] { goodwin(-1.0); });
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(by_default.size(), 1u);
+    EXPECT_EQ(by_default[0].function, "GOODWIN");
+    out = captured_stdout([] { goodwin(-1.0); });
+    EXPECT_EQ(out, fatal_report("GOODWIN", "  Argument X <= 0."));
+    EXPECT_EQ(by_default.size(), 1u);
+}
+
+// Threads with their own handlers each see only their own failures, while
+// another thread changes the process default (run under ThreadSanitizer).
+TEST(Concurrency, ThreadsWithTheirOwnHandlersSeeOnlyTheirOwnFailures) {
+    constexpr int thread_count = 8;
+    constexpr int calls = 2000;
+    std::vector<std::vector<Record>> got(thread_count);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([t, &got] {
+            const ScopedFailureHandler guard(collect, &got[t]);
+            for (int i = 0; i < calls; ++i) {
+                tran02(-1.0 - t);
+            }
+        });
+    }
+    threads.emplace_back([] {
+        for (int i = 0; i < calls; ++i) {
+            morvax7_set_default_handler({morvax7_ignore_failure, nullptr});
+            morvax7_set_default_handler({nullptr, nullptr});
+        }
+    });
+    for (auto& th : threads) {
+        th.join();
+    }
+    for (int t = 0; t < thread_count; ++t) {
+        ASSERT_EQ(got[t].size(), static_cast<std::size_t>(calls));
+        for (const Record& r : got[t]) {
+            ASSERT_EQ(r.argument, -1.0 - t);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvax7::testing_support
