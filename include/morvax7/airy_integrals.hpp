@@ -20,9 +20,9 @@ namespace morvax7 {
 //
 // Accuracy: far out in the oscillatory ranges the phase z is itself rounded,
 // so the error of the oscillating part is about 2z*1.1e-16 times its
-// amplitude r. Over the whole domain (docs/accuracy.md: about 1100 points per
-// function), the peak error by range of each function follows, in ulp and as
-// a relative error.
+// amplitude r. Over the whole domain, against 40-digit values, the largest
+// error found by range of each function follows, in ulp and as a relative
+// error.
 //
 // Errors: +0.0 and -0.0 give themselves.
 
@@ -48,17 +48,29 @@ namespace morvax7 {
 // -2.727134e10 up to 0.6 of r: there the oscillating part has no correct
 // digit, although the result keeps an absolute error below 5e-9 (about the
 // amplitude r itself).
-//   x < -1e8              2.6e7 ulp  4.3e-9
-//   -1e8 ... -1e6         5.3e5 ulp  8.9e-11
-//   -1e6 ... -1e4         1.6e4 ulp  2.6e-12
-//   -1e4 ... -100         730 ulp    1.2e-13
-//   -100 ... -8           21 ulp     3.4e-15
-//   -8 ... 0              3.9 ulp    6.3e-16
-//   |x| < 2.22e-16        1.2 ulp    1.8e-16 (of normal results; subnormal
-//                                    ones are within 0.75 ulp)
-//   0 ... 4               3.1 ulp    5.2e-16
-//   4 ... 14.480884       0.82 ulp   1.4e-16
-//   x > 14.480884         0.33 ulp   5.6e-17
+// Largest error found per range (docs/accuracy.md):
+//   asymptotic x < -1e8: 4.73e+07 ulp (7.9e-09 relative)
+//     at x = -18968141989.351364, 3977 points searched
+//   asymptotic -1e8..-1e6: 8.48e+05 ulp (1.4e-10 relative)
+//     at x = -91223862.6542585, 3940 points searched
+//   asymptotic -1e6..-1e4: 3.03e+04 ulp (5e-12 relative)
+//     at x = -998532.2289490789, 3977 points searched
+//   asymptotic -1e4..-100: 894 ulp (1.5e-13 relative)
+//     at x = -8874.750068629164, 3975 points searched
+//   asymptotic -100..-8: 33 ulp (5.5e-15 relative)
+//     at x = -86.99886142577083, 9016 points searched
+//   chebyshev x < 0: 3.92 ulp (6.3e-16 relative)
+//     at x = -7.472319837105597, 11240 points searched
+//   leading term x < 0: 1.51 ulp (1.7e-16 relative)
+//     at x = -1.543824498869448e-16, 4254 points searched
+//   leading term x >= 0: 1.02 ulp (1.1e-16 relative)
+//     at x = 2.283088451534645e-55, 4254 points searched
+//   chebyshev x > 0: 4.21 ulp (7e-16 relative)
+//     at x = 3.9996294421932825, 9106 points searched
+//   tail: 0.838 ulp (1.4e-16 relative)
+//     at x = 4.000069881471892, 10362 points searched
+//   limit: 0.333 ulp (5.6e-17 relative)
+//     at x = 22.560937386559935, 5267 points searched
 // Errors:
 //   condition              report                           returns
 //   x < -2.727134e10       "AIRY_AI_INT - Fatal error!" /   -0.6666666666666666
@@ -87,18 +99,29 @@ double airy_ai_int(double x);
 // is below 1.3e-15 (airy_bi_int has zeros there, so read its error as
 // absolute); for x > 0 the relative error is below 1.8e-15 up to 8, and then
 // grows with z, whose rounding passes into the exponential: 3.1e-14 up to
-// 30, 2.4e-13 near 104.587632. At x < 0 the peak figures below are of the
+// 30, 2.4e-13 near 104.587632. At x < 0 the figures below are of the
 // envelope: r for x < -7, min(r, Bi(0)|x|) for -7 <= x <= -2.22e-16.
-//   x < -1e8              1.5e15 ulp 0.30 of r
-//   -1e8 ... -1e6         4.8e11 ulp 7.8e-5 of r
-//   -1e6 ... -1e4         6.3e8 ulp  1.1e-7 of r
-//   -1e4 ... -100         6.6e5 ulp  1.1e-10 of r
-//   -100 ... -7           760 ulp    1.5e-13 of r
-//   -7 ... 0              20 ulp     4.2e-15
-//   |x| < 2.22e-16        1.3 ulp    2.2e-16 (of normal results; subnormal
-//                                    ones are within 0.75 ulp)
-//   0 ... 8               11 ulp     1.6e-15
-//   8 ... 104.587632      1100 ulp   1.7e-13
+// Largest error found per range (docs/accuracy.md):
+//   asymptotic x < -1e8: no bound, the phase is lost (3.17e+15 ulp, 0.47 of the envelope)
+//     at x = -18752934738.543793, 4175 points searched
+//   asymptotic -1e8..-1e6: 8.27e+11 ulp (0.00016 of the envelope)
+//     at x = -99999999.99828926, 4172 points searched
+//   asymptotic -1e6..-1e4: 9.67e+08 ulp (1.7e-07 of the envelope)
+//     at x = -877857.3154911022, 4170 points searched
+//   asymptotic -1e4..-100: 1e+06 ulp (1.7e-10 of the envelope)
+//     at x = -8580.01147398355, 4170 points searched
+//   asymptotic -100..-7: 1.03e+03 ulp (1.8e-13 of the envelope)
+//     at x = -87.17873291741421, 9515 points searched
+//   chebyshev x < 0: 23.7 ulp (5e-15 of the envelope)
+//     at x = -6.999999999993227, 11843 points searched
+//   leading term x < 0: 1.23 ulp (1.4e-16 relative)
+//     at x = -1.7113142972924053e-50, 4431 points searched
+//   leading term x >= 0: 1.83 ulp (2e-16 relative)
+//     at x = 1.801891000741341e-16, 4429 points searched
+//   chebyshev x > 0: 14.3 ulp (1.7e-15 relative)
+//     at x = 3.734003684735529, 9595 points searched
+//   exponential: 1.85e+03 ulp (2.2e-13 relative)
+//     at x = 104.58745808688307, 12126 points searched
 // Errors:
 //   condition              report                           returns
 //   x < -2.727134e10       "AIRY_BI_INT - Warning!" /       0.0

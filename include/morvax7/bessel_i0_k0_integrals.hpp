@@ -32,17 +32,19 @@ namespace morvax7 {
 // x = 18). The exponential passes on the rounding error of its argument, which
 // grows with v: measured against 40-digit values, up to 1.3e-14 on
 // 0 < v <= 18 and 1.5e-13 near v = 640.
-// Over the whole domain, against 40-digit values (tests/data), the largest
-// error by range of v, in ulp (relative):
-//   v < 5.161914e-8     1.7 (2.2e-16), at the threshold, where the v^3/12
-//                       left out is 1.7 ulp of v
-//   v <= 8              15 (1.8e-15)
-//   8 < v <= 18         82 (1.3e-14), growing towards 18, where the series
-//                       sums to 5e-3 from coefficients near 0.4
-//   18 < v <= 100       119 (1.7e-14)
-//   100 < v <= 709.78   986 (1.3e-13), near v = 701
-//   709.78 < v          1020 (1.4e-13), up to the limit 713.758339, where e^v
-//                       alone would overflow
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 1.73 ulp (2.2e-16 relative)
+//     at x = -5.1619139999999986e-08, 11647 points searched
+//   chebyshev v <= 8: 17.3 ulp (2.1e-15 relative)
+//     at x = 7.271272203764865, 13739 points searched
+//   chebyshev 8 < v <= 18: 122 ulp (1.5e-14 relative)
+//     at x = -17.487950571307397, 11502 points searched
+//   exponential v <= 100: 174 ulp (2e-14 relative)
+//     at x = -82.80590241472164, 11527 points searched
+//   exponential 100 < v <= ln(max): 1.33e+03 ulp (1.5e-13 relative)
+//     at x = 700.1044000736438, 12594 points searched
+//   exponential beyond ln(max): 1.3e+03 ulp (1.5e-13 relative)
+//     at x = -709.7828968019749, 4867 points searched
 //
 // Errors:
 //   condition           report                               returns
@@ -74,14 +76,19 @@ double bessel_i0_int(double x);
 // nears 6: measured against 40-digit values, up to 2.5e-14 on 4 < x <= 6,
 // 6e-15 on 0 < x <= 4 (3e-16 near and below 4.47034836e-8); above 6 the
 // error stays within about half a unit in the last place.
-// Over the whole domain, against 40-digit values (tests/data), the largest
-// error by range, in ulp (relative):
-//   x = 0               0
-//   x < 4.47034836e-8   1.6 (2.0e-16 for normal x), at the threshold
-//   x <= 4              32 (4.5e-15)
-//   4 < x <= 6          135 (1.9e-14), near x = 5.9
-//   6 < x < 36.0436534  0.77 (1.1e-16)
-//   x >= 36.0436534     0.28 (3.9e-17), +inf included: the rounding of pi/2
+// Largest error found per range (docs/accuracy.md):
+//   zero: 0 ulp (0 relative)
+//     at x = 0.0, 1 point searched
+//   leading terms: 1.96 ulp (2.6e-16 relative)
+//     at x = 4.460645625579543e-08, 10945 points searched
+//   series x <= 4: 45.1 ulp (6.4e-15 relative)
+//     at x = 3.999999999977342, 15564 points searched
+//   series 4 < x <= 6: 228 ulp (3.2e-14 relative)
+//     at x = 5.927470409525952, 6099 points searched
+//   tail: 0.776 ulp (1.1e-16 relative)
+//     at x = 22.88921766443857, 17642 points searched
+//   limit: 0.276 ulp (3.9e-17 relative)
+//     at x = 72.52298767729863, 8768 points searched
 //
 // Errors:
 //   condition           report                               returns

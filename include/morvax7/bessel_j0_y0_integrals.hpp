@@ -23,8 +23,8 @@ namespace morvax7 {
 // roughly x * 4e-17: about 3e-11 at x = 1e6, 4e-3 at 1e14 and 4e-2 at 1e15.
 // From 2^53 (9.007e15) on, x - 201/256 rounds back to x, the phase is off by
 // pi/4 and near the upper limits the oscillating part has no correct digit.
-// Over the whole domain, against 40-digit values, the peak error per range of
-// each function follows.
+// Over the whole domain, against 40-digit values, the largest error found per
+// range of each function follows.
 
 // bessel_j0_int(x) = integral from 0 to x of J0(t) dt.
 // Definition:
@@ -38,15 +38,24 @@ namespace morvax7 {
 // Accuracy: on the reference table relative error below 1e-15 (largest
 // 2.5e-16). Measured against 50-digit values: below 8e-16 relative for
 // |x| <= 16 and 1.3e-15 up to 1000. Near the upper limit bessel_j0_int is
-// still 1 to within 8.4e-9. Peak error in ulp of the value (and relative):
-//   |x| < 3.650024e-8     0.61 ulp (1.1e-16)
-//   |x| <= 16             6.3 ulp (7.5e-16)
-//   16 < |x| <= 1e3       10 ulp (1.3e-15)
-//   1e3 < |x| <= 1e6      340 ulp (3.9e-14)
-//   1e6 < |x| <= 1e9      9500 ulp (1.1e-12)
-//   1e9 < |x| <= 1e12     6.8e4 ulp (9.4e-12)
-//   1e12 < |x| <= 2^53    2.3e7 ulp (3.3e-9)
-//   beyond 2^53           5.7e7 ulp (6.4e-9)
+// still 1 to within 8.4e-9.
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 0.667 ulp (7.4e-17 relative)
+//     at x = 2.980232238223216e-08, 10576 points searched
+//   chebyshev: 7.87 ulp (9e-16 relative)
+//     at x = -4.151115383401877, 16789 points searched
+//   asymptotic 16..1e3: 12 ulp (1.3e-15 relative)
+//     at x = 258.3472669379971, 14148 points searched
+//   asymptotic 1e3..1e6: 385 ulp (4.3e-14 relative)
+//     at x = -269637.3918380826, 6226 points searched
+//   asymptotic 1e6..1e9: 1.17e+04 ulp (1.3e-12 relative)
+//     at x = -539605100.8815408, 6258 points searched
+//   asymptotic 1e9..1e12: 8.63e+04 ulp (9.6e-12 relative)
+//     at x = -17474763718.259556, 6226 points searched
+//   asymptotic 1e12..2^53: 3.23e+07 ulp (3.6e-09 relative)
+//     at x = 2270910897418602.5, 7214 points searched
+//   asymptotic beyond 2^53: 5.8e+07 ulp (6.4e-09 relative)
+//     at x = 9007199628343522.0, 2562 points searched
 // Errors:
 //   condition                 report                               returns
 //   |x| > 9007200000000000.0  "BESSEL_J0_INT - Fatal error!" /     1.0 with the
@@ -74,21 +83,32 @@ double bessel_j0_int(double x);
 // the value is small; the relative error grows without bound near its
 // zeros). Measured against 50-digit values: below 1.6e-15 absolute for
 // x <= 1000. Near the upper limit bessel_y0_int is right only in being below
-// about 8.4e-9 in magnitude. Peak error in ulp of its envelope (and as a
-// fraction of it), the amplitude sqrt(2/(pi x)) or, for x < 2, the smaller of
-// that and the size of the leading terms, (2/pi) x (1 + ln 2 - gamma - ln x):
-//   x = 0                 exact
-//   x subnormal           360 ulp of the smallest subnormal: x * (2/pi)
-//                         is formed first and keeps only a subnormal's
-//                         bits, while the result is about 470 x
-//   x < 3.16101364e-8     2.0 ulp (2.8e-16)
-//   x <= 16               45 ulp (5.7e-15; absolute 1.3e-15)
-//   16 < x <= 1e3         270 ulp (3.1e-14; absolute 1.2e-15)
-//   1e3 < x <= 1e6        2.6e5 ulp (3.0e-11)
-//   1e6 < x <= 1e9        3.0e8 ulp (3.8e-8)
-//   1e9 < x <= 1e12       1.8e10 ulp (2.2e-6)
-//   1e12 < x <= 2^53      1.7e15 ulp (0.21)
-//   beyond 2^53           3.9e15 ulp (0.77)
+// about 8.4e-9 in magnitude. Its errors are of its envelope, the amplitude
+// sqrt(2/(pi x)) or, for x < 2, the smaller of that and the size of the
+// leading terms, (2/pi) x (1 + ln 2 - gamma - ln x). For subnormal x,
+// x * (2/pi) is formed first and keeps only a subnormal's bits, while the
+// result is about 470 x.
+// Largest error found per range (docs/accuracy.md):
+//   zero: 0 ulp (0 relative)
+//     at x = 0.0, 1 point searched
+//   leading terms (subnormal x): 370 ulp (0.0043 relative)
+//     at x = 9.04e-322, 6425 points searched
+//   leading terms: 3.07 ulp (4.4e-16 relative)
+//     at x = 3.154464562735242e-08, 8705 points searched
+//   chebyshev: 70.2 ulp (9.8e-15 of the envelope)
+//     at x = 15.999999999619739, 19740 points searched
+//   asymptotic 16..1e3: 280 ulp (3.1e-14 of the envelope)
+//     at x = 652.6562988582701, 11596 points searched
+//   asymptotic 1e3..1e6: 2.73e+05 ulp (3e-11 of the envelope)
+//     at x = 671454.9230657495, 4635 points searched
+//   asymptotic 1e6..1e9: 3.4e+08 ulp (3.8e-08 of the envelope)
+//     at x = 683650597.0854278, 6193 points searched
+//   asymptotic 1e9..1e12: 2.01e+10 ulp (2.2e-06 of the envelope)
+//     at x = 700428937573.1726, 5191 points searched
+//   asymptotic 1e12..2^53: no bound, the phase is lost (1.93e+15 ulp, 0.21 of the envelope)
+//     at x = 2867460447508188.0, 5079 points searched
+//   asymptotic beyond 2^53: no bound, the phase is lost (3.89e+15 ulp, 0.77 of the envelope)
+//     at x = 9007199254788786.0, 1697 points searched
 // Errors:
 //   condition                 report                               returns
 //   x < 0 (-inf included)     "BESSEL_Y0_INT - Fatal error!" /     0.0

@@ -41,20 +41,29 @@ namespace morvax7 {
 // typical absolute error 1e-10 at |x| = 1e10, 1e-8 at 1e12 and 1e-6 at 1e14;
 // above about 2.2e14, where n*6.28125 is no longer exact, about 0.02 at 1e15
 // (up to 0.2) and 0.07 near the upper limit (up to 0.7).
-// Measured against 40-digit values (docs/accuracy.md), peak error in units
-// in the last place of the value up to pi/2, and of the largest |Cl2|,
-// 1.0149, beyond (where Cl2 passes through zero):
-//   |x| < 2.3406689e-8     1.0 ulp.
-//   up to pi/2             4.3 ulp (relative 5.1e-16).
-//   pi/2 to pi             4.5 ulp (absolute 1.0e-15).
-//   pi to 2*pi             4.8 ulp (1.1e-15).
-//   2*pi to 1e4            6.0 ulp (1.3e-15), except next to the multiples of
-//                          2*pi, where the slope -ln v of Cl2 magnifies the
-//                          error of the reduced v: just above one (where v may
-//                          come out below zero) 29 ulp (6.5e-15), just below
-//                          one 62 ulp (1.4e-14).
-//   1e4 to 2.8e14          2.7e10 ulp (6.1e-6), growing like |x|.
-//   2.8e14 to the limit    1.5e15 ulp (0.33), where n*6.28125 rounds.
+// Against 40-digit values, errors are of the value up to pi/2, and of the
+// largest |Cl2|, 1.0149, beyond (where Cl2 passes through zero); next to the
+// multiples of 2*pi the slope -ln v of Cl2 magnifies the error of the
+// reduced v.
+// Largest error found per range (docs/accuracy.md):
+//   leading terms: 1.23 ulp (1.5e-16 relative)
+//     at x = 2.3406688999999864e-08, 8593 points searched
+//   chebyshev: 5.53 ulp (6.7e-16 relative)
+//     at x = 1.570795960193414, 9643 points searched
+//   chebyshev to the zero at pi: 5.84 ulp (1.3e-15 of the envelope)
+//     at x = 3.1415926535897873, 5782 points searched
+//   reflected: 6.46 ulp (1.4e-15 of the envelope)
+//     at x = -3.1415926535897993, 7265 points searched
+//   reduced: 44.1 ulp (9.6e-15 of the envelope)
+//     at x = -9424.777960745972, 49836 points searched
+//   just above 2k*pi: 39.7 ulp (8.7e-15 of the envelope)
+//     at x = -9424.77796076938, 9561 points searched
+//   just below 2k*pi: 67.2 ulp (1.5e-14 of the envelope)
+//     at x = -9424.777960769377, 9201 points searched
+//   large argument: 2.35e+11 ulp (5.2e-05 of the envelope)
+//     at x = -242899652564970.3, 8414 points searched
+//   inexact reduction: no bound, the phase is lost (3.47e+15 ulp, 0.76 of the envelope)
+//     at x = 3514497158353480.0, 5756 points searched
 //
 // Errors:
 //   condition                    report                                 returns
@@ -94,17 +103,27 @@ void clausen_values(std::int32_t& cursor, double& x, double& fx);
 // large |x| the reduction's absolute error grows (up to about 0.2 near the
 // upper limit) but stays below the rounding of L(x), about x*ln 2: relative
 // error below 2e-16 up to 1.4e14 and below 4e-16 above.
-// Measured against 40-digit values (docs/accuracy.md), peak relative error
-// in units in the last place:
-//   5.11091385e-103 <= |x| < 4.71216091e-8    2.1 ulp (3.5e-16).
-//   up to pi/4             2.8 ulp (3.4e-16).
-//   pi/4 to pi/2           25 ulp (4.0e-15) just above pi/4; within 6.3e-8
-//                          below pi/2 (g(r) = r*(1 - ln r)) 0.6 ulp.
-//   pi/2 to pi             7.7 ulp (1.6e-15); within 6.3e-8 above pi/2 16 ulp
-//                          (3.3e-15), from the rounding of pi - x.
-//   pi to 1e4              0.7 ulp (1.1e-16).
-//   1e4 to 1.4e14          1.0 ulp (1.9e-16).
-//   1.4e14 to the limit    2.6 ulp (3.7e-16), where n*3.140625 rounds.
+// Next to the odd multiples of pi/2 beyond the first period the same slope
+// magnifies the rounding of the reduced argument.
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 3.68 ulp (4.3e-16 relative)
+//     at x = -4.23993195017602e-08, 6731 points searched
+//   lower quarter: 3.69 ulp (4.1e-16 relative)
+//     at x = 8.565542240573796e-08, 8213 points searched
+//   upper quarter: 30.9 ulp (5e-15 relative)
+//     at x = -0.7853981774245452, 5534 points searched
+//   next to pi/2: 0.594 ulp (1.2e-16 relative)
+//     at x = 1.5707962816109122, 4182 points searched
+//   reflected next to pi/2: 16.1 ulp (3.3e-15 relative)
+//     at x = -1.5707963267948972, 4089 points searched
+//   reflected: 7.83 ulp (1.6e-15 relative)
+//     at x = -1.5707963900151702, 7319 points searched
+//   reduced: 15.3 ulp (2.1e-15 relative)
+//     at x = -4.712388980384691, 52775 points searched
+//   large argument: 0.998 ulp (1.5e-16 relative)
+//     at x = -38479175421467.47, 15950 points searched
+//   inexact reduction: 5.75 ulp (9.2e-16 relative)
+//     at x = 140781767660590.75, 4987 points searched
 //
 // Errors:
 //   condition                    report                                 returns
@@ -130,12 +149,15 @@ void lobachevsky_values(std::int32_t& cursor, double& x, double& fx);
 //
 // Accuracy: relative error below 1e-14 on the reference table (largest
 // 2.6e-16), and below 3e-16 from 1e-9 to 1e9.
-// Measured against 40-digit values (docs/accuracy.md), peak relative error
-// in units in the last place:
-//   |x| < 7.4505806e-9     0.05 ulp.
-//   up to 1                1.3 ulp (2.5e-16).
-//   1 to 4503600000000000  1.5 ulp (2.0e-16).
-//   beyond                 0.9 ulp (1.7e-16).
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 0.0556 ulp (6.2e-18 relative)
+//     at x = -7.450580596923671e-09, 15583 points searched
+//   chebyshev: 1.92 ulp (2.3e-16 relative)
+//     at x = 0.9964215163180731, 18938 points searched
+//   inverse series: 2.09 ulp (2.5e-16 relative)
+//     at x = -1.0000000009137167, 19911 points searched
+//   logarithm: 1.57 ulp (2e-16 relative)
+//     at x = -4503600000000083.0, 12914 points searched
 //
 // Errors: none; no argument is rejected and nothing is reported.
 // +-inf gives +-inf; NaN gives NaN.

@@ -34,9 +34,9 @@ namespace morvax7 {
 //
 // Accuracy: relative error below 2e-15 on the reference table. The tail
 // series steps its k*x down by repeated subtraction, which costs accuracy
-// just above x = 4: up to about 3e-13 relative for D3 and 1e-12 for D4.
-// Measured against 40-digit values (docs/accuracy.md), the peak error by
-// range of each function follows, in ulp (relative error).
+// just above x = 4, the more the higher n. Against 40-digit values, the
+// largest error found per range of each function follows, in ulp (relative
+// error).
 //
 // Errors:
 //   condition   report                                          returns
@@ -47,22 +47,34 @@ namespace morvax7 {
 // debye1(x) = D_1(x) = (1/x) * integral from 0 to x of t / (e^t - 1) dt,
 // the Debye function of order 1; it falls like (pi^2/6)/x.
 // Accuracy:
-//   Maclaurin       1.3 (1.4e-16)
-//   Chebyshev       6.6 (9.1e-16)
-//   tail series     8.6 (1.5e-15)
-//   first tail term 1.6 (1.9e-16)
-//   limit           1.4 (2.4e-16)
+// Largest error found per range (docs/accuracy.md):
+//   maclaurin: 1.33 ulp (1.5e-16 relative)
+//     at x = 2.9802299985861684e-08, 12054 points searched
+//   chebyshev: 7.07 ulp (1e-15 relative)
+//     at x = 3.9618365078864874, 15872 points searched
+//   tail series: 66 ulp (9.4e-15 relative)
+//     at x = 4.0002357194811395, 15837 points searched
+//   first tail term: 1.74 ulp (2e-16 relative)
+//     at x = 107.54998173396345, 10749 points searched
+//   limit: 1.75 ulp (2e-16 relative)
+//     at x = 3.803598304669429e+164, 11677 points searched
 // Example: debye1(1.0) = 0.7775046341122482, as in the reference table.
 double debye1(double x);
 
 // debye2(x) = D_2(x) = (2/x^2) * integral from 0 to x of t^2 / (e^t - 1) dt,
 // the Debye function of order 2; it falls like 4*zeta(3)/x^2.
 // Accuracy:
-//   Maclaurin       1.0 (1.1e-16)
-//   Chebyshev       11 (1.3e-15)
-//   tail series     381 (4.7e-14)
-//   first tail term 1.9 (2.3e-16)
-//   limit           1.2 (2.3e-16)
+// Largest error found per range (docs/accuracy.md):
+//   maclaurin: 1 ulp (1.1e-16 relative)
+//     at x = 2.1119191118349597e-08, 12569 points searched
+//   chebyshev: 15 ulp (1.7e-15 relative)
+//     at x = 3.951340692801762, 15871 points searched
+//   tail series: 788 ulp (9.1e-14 relative)
+//     at x = 4.0000000000214015, 15761 points searched
+//   first tail term: 2.42 ulp (2.7e-16 relative)
+//     at x = 35.40379559598468, 10751 points searched
+//   limit: 1.61 ulp (1.8e-16 relative)
+//     at x = 5.251605296728088e+153, 11632 points searched
 // Example: debye2(1.0) = 0.7078784756278294; the reference table gives
 // 0.7078784756278292.
 double debye2(double x);
@@ -70,22 +82,34 @@ double debye2(double x);
 // debye3(x) = D_3(x) = (3/x^3) * integral from 0 to x of t^3 / (e^t - 1) dt,
 // the Debye function of order 3; it falls like (pi^4/5)/x^3.
 // Accuracy:
-//   Maclaurin       1.2 (1.3e-16)
-//   Chebyshev       11 (1.3e-15)
-//   tail series     1119 (1.9e-13)
-//   first tail term 2.4 (2.9e-16)
-//   limit           1.9 (3.0e-16)
+// Largest error found per range (docs/accuracy.md):
+//   maclaurin: 1.2 ulp (1.3e-16 relative)
+//     at x = 5.1869618480799864e-14, 12568 points searched
+//   chebyshev: 17 ulp (2.6e-15 relative)
+//     at x = 3.9999999999882982, 15873 points searched
+//   tail series: 2.81e+03 ulp (4.3e-13 relative)
+//     at x = 4.000000000000028, 15723 points searched
+//   first tail term: 2.94 ulp (3.3e-16 relative)
+//     at x = 345.3051032332551, 10752 points searched
+//   limit: 2.88 ulp (3.4e-16 relative)
+//     at x = 1.0261331157529767e+80, 11222 points searched
 // Example: debye3(1.0) = 0.6744155640778147, as in the reference table.
 double debye3(double x);
 
 // debye4(x) = D_4(x) = (4/x^4) * integral from 0 to x of t^4 / (e^t - 1) dt,
 // the Debye function of order 4; it falls like 96*zeta(5)/x^4.
 // Accuracy:
-//   Maclaurin       1.0 (1.2e-16)
-//   Chebyshev       12 (2.2e-15)
-//   tail series     3984 (6.2e-13)
-//   first tail term 2.4 (4.7e-16)
-//   limit           4.6 (5.3e-16)
+// Largest error found per range (docs/accuracy.md):
+//   maclaurin: 1.2 ulp (1.3e-16 relative)
+//     at x = 2.245887571802419e-08, 12567 points searched
+//   chebyshev: 15.5 ulp (2.5e-15 relative)
+//     at x = 3.774870975360118, 15872 points searched
+//   tail series: 8.41e+03 ulp (1.5e-12 relative)
+//     at x = 4.000001949950757, 15762 points searched
+//   first tail term: 3.53 ulp (4.1e-16 relative)
+//     at x = 409.973252623643, 10749 points searched
+//   limit: 5.05 ulp (6.6e-16 relative)
+//     at x = 1.1333346364964621e+77, 11141 points searched
 // Example: debye4(1.0) = 0.654874068886737; the reference table gives
 // 0.6548740688867369.
 double debye4(double x);

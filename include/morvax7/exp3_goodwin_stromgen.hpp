@@ -26,13 +26,16 @@ namespace morvax7 {
 //   x > 3.3243018          Gamma(4/3) (the tail is below 2^-53; the result is
 //                          Gamma(4/3) exactly from about 3.24 on).
 //
-// Accuracy: relative error at most 2.6e-16 on the reference table. Over the
-// whole domain, against 40-digit values at 883 points (docs/accuracy.md), the
-// peak error per range in ulp (relative):
-//   x < 7.62939e-6         1.0 (1.1e-16), at its end, from the x^4/4 left out
-//   x <= 2                 3.3 (4.1e-16)
-//   x <= 3.3243018         0.95 (1.2e-16)
-//   beyond, and at +inf    0.49 (6.1e-17), the rounding of Gamma(4/3)
+// Accuracy: relative error at most 2.6e-16 on the reference table.
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 1 ulp (1.1e-16 relative)
+//     at x = 7.6293899999999995e-06, 14055 points searched
+//   chebyshev: 3.58 ulp (4.5e-16 relative)
+//     at x = 1.6451968287609537, 24499 points searched
+//   asymptotic: 0.961 ulp (1.2e-16 relative)
+//     at x = 3.168423067793496, 10603 points searched
+//   limit: 0.491 ulp (6.1e-17 relative)
+//     at x = 3.3243018000000006, 7708 points searched
 //
 // Errors:
 //   condition   report                                            returns
@@ -56,15 +59,18 @@ double exp3_int(double x);
 //                          t = (6 - x)/(x + 2).
 //   x > 1.80144e16         (sqrt(pi)/2)/x.
 //
-// Accuracy: relative error at most 3.8e-16 on the reference table. Over the
-// whole domain, against 40-digit values at 1038 points (docs/accuracy.md), the
-// peak error per range in ulp (relative):
-//   x < 1.11022303e-16     0.68 (1.3e-16)
-//   x <= 2                 2.4 (3.7e-16)
-//   x <= 1.80144e16        1.8 (2.9e-16)
-//   beyond                 1.05 (1.4e-16), in units of the subnormal spacing
-//                          once the result is subnormal (from about 4e307
-//                          on; relative 4.5e-16 at the largest double)
+// Accuracy: relative error at most 3.8e-16 on the reference table. From
+// about 4e307 on the result is subnormal, and its error is in units of the
+// subnormal spacing.
+// Largest error found per range (docs/accuracy.md):
+//   leading terms: 0.738 ulp (1.2e-16 relative)
+//     at x = 2.225024793266329e-308, 12469 points searched
+//   chebyshev: 3.75 ulp (5.9e-16 relative)
+//     at x = 1.9999999999999405, 22963 points searched
+//   asymptotic: 2.36 ulp (2.7e-16 relative)
+//     at x = 3.14195521001761, 21306 points searched
+//   leading term: 1.09 ulp (1.4e-16 relative)
+//     at x = 1.801440000095318e+16, 7334 points searched
 //
 // Errors:
 //   condition   report                                            returns
@@ -101,18 +107,21 @@ double goodwin(double x);
 // Accuracy, relative error on the reference table: at most 3.4e-16 for
 // x <= 4. Above 4 the subtraction from the limit cancels digits: 2.0e-14 at
 // x = 4.125, 6.1e-15 at 5.0, at most 1.6e-15 from 6 on.
-// Over the whole domain, against 40-digit values at 1117 points
-// (docs/accuracy.md), the peak error per range in ulp (relative):
-//   7.80293e-62 <= x < 2.22045e-16     2.9 (3.5e-16)
-//   x <= 4                             3.3 (4.1e-16)
-//   4 < x < 36.4491534 (m >= 2)        186 (2.9e-14) at 4.00986534; the
-//                                      rounding of T, about 1 ulp of T = 8.48,
-//                                      passes into the tail and is magnified
-//                                      16-fold by the subtraction: up to
-//                                      7.1e-15 on 5..6, 3.2e-15 on 6..10,
-//                                      5.6e-16 (3.4 ulp) from 10 on
-//   one term, up to 66.19486426        0.66 (9.6e-17)
-//   the limit beyond, and at +inf      0.17 (2.4e-17), the rounding of the limit
+// Just above 4 the rounding of T, about 1 ulp of T = 8.48, passes into the
+// tail and is magnified by the subtraction.
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 4.58 ulp (5.1e-16 relative)
+//     at x = 5.566412344776222e-17, 9851 points searched
+//   chebyshev: 5.12 ulp (5.8e-16 relative)
+//     at x = 0.007797517083241636, 16833 points searched
+//   tail sum: 268 ulp (4.1e-14 relative)
+//     at x = 4.009789575412207, 18082 points searched
+//   one tail term: 0.666 ulp (9.6e-17 relative)
+//     at x = 57.065161028468175, 6742 points searched
+//   limit: 0.166 ulp (2.4e-17 relative)
+//     at x = 66.19486426110497, 8158 points searched
+//   far limit: 0.166 ulp (2.4e-17 relative)
+//     at x = 3.1525197000000004e+16, 6104 points searched
 //
 // Errors:
 //   condition   report                                            returns

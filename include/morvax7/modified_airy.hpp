@@ -24,8 +24,8 @@ namespace morvax7 {
 //
 // Accuracy (u = 2^-53): measured against the defining integrals evaluated
 // to 40 digits, on the reference tables the relative error is below 5e-15.
-// Over the whole domain, against 40-digit values, the peak error per range
-// of each function follows, in ulp and as a relative error.
+// Over the whole domain, against 40-digit values, the largest error found per
+// range of each function follows, in ulp and as a relative error.
 //
 // Errors: +0.0 and -0.0 give Gi(0) and Hi(0).
 
@@ -63,21 +63,31 @@ namespace morvax7 {
 //                          has zeros here, so no relative bound holds.)
 //   The leading term from 208063.8307 is correct to 4e-16 relative, down to
 //   the flush to 0.0.
-// Over the whole domain (1048 points) the peak error, below -8 taken against
-// the amplitude A and on -8 <= x < 0 against sqrt(Ai^2 + Bi^2), the size of
-// Gi's oscillation there (0.71 at 0, A at -8):
-//   -4.329e10 <= x < -1e8     5.1e15 ulp (0.89*A), at the rejection limit
-//   -1e8 <= x <= -2097152     7.3e11 ulp (1.1e-4*A)
-//   -2097152 < x < -1e4       2.1e9 ulp (2.5e-7*A)
-//   -1e4 <= x < -100          8.3e5 ulp (1.0e-10*A)
-//   -100 <= x < -8            851 ulp (1.3e-13*A); across all five the
-//                             error is 1.8 to 2.3 times u*z*A
-//   -8 <= x <= -2.22045e-16   2.5 ulp (3.8e-16; 1.4e-16 absolute)
-//   |x| < 2.22045e-16         1.6 ulp (2.2e-16)
-//   2.22045e-16 <= x <= 7     3.8 ulp (5.6e-16)
-//   7 < x <= 208063.8307      3.3 ulp (4.5e-16)
-//   208063.8307 < x <= 1.4274e307
-//                             1.0 ulp (1.5e-16)
+// Below -8 the errors are of the amplitude A, on -8 <= x < 0 of
+// sqrt(Ai^2 + Bi^2), the size of Gi's oscillation there (0.71 at 0, A at -8).
+// Largest error found per range (docs/accuracy.md):
+//   leading terms x < -1e8: no bound, the phase is lost (6.04e+15 ulp, 1.1 of the envelope)
+//     at x = -43290557645.50472, 5539 points searched
+//   leading terms -1e8..-2097152: 1.01e+12 ulp (0.00016 of the envelope)
+//     at x = -99999970.82063244, 5039 points searched
+//   amplitude series -2097152..-1e4: 3.32e+09 ulp (3.9e-07 of the envelope)
+//     at x = -2097151.80890277, 5546 points searched
+//   amplitude series -1e4..-100: 1.42e+06 ulp (1.7e-10 of the envelope)
+//     at x = -9929.369239661772, 6036 points searched
+//   amplitude series -100..-8: 1.18e+03 ulp (1.8e-13 of the envelope)
+//     at x = -99.99990632177862, 8981 points searched
+//   chebyshev x < 0: 4.56 ulp (5.1e-16 of the envelope)
+//     at x = -1.5606786017383254, 9103 points searched
+//   value at zero x < 0: 1.58 ulp (2.1e-16 relative)
+//     at x = -2.2204499999999994e-16, 4473 points searched
+//   value at zero x >= 0: 0.807 ulp (1.1e-16 relative)
+//     at x = 2.220449999996249e-16, 4495 points searched
+//   chebyshev x > 0: 5.02 ulp (7.6e-16 relative)
+//     at x = 6.999999999982551, 9034 points searched
+//   1/x series: 4.46 ulp (5.4e-16 relative)
+//     at x = 45471.628701039794, 7038 points searched
+//   leading term: 1.65 ulp (2.3e-16 relative)
+//     at x = 208063.83070000287, 5025 points searched
 // Errors:
 //   condition                 report                       returns
 //   x < -(208063.8307^2)      "AIRY_GI - Fatal error!" /   0.0
@@ -110,14 +120,21 @@ double airy_gi(double x);
 //                          x = 10, 5e-14 at 40, 1.5e-13 near 104.
 //   The leading term below -208063.831 is correct to 4e-16 relative, down to
 //   the flush to 0.0.
-// Over the whole domain (788 points) the peak error:
-//   -1.4274e307 <= x < -208063.831
-//                             2.5 ulp (3.5e-16), next to -208063.831
-//   -208063.831 <= x < -8     2.3 ulp (3.0e-16)
-//   -8 <= x <= -2.220446e-16  4.6 ulp (7.9e-16)
-//   |x| < 2.220446e-16        1.6 ulp (2.2e-16)
-//   2.220446e-16 <= x <= 7    9.2 ulp (1.3e-15)
-//   7 < x <= 104.4175         1084 ulp (1.5e-13)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 2.54 ulp (3.5e-16 relative)
+//     at x = -208063.8312802324, 6274 points searched
+//   1/x series: 3.23 ulp (4e-16 relative)
+//     at x = -93020.69669122166, 8824 points searched
+//   chebyshev x < 0: 5.37 ulp (8.3e-16 relative)
+//     at x = -7.073269598223232, 11368 points searched
+//   value at zero x < 0: 1.58 ulp (2.1e-16 relative)
+//     at x = -2.2204459999999997e-16, 5163 points searched
+//   exponential: 2.02e+03 ulp (2.3e-13 relative)
+//     at x = 102.80032722836782, 19522 points searched
+//   chebyshev x > 0: 13.1 ulp (1.5e-15 relative)
+//     at x = 3.079725680689685, 11368 points searched
+//   value at zero x >= 0: 0.807 ulp (1.1e-16 relative)
+//     at x = 2.2204459999996252e-16, 5216 points searched
 // Errors:
 //   condition                 report                       returns
 //   x > 104.4175 or x is NaN  "AIRY_HI - Fatal error!" /   1.79e308

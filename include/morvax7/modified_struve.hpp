@@ -19,8 +19,8 @@ namespace morvax7 {
 //   like e^|x| / sqrt(2 pi |x|).
 //
 // Accuracy: relative error below 1e-14 on the reference tables. Over the
-// whole domain, against 40-digit values (tests/data), the largest error by
-// range of each function follows, in ulp (relative).
+// whole domain, against 40-digit values, the largest error found by range of
+// each function follows, in ulp (relative).
 
 // struve_l0(x) = L0(x) = (2/pi) * integral from 0 to pi/2 of sinh(x cos t) dt.
 // Definition:
@@ -37,9 +37,13 @@ namespace morvax7 {
 // Accuracy: largest on the reference table 6.4e-15 at x = -70. Above 16, L0
 // is formed as e^B, so the rounding of B costs about |x| * 1e-16 relative:
 // 5e-14 at |x| = 713.
-//   v < 4.47e-8            1.8 (2.1e-16)
-//   v <= 16                40 (7.1e-15)
-//   16 < v < 713.99        434 (5.6e-14)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 1.88 ulp (2.2e-16 relative)
+//     at x = 4.4703040010133425e-08, 15233 points searched
+//   series: 60.6 ulp (7.9e-15 relative)
+//     at x = 15.999999997049589, 25271 points searched
+//   I - (I - L): 516 ulp (5.7e-14 relative)
+//     at x = 713.9868999255137, 23752 points searched
 // Errors:
 //   condition                       report                          returns
 //   |x| >= 713.9869084688961        "STRUVE_L0 - Fatal error!" /    1.797693e308 with
@@ -63,10 +67,13 @@ double struve_l0(double x);
 // Accuracy: largest on the reference table 3.2e-15, and 1.8e-14 at x = 16,
 // the end of its first series. Above 16, L1 is formed as e^B, so the
 // rounding of B costs about |x| * 1e-16 relative: 5e-14 at |x| = 713.
-//   3.34e-154 < v < 5.77e-8  1.4 (2.2e-16)
-//   v <= 16                256 (3.2e-14), growing towards 16, where the
-//                          series sums to 2e-3 from coefficients near 0.4
-//   16 < v < 713.99        498 (5.7e-14)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 2.19 ulp (3e-16 relative)
+//     at x = 5.7711307785485755e-08, 14930 points searched
+//   series: 424 ulp (5.7e-14 relative)
+//     at x = -15.999999999999956, 25229 points searched
+//   I - (I - L): 518 ulp (5.8e-14 relative)
+//     at x = -713.9876097291207, 23748 points searched
 // Errors:
 //   condition                       report                          returns
 //   |x| >= 713.9876097434702,       "STRUVE_L1 - Fatal error!" /    1.797693e308
@@ -86,10 +93,15 @@ double struve_l1(double x);
 //   x <= 1898125300        (2/pi)/x times the series c2 of struve_l0.
 //   x > 1898125300         2/(pi x), the limit.
 // Accuracy: largest on the reference table 5.2e-16.
-//   x < 1.11e-16           0.64 (7.1e-17)
-//   x <= 16                8.4 (1.4e-15)
-//   x <= 1898125300        4.7 (6.2e-16)
-//   above                  0.98 (1.7e-16)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 0.637 ulp (7.1e-17 relative)
+//     at x = 1.1102230299999994e-16, 12338 points searched
+//   series: 12.7 ulp (2.1e-15 relative)
+//     at x = 15.317198563109761, 18838 points searched
+//   asymptotic series: 5.06 ulp (5.7e-16 relative)
+//     at x = 41.22979068467254, 22127 points searched
+//   limit: 1.04 ulp (1.2e-16 relative)
+//     at x = 1.0276600082733614e+147, 11989 points searched
 // Errors:
 //   condition                       report                          returns
 //   x < 0 (also -inf)               "I0ML0 - Fatal error!" /        0.0
@@ -110,10 +122,15 @@ double i0ml0(double x);
 //   x <= 1898125300        2/pi times the series c2 of struve_l1.
 //   x > 1898125300         2/pi (0.6366197723675814), the limit.
 // Accuracy: largest on the reference table 3.5e-16.
-//   x < 2.22e-16           0.79 (9.4e-17)
-//   x <= 16                5.6 (9.8e-16)
-//   x <= 1898125300        1.6 (2.9e-16)
-//   above                  0.36 (6.2e-17)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 0.849 ulp (9.4e-17 relative)
+//     at x = 2.220446049250313e-16, 12396 points searched
+//   series: 8.1 ulp (1.4e-15 relative)
+//     at x = 15.999999999999982, 18791 points searched
+//   asymptotic series: 1.96 ulp (3.4e-16 relative)
+//     at x = 16.0000000016708, 23165 points searched
+//   limit: 0.356 ulp (6.2e-17 relative)
+//     at x = 1898125300.0000002, 11942 points searched
 // Errors:
 //   condition                       report                          returns
 //   x < 0 (also -inf)               "I1ML1 - Fatal error!" /        0.0

@@ -21,9 +21,9 @@ namespace morvax7 {
 // rounded to the spacing of doubles near v, which costs accuracy in the
 // oscillating part Y: about 1e-11 relative to its amplitude sqrt(2/(pi*v))
 // at 1e6, growing roughly in proportion to v, with no correct digits left in
-// it near xhigh. The smooth part H - Y keeps full accuracy. Measured over the
-// whole domain against 40-digit values (tests/data), the peak error per
-// range of each function follows.
+// it near xhigh. The smooth part H - Y keeps full accuracy. Over the whole
+// domain, against 40-digit values, the largest error found per range of each
+// function follows.
 //
 // Errors: +-inf are reported as too large.
 
@@ -42,14 +42,19 @@ namespace morvax7 {
 //                          t = (302.5 - v*v)/(v*v + 60.5).
 // Accuracy: on the reference table the largest relative error is 3.6e-15
 // (at x = -80); the rounded phase costs 1.3e-11 of the amplitude at 1e6.
-// Peak error in ulp of the value; from v = 3 on, where H0 passes through
-// zero, in ulp of its amplitude sqrt(2/(pi*v)) (or of |H0| where larger):
-//   v < 3.1610136e-8       1.6 ulp
-//   v <= 11                16 ulp (1.8e-15 of the amplitude)
-//   11 < v <= 1e6          2.6e5 ulp (3e-11): the rounded phase shows from 11
-//                          on, in proportion to v (21 ulp up to 100, 227 up
-//                          to 1e3, 1.9e3 up to 1e4, 1.1e4 up to 1e5)
-//   v > 1e6                1.8e15 ulp (0.21 of the amplitude)
+// From v = 3 on, where H0 passes through zero, errors are of its amplitude
+// sqrt(2/(pi*v)) (or of |H0| where larger).
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 1.59 ulp (1.8e-16 relative)
+//     at x = 2.332325826757567e-08, 13966 points searched
+//   series: 19.8 ulp (2.3e-15 of the envelope)
+//     at x = 10.995429269555535, 19417 points searched
+//   asymptotic 11..1e3: 280 ulp (3.1e-14 of the envelope)
+//     at x = 654.2396056256993, 11095 points searched
+//   asymptotic 1e3..1e6: 2.73e+05 ulp (3e-11 of the envelope)
+//     at x = 670413.5044445222, 11103 points searched
+//   asymptotic above 1e6: no bound, the phase is lost (1.93e+15 ulp, 0.21 of the envelope)
+//     at x = 2867280571968078.5, 11099 points searched
 // Errors:
 //   condition              report                                 returns
 //   |x| > xhigh, x is NaN  "STRUVE_H0 - Fatal error!" /           0.0 with the
@@ -75,12 +80,17 @@ double struve_h0(double x);
 //                          times a series in t = (202.5 - v*v)/(v*v + 40.5).
 // Accuracy: on the reference table the largest relative error is 8.8e-16
 // (at x = -125); the rounded phase costs 2.3e-11 of the amplitude at 1e6.
-// Peak error in ulp of the value:
-//   v < 4.08085106e-8      2.3 ulp
-//   v <= 9                 15 ulp (2.3e-15 relative)
-//   9 < v <= 1e6           337 ulp (5.9e-14; 6 ulp up to 100, 9 up to 1e3,
-//                          24 up to 1e4)
-//   v > 1e6                3.7e7 ulp (6.4e-9 relative, at xhigh)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 2.81 ulp (3.3e-16 relative)
+//     at x = 3.121577648197292e-08, 13442 points searched
+//   series: 20.3 ulp (3e-15 relative)
+//     at x = 8.999967269841775, 19412 points searched
+//   asymptotic 9..1e3: 11.3 ulp (2e-15 relative)
+//     at x = 282.1007450747083, 11093 points searched
+//   asymptotic 1e3..1e6: 355 ulp (6.2e-14 relative)
+//     at x = 262705.4836416369, 11102 points searched
+//   asymptotic above 1e6: 3.79e+07 ulp (6.6e-09 relative)
+//     at x = 4503599629997964.0, 11066 points searched
 // Errors:
 //   condition              report                                 returns
 //   |x| > xhigh, x is NaN  "STRUVE_H1 - Fatal error!" /           0.0

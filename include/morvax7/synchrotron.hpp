@@ -36,9 +36,8 @@ namespace morvax7 {
 //   - large x: the exponent ln(sqrt(pi/2)) - x is rounded to the spacing of
 //     doubles near x (1.1e-13 near 700), which costs up to about 1e-13
 //     relative (measured 7e-14 at x = 711.5).
-// Measured over the whole domain against 40-digit values (tests/data), the
-// peak error of each function follows, in ulp of the value (relative error
-// in brackets).
+// Over the whole domain, against 40-digit values, the largest error found per
+// range of each function follows, in ulp (and relative).
 //
 // Errors: a NaN argument gives 0.0 without a report; +0.0 and -0.0 give
 // 0.0; +inf gives 0.0, -inf the report and 0.0.
@@ -54,12 +53,15 @@ namespace morvax7 {
 // at x = 2.5, 1.9e-14 at x = 3, 7.3e-13 at x = 4. Between the reference
 // entries the series range loses more than on them: up to 1.1e-14 at
 // x = 1.87 relative below x = 2.
-//   x < 1e-9               103 ulp (1.4e-14, from the exponent of p)
-//   1e-9 <= x < 2.98023224e-8
-//                          4.2 ulp (6.4e-16)
-//   x <= 4                 5.6e3 ulp (7.8e-13, near 4; 30 ulp up to 1, 64 up
-//                          to 2, 440 up to 3)
-//   4 < x <= 711.907       594 ulp (7.3e-14)
+// Largest error found per range (docs/accuracy.md):
+//   leading terms: 121 ulp (1.3e-14 relative)
+//     at x = 3.367324231e-314, 12774 points searched
+//   leading terms near xlow: 4.89 ulp (5.4e-16 relative)
+//     at x = 5.953435583808849e-09, 7727 points searched
+//   series: 1.09e+04 ulp (1.4e-12 relative)
+//     at x = 3.999999054879416, 24499 points searched
+//   exponential: 710 ulp (7.9e-14 relative)
+//     at x = 626.5913044201394, 18512 points searched
 // Errors:
 //   condition   report                                          returns
 //   x < 0       "SYNCH1 - Fatal error!" / "  Argument X < 0."   0.0
@@ -77,13 +79,17 @@ double synch1(double x);
 // x = 2.5, 4.2e-14 at x = 3, 3.6e-13 at x = 4. Between the reference entries
 // the series range loses more than on them: up to 1.7e-14 at x = 1.79
 // relative below x = 2.
-//   x < 1e-14              109 ulp (1.4e-14)
-//   1e-14 <= x < 1e-12     5.9 ulp (7.7e-16)
-//   1e-12 <= x < 2.98023224e-8
-//                          12 ulp (1.6e-15)
-//   x <= 4                 4.6e3 ulp (5.7e-13, near 4; 38 ulp up to 1, 100
-//                          up to 2, 970 up to 3)
-//   4 < x <= 711.906       598 ulp (7.8e-14)
+// Largest error found per range (docs/accuracy.md):
+//   leading term: 119 ulp (1.3e-14 relative)
+//     at x = 1.3722504633415e-310, 11425 points searched
+//   leading term near xlow: 6.56 ulp (7.3e-16 relative)
+//     at x = 2.2708835303989812e-14, 6863 points searched
+//   series below 2.98e-8: 13 ulp (1.7e-15 relative)
+//     at x = 2.980226619441874e-08, 7943 points searched
+//   series: 8.13e+03 ulp (1.2e-12 relative)
+//     at x = 3.9506359105214597, 21659 points searched
+//   exponential: 712 ulp (7.9e-14 relative)
+//     at x = 693.8737875485521, 16381 points searched
 // Errors:
 //   condition   report                                          returns
 //   x < 0       "SYNCH2 - Fatal error!" / "  Argument X < 0."   0.0

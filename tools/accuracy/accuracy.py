@@ -61,6 +61,9 @@ class Function:
     # range of its own, "+inf".
     at_infinity: Optional[mpmath.mpf] = None
 
+    def range_named(self, name):
+        return next(r for r in self.ranges if r.name == name)
+
     def range_of(self, x):
         for r in self.ranges:
             if r.contains(x):

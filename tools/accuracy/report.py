@@ -13,8 +13,8 @@ and a plot of the error against x per function (docs/accuracy/NAME.png).
 Needs mpmath and matplotlib (Debian: python3-mpmath, python3-matplotlib);
 SciPy (python3-scipy) is optional. --update-bounds rewrites the table of
 bounds in tests/accuracy_test.cpp from the largest errors, with a margin;
---update-headers rewrites each function's block of largest errors in the
-public headers (the lines after "// NAME: largest error found per range").
+--update-headers rewrites each function's block of largest errors in its
+header comment (the lines from "// Largest error found per range" on).
 """
 import argparse
 import math
@@ -115,36 +115,40 @@ def update_bounds(rows):
     open(path, "w").write(text)
 
 
-def header_lines(name, rows):
-    """The largest error found in each range of a function, as the header
-    comments state it: the peak in ulp with the relative error (or the error
-    relative to the envelope), its argument and the points searched."""
-    lines = [f"// {name}: largest error found per range (docs/accuracy.md):"]
-    for rname, kind, peak, size, at, n, step in rows:
-        what = "relative" if kind == "rel" else "of the envelope"
+HEADER_MARK = "// Largest error found per range"
+
+
+def header_lines(rows):
+    """The largest error found in each range of a function, as its header
+    comment states it, two lines a range: the range's name with the peak in
+    ulp and the relative error (or the error relative to the envelope), then
+    its argument and the points searched."""
+    lines = [HEADER_MARK + " (docs/accuracy.md):"]
+    for r, peak, size, at, n, step in rows:
+        what = "relative" if r.envelope is None else "of the envelope"
         found = f"{peak:.3g} ulp ({size:.2g} {what})"
         if unbounded(peak, step):
-            found = "no bound (the phase is lost): " + found
-        where = f"at x = {at!r}, {n} points searched"
-        line = f"//   {rname}: {found} {where}"
-        lines += [line] if len(line) <= 100 else [f"//   {rname}: {found}", f"//     {where}"]
+            found = f"no bound, the phase is lost ({peak:.3g} ulp, {size:.2g} {what})"
+        lines += [f"//   {r.name}: {found}",
+                  f"//     at x = {at!r}, {n} point{'s' if n != 1 else ''} searched"]
     return lines
 
 
 def update_headers(blocks):
-    """Rewrites each function's block of largest errors in the public headers:
-    a first line "// NAME: largest error found per range" and the lines
-    "//   ..." that follow it (a range per line, or two where it is long)."""
+    """Rewrites the block of largest errors in each function's header comment:
+    the line starting HEADER_MARK and the lines "//   ..." that follow it,
+    above the declaration "double NAME(double x);"."""
     folder = os.path.join(accuracy.ROOT, "include", "morvax7")
+    declaration = re.compile(r"^double (\w+)\(double x\);$")
     for header in sorted(os.listdir(folder)):
         path = os.path.join(folder, header)
         lines = open(path).read().split("\n")
         out = []
         i = 0
         while i < len(lines):
-            m = re.match(r"// (\w+): largest error found per range", lines[i])
-            if m and m.group(1) in blocks:
-                out += blocks[m.group(1)]
+            if lines[i].startswith(HEADER_MARK):
+                name = next(m.group(1) for m in map(declaration.match, lines[i:]) if m)
+                out += blocks[name]
                 i += 1
                 while i < len(lines) and lines[i].startswith("//   "):
                     i += 1
@@ -257,8 +261,8 @@ def main():
                 series.append((name, xs, es))
             bound_rows.append((fn.name, name, rpeak))
             if w:
-                rows.append((name, kind, rpeak, sizes[es.index(rpeak)], at, n, step))
-        blocks[fn.name] = header_lines(fn.name, rows)
+                rows.append((fn.range_named(name), rpeak, sizes[es.index(rpeak)], at, n, step))
+        blocks[fn.name] = header_lines(rows)
         pn, ppeak, prms = measure(all_p)
         peer_cells = f"{ppeak:.3g} | {prms:.3g}" if all_p else "- | -"
         _, _, rms = measure([e for _, es, _ in by_range.values() for e in es])
