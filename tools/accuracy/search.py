@@ -311,16 +311,19 @@ def search(names, budget, jobs, lib):
             kept = sorted({c.best for c in climbs if c.range is r}, key=lambda x: -e[x])
             rows += [accuracy.Worst(fn.name, r.name, x, e[x], len(xs), 0.0) for x in kept]
         steps = {}
+        agree = 0.0
         checks = [(w.function, w.x, *truth.values[w.function][w.x]) for w in rows]
         for name, x, diff, step in pool.imap_unordered(_check_kept, checks):
             if diff > 1e-30:
                 raise SystemExit(f"{name}: the two methods differ by {diff:.2e} at x = {x!r}")
             steps[name, x] = step
+            agree = max(agree, diff)
         for w in rows:
             w.step = steps[w.function, w.x]
     spent = sum(len(e) for e in errors.errors.values())
     print(f"{spent} points searched, {truth.computed} true values computed, "
-          f"{len(rows)} points kept and checked by the second method, {time.time() - started:.0f} s")
+          f"{len(rows)} points kept, where the second method agrees within {agree:.1e}, "
+          f"{time.time() - started:.0f} s")
     return rows
 
 
