@@ -196,8 +196,9 @@ def main():
           ("SciPy " + scipy_version + " is measured on the same points (the data, worst points"
            " included) where it has the function."
            if scipy_version else "SciPy is not installed here: its column is left out."), "",
-          "Regenerate with `python3 tools/accuracy/search.py`, `generate.py` and `report.py`"
-          " (see their headers).", ""]
+          "Regenerate with `python3 tools/accuracy/search.py`, `generate.py` and"
+          " `report.py --update-bounds --update-headers` (see their headers), then the reference"
+          " pages with `tools/docs/generate.py`.", ""]
     if scipy_version:
         md += ["SciPy's counterparts, evaluated at each double argument:", "",
                "| function | SciPy |", "|---|---|"]

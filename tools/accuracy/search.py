@@ -32,7 +32,9 @@ gmpy2 (Debian: python3-gmpy2) installed.
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF
     cmake --build build-shared -j8
     python3 tools/accuracy/search.py [--points N] [--jobs J] [NAME ...]
-    python3 tools/accuracy/generate.py && python3 tools/accuracy/report.py --update-bounds
+    python3 tools/accuracy/generate.py
+    python3 tools/accuracy/report.py --update-bounds --update-headers
+    python3 tools/docs/generate.py build-shared/libmorvax7.so
 """
 import argparse
 import csv
