@@ -137,12 +137,14 @@ class Library(accuracy.Library):
 
 
 def accuracy_figures():
-    """name -> (points, peak ulp, rms ulp) from the table of docs/accuracy.md."""
+    """name -> (points searched, largest error found in ulp, its argument, the
+    ranges without bound) from the table of docs/accuracy.md."""
     figures = {}
     for line in open(os.path.join(ROOT, "docs", "accuracy.md")):
-        m = re.match(r"\| \[`(\w+)`\]\(#\w+\) \| (\d+) \| ([^|]+) \| ([^|]+) \|", line)
+        m = re.match(r"\| \[`(\w+)`\]\(#\w+\) \| (\d+) \| ([^|]+) \| [^|]+ \| ([^|]+) \| ([^|]+) \|",
+                     line)
         if m:
-            figures[m.group(1)] = (m.group(2), m.group(3).strip(), m.group(4).strip())
+            figures[m.group(1)] = tuple(g.strip() for g in m.groups()[1:])
     return figures
 
 
@@ -388,9 +390,11 @@ def function_section(lib, fn, figures):
     out += ["### Method\n"] + part(fn, "Method")
     if fn.name not in figures:
         raise ValueError(f"{fn.name}: no row in the table of docs/accuracy.md")
-    points, peak, rms = figures[fn.name]
+    points, peak, at, unbounded = figures[fn.name]
+    where = "" if unbounded == "-" else f", over the ranges other than {unbounded} (whose error has no bound)"
     out += ["### Accuracy\n",
-            f"Against 40-digit values at {points} points: peak error {peak} ulp, rms {rms} ulp "
+            f"Searched against 40-digit values at {points} points: largest error found "
+            f"{peak} ulp, at x = {at}{where} "
             f"([docs/accuracy.md](../accuracy.md#{fn.name})).\n"] + part(fn, "Accuracy")
     out += ["### Failures and special arguments\n",
             "The library's report (its first line and reason) and value at each special "
