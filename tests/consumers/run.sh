@@ -20,6 +20,9 @@ cmake --build "$scratch/cmake" >/dev/null
 
 pcdir=$(dirname "$(find "$scratch/prefix" -name morvax7.pc)")
 export PKG_CONFIG_PATH=$pcdir
+# A shared library installed in a scratch prefix is found at run time
+# through the loader's path (the CMake consumer has it in its RUNPATH).
+export LD_LIBRARY_PATH=$(dirname "$pcdir")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 echo "== pkg-config $(pkg-config --modversion morvax7)"
 # shellcheck disable=SC2046
 c++ -std=c++17 "$here/check_one_value.cpp" -o "$scratch/pc_consumer" \
