@@ -1,4 +1,20 @@
 // Debye functions D1 to D4.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Debye1 to Debye4 below; the scalar functions take the ranges in turn, and
+// the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/debye.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_DEBYE_DATA
+#define MORVAX7_DEBYE_DATA
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -56,6 +72,14 @@ constexpr double adeb4[19] = {
     -2e-20,
 };
 
+// Range ends common to the four: the Maclaurin series below xlow, the
+// Chebyshev series up to xcheb, the tail series up to xupper, the leading
+// term alone from xlim1 on.
+constexpr double xlow = 2.98023e-08;
+constexpr double xcheb = 4.0;
+constexpr double xupper = 35.35051;
+constexpr double xlim1 = 708.39642;
+
 // The four reference tables share their arguments.
 constexpr double x_vec[20] = {
     0.001953125, 0.03125, 0.125, 0.5, 1.0,
@@ -65,17 +89,169 @@ constexpr double x_vec[20] = {
 };
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-double debye1(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double nine = 9.0;
-    constexpr double thirt6 = 36.0;
-    constexpr double debinf = 0.6079271018540267;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim = 708.39642;
+}  // namespace morvax7
 
+#endif  // MORVAX7_DEBYE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The Chebyshev variable of the four, t = x*x/8 - 1.
+template <class T>
+inline T debye_t(T x) {
+    return x * x * 0.125 - 1.0;
+}
+
+// D1: its constants and the ranges that run in vectors.
+struct Debye1 {
+    static constexpr double debinf = 0.6079271018540267;
+    static constexpr double xlim2 = inf;  // the leading term holds up to +inf
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double nine = 9.0;
+        constexpr double thirt6 = 36.0;
+        return (x * (x - nine) + thirt6) / thirt6;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        return cheval(15, adeb1, debye_t(x)) + x * (-0.25);
+    }
+    // (pi^2/6)/x, the integral to infinity.
+    template <class T>
+    static T limit(T x) {
+        return 1.0 / (x * debinf);
+    }
+};
+
+// D2: its constants and the ranges that run in vectors.
+struct Debye2 {
+    static constexpr double debinf = 4.808227612638377;
+    static constexpr double xlim2 = 2.1572317e+154;
+    static constexpr double xsquare_overflow = 1.3407807929942597e154;  // least x with x*x = inf
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double twent4 = 24.0;
+        return (x * (x - 8.0) + twent4) / twent4;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        return cheval(17, adeb2, debye_t(x)) + x * (-0.3333333333333333);
+    }
+    // x*x overflows from xsquare_overflow on, although the quotient is still
+    // a normal number up to xlim2; divide twice there.
+    template <class T>
+    static T limit(T x) {
+        return where(x < xsquare_overflow, debinf / (x * x), (debinf / x) / x);
+    }
+};
+
+// D3: its constants and the ranges that run in vectors.
+struct Debye3 {
+    static constexpr double debinf = 0.05132991127342167;
+    static constexpr double xlim2 = 9.487163e+102;
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double sevp5 = 7.5;
+        constexpr double twenty = 20.0;
+        return (x * (x - sevp5) + twenty) / twenty;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        constexpr double pt375 = 0.375;
+        return cheval(16, adeb3, debye_t(x)) - x * pt375;
+    }
+    template <class T>
+    static T limit(T x) {
+        return 1.0 / (x * debinf * x * x);
+    }
+};
+
+// D4: its constants and the ranges that run in vectors.
+struct Debye4 {
+    static constexpr double debinf = 99.54506449376352;
+    static constexpr double xlim2 = 2.5826924e+77;
+    static constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double twopt5 = 2.5;
+        constexpr double eightn = 18.0;
+        constexpr double forty5 = 45.0;
+        return (x * (x * twopt5 - eightn) + forty5) / forty5;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        constexpr double five = 5.0;
+        return cheval(16, adeb4, debye_t(x)) + (x * (-2.0)) * (1.0 / five);
+    }
+    // x^4 overflows from xfourth_overflow on, although the quotient is still
+    // a normal number up to xlim2; divide twice there.
+    template <class T>
+    static T limit(T x) {
+        const T x2 = x * x;
+        return where(x < xfourth_overflow, (1.0 / (x2 * x2)) * debinf, (debinf / x2) / x2);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of D_n (R one of Debye1 to Debye4, F the scalar
+// function): classes 0 Maclaurin, 1 to 3 Chebyshev (by recurrence), 4 the
+// leading term alone; NaN, x < 0, the tail ranges (exp) and x > xlim2 go to
+// the scalar function.
+template <class R, double (*F)(double)>
+struct DebyeKernel {
+    static constexpr int kScalar = 5;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= xcheb, 1.0 + cheval_branch(debye_t(x)), c);
+        c = where(x < xlow, 0.0, c);
+        c = where(x < 0.0, kScalar, c);
+        c = where(x >= xlim1, 4.0, c);
+        return where(x > R::xlim2, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::maclaurin(x);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(x);
+        } else {
+            return R::limit(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+void debye1_array(const double* x, double* y, std::size_t n) {
+    array_form<DebyeKernel<Debye1, debye1>>(x, y, n);
+}
+void debye2_array(const double* x, double* y, std::size_t n) {
+    array_form<DebyeKernel<Debye2, debye2>>(x, y, n);
+}
+void debye3_array(const double* x, double* y, std::size_t n) {
+    array_form<DebyeKernel<Debye3, debye3>>(x, y, n);
+}
+void debye4_array(const double* x, double* y, std::size_t n) {
+    array_form<DebyeKernel<Debye4, debye4>>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double debye1(double x) {
+    using R = ranges::Debye1;
     if (std::isnan(x)) {
         return nan;
     }
@@ -84,16 +260,15 @@ double debye1(double x) {
         return 0.0;
     }
     if (x < xlow) {
-        return (x * (x - nine) + thirt6) / thirt6;
+        return R::maclaurin(x);
     }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(15, adeb1, t) + x * (-0.25);
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
     // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity of
-    // t/(e^t - 1), which is below the rounding of the first part from xlim on.
-    const double a = 1.0 / (x * debinf);
-    if (x >= xlim) {
+    // t/(e^t - 1), which is below the rounding of the first part from xlim1 on.
+    const double a = R::limit(x);
+    if (x >= xlim1) {
         return a;
     }
     const double e = std::exp(-x);
@@ -101,7 +276,7 @@ double debye1(double x) {
         return a + e * (-1.0 / x - 1.0);
     }
     // Tail summed term by term, smallest first; q lies in [20, 177] here.
-    double rk = std::trunc(xlim / x);
+    double rk = std::trunc(xlim1 / x);
     const auto nexp = static_cast<std::int32_t>(rk);
     double xk = x * rk;
     double sum = 0.0;
@@ -114,14 +289,7 @@ double debye1(double x) {
 }
 
 double debye2(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double twent4 = 24.0;
-    constexpr double debinf = 4.808227612638377;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 2.1572317e+154;
-    constexpr double xsquare_overflow = 1.3407807929942597e154;  // least x with x*x = inf
-
+    using R = ranges::Debye2;
     if (std::isnan(x)) {
         return nan;
     }
@@ -130,11 +298,10 @@ double debye2(double x) {
         return 0.0;
     }
     if (x < xlow) {
-        return (x * (x - 8.0) + twent4) / twent4;
+        return R::maclaurin(x);
     }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(17, adeb2, t) + x * (-0.3333333333333333);
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
     if (x <= xupper) {
         const double e = std::exp(-x);
@@ -149,31 +316,21 @@ double debye2(double x) {
             rk = rk - 1.0;
             xk = xk - x;
         }
-        return debinf / (x * x) + (sum * e) * (-2.0);
+        return R::debinf / (x * x) + (sum * e) * (-2.0);
     }
     if (x < xlim1) {
         const double e = std::exp(-x);
         const double r = 1.0 / (x * x);
-        return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+        return r * R::debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
     }
-    if (x <= xlim2) {
-        // x*x overflows from xsquare_overflow on, although the quotient is
-        // still a normal number up to xlim2; divide twice there.
-        return x < xsquare_overflow ? debinf / (x * x) : (debinf / x) / x;
+    if (x <= R::xlim2) {
+        return R::limit(x);
     }
     return 0.0;
 }
 
 double debye3(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double sevp5 = 7.5;
-    constexpr double twenty = 20.0;
-    constexpr double pt375 = 0.375;
-    constexpr double debinf = 0.05132991127342167;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 9.487163e+102;
-
+    using R = ranges::Debye3;
     if (std::isnan(x)) {
         return nan;
     }
@@ -182,16 +339,15 @@ double debye3(double x) {
         return 0.0;
     }
     if (x < xlow) {
-        return (x * (x - sevp5) + twenty) / twenty;
+        return R::maclaurin(x);
     }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(16, adeb3, t) - x * pt375;
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
-    if (x > xlim2) {
+    if (x > R::xlim2) {
         return 0.0;
     }
-    const double a = 1.0 / (x * debinf * x * x);
+    const double a = R::limit(x);
     if (x >= xlim1) {
         return a;
     }
@@ -213,18 +369,9 @@ double debye3(double x) {
 }
 
 double debye4(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double twopt5 = 2.5;
-    constexpr double eightn = 18.0;
-    constexpr double forty5 = 45.0;
-    constexpr double five = 5.0;
+    using R = ranges::Debye4;
     constexpr double twelve = 12.0;
     constexpr double twent4 = 24.0;
-    constexpr double debinf = 99.54506449376352;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 2.5826924e+77;
-    constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
 
     if (std::isnan(x)) {
         return nan;
@@ -234,24 +381,20 @@ double debye4(double x) {
         return 0.0;
     }
     if (x < xlow) {
-        return (x * (x * twopt5 - eightn) + forty5) / forty5;
+        return R::maclaurin(x);
     }
-    if (x <= 4.0) {
-        const double x2 = x * x;
-        const double t = x2 * 0.125 - 1.0;
-        return detail::cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
-    if (x > xlim2) {
+    if (x > R::xlim2) {
         return 0.0;
     }
-    const double x2 = x * x;
     if (x >= xlim1) {
-        // x^4 overflows from xfourth_overflow on, although the quotient is
-        // still a normal number up to xlim2; divide twice there.
-        return x < xfourth_overflow ? (1.0 / (x2 * x2)) * debinf : (debinf / x2) / x2;
+        return R::limit(x);
     }
+    const double x2 = x * x;
     const double rx4 = 1.0 / (x2 * x2);
-    const double a = rx4 * debinf;
+    const double a = rx4 * R::debinf;
     const double e = std::exp(-x);
     if (x > xupper) {
         const double poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
@@ -269,6 +412,11 @@ double debye4(double x) {
     }
     return a + sum * e * (-4.0);
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(debye1)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye2)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye3)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye4)
 
 void debye1_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -323,3 +471,4 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx) {
 }
 
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/struve.hpp"
@@ -221,5 +222,9 @@ void struve_h1_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_h0)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_h1)
 
 }  // namespace morvax7

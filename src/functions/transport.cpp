@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/transport.hpp"
@@ -466,5 +467,15 @@ void tran09_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran02)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran03)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran04)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran05)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran06)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran07)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran08)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(tran09)
 
 }  // namespace morvax7
