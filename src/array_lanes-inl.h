@@ -162,15 +162,25 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 
 constexpr std::size_t kChunk = 256;
 
+using IndexTag = hn::Rebind<std::int32_t, LaneTag>;
+
 template <int K>
 struct ClassBuffers {
     alignas(HWY_MAX_BYTES) double x[K][kChunk + kMaxLanes];
-    std::uint16_t index[K][kChunk];
+    std::int32_t index[K][kChunk + kMaxLanes];
     std::size_t count[K];
 
+    // A whole vector v of class k, its first element at i of the chunk.
+    HWY_INLINE void append(std::size_t k, LaneVec v, std::size_t i) {
+        const LaneTag d;
+        const IndexTag di;
+        hn::StoreU(v, d, x[k] + count[k]);
+        hn::StoreU(hn::Iota(di, static_cast<std::int32_t>(i)), di, index[k] + count[k]);
+        count[k] += hn::Lanes(d);
+    }
     HWY_INLINE void append(std::size_t k, double v, std::size_t i) {
         x[k][count[k]] = v;
-        index[k][count[k]] = static_cast<std::uint16_t>(i);
+        index[k][count[k]] = static_cast<std::int32_t>(i);
         ++count[k];
     }
 };
@@ -190,12 +200,19 @@ HWY_INLINE void run_class(ClassBuffers<K>& b, double* HWY_RESTRICT out, double* 
     for (std::size_t j = count; j % lanes != 0; ++j) {
         in[j] = in[0];
     }
+    if (count == m) {  // the whole chunk: straight to y
+        std::size_t j = 0;
+        for (; j + lanes <= count; j += lanes) {
+            hn::StoreU(F::template range<C>(hn::Load(d, in + j)).v, d, y + j);
+        }
+        if (j < count) {
+            hn::Store(F::template range<C>(hn::Load(d, in + j)).v, d, out);
+            std::memcpy(y + j, out, (count - j) * sizeof(double));
+        }
+        return;
+    }
     for (std::size_t j = 0; j < count; j += lanes) {
         hn::Store(F::template range<C>(hn::Load(d, in + j)).v, d, out + j);
-    }
-    if (count == m) {
-        std::memcpy(y, out, m * sizeof(double));
-        return;
     }
     for (std::size_t j = 0; j < count; ++j) {
         y[b.index[C][j]] = out[j];
@@ -227,12 +244,7 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
             const LaneVec c = F::classify(v).v;
             const double c0 = hn::GetLane(c);
             if (hn::AllTrue(d, hn::Eq(c, hn::Set(d, c0)))) {
-                const auto k = static_cast<std::size_t>(c0);
-                hn::StoreU(v, d, b.x[k] + b.count[k]);
-                for (std::size_t j = 0; j < lanes; ++j) {
-                    b.index[k][b.count[k] + j] = static_cast<std::uint16_t>(i + j);
-                }
-                b.count[k] += lanes;
+                b.append(static_cast<std::size_t>(c0), v, i);
             } else {
                 alignas(HWY_MAX_BYTES) double lane_x[kMaxLanes];
                 alignas(HWY_MAX_BYTES) double lane_c[kMaxLanes];

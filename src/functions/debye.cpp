@@ -105,7 +105,31 @@ inline T debye_t(T x) {
     return x * x * 0.125 - 1.0;
 }
 
-// D1: its constants and the ranges that run in vectors.
+// e^-x, lane by lane from the C library.
+template <class T>
+inline T exp_minus(T x) {
+    return per_lane([](double v) { return std::exp(v); }, -x);
+}
+
+// The tail series of D_n for xcheb < x <= xupper: the sum of term(k*x, k)
+// * e^(-(k-1)x) for k = trunc(xlim1/x) down to 1 (177 terms just above 4,
+// 20 at xupper), smallest first, with k*x stepped down by repeated
+// subtraction. Each lane runs its own count down; the count is finite in
+// this range.
+template <class T, class Term>
+inline T debye_tail(T x, T e, Term term) {
+    T rk = truncate(xlim1 / x);
+    T xk = x * rk;
+    T sum = 0.0;
+    for (auto active = rk >= 1.0; any(active); active = rk >= 1.0) {
+        sum = where(active, sum * e + term(xk, rk), sum);
+        rk = rk - 1.0;
+        xk = xk - x;
+    }
+    return sum;
+}
+
+// D1: its constants and its ranges.
 struct Debye1 {
     static constexpr double debinf = 0.6079271018540267;
     static constexpr double xlim2 = inf;  // the leading term holds up to +inf
@@ -120,14 +144,26 @@ struct Debye1 {
     static T chebyshev(T x) {
         return cheval(15, adeb1, debye_t(x)) + x * (-0.25);
     }
-    // (pi^2/6)/x, the integral to infinity.
+    // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity
+    // of t/(e^t - 1), which is below the rounding of the first part from
+    // xlim1 on.
     template <class T>
     static T limit(T x) {
         return 1.0 / (x * debinf);
     }
+    template <class T>
+    static T first_term(T x) {
+        return limit(x) + exp_minus(x) * (-1.0 / x - 1.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = exp_minus(x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) { return (1.0 / xk + 1.0) / rk; });
+        return limit(x) - sum * e;
+    }
 };
 
-// D2: its constants and the ranges that run in vectors.
+// D2: its constants and its ranges.
 struct Debye2 {
     static constexpr double debinf = 4.808227612638377;
     static constexpr double xlim2 = 2.1572317e+154;
@@ -148,9 +184,25 @@ struct Debye2 {
     static T limit(T x) {
         return where(x < xsquare_overflow, debinf / (x * x), (debinf / x) / x);
     }
+    template <class T>
+    static T first_term(T x) {
+        const T e = exp_minus(x);
+        const T r = 1.0 / (x * x);
+        return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = exp_minus(x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto g = 1.0 / xk;
+            const auto h = 1.0 / (xk * xk);
+            return ((g + g) + (h + h) + 1.0) / rk;
+        });
+        return debinf / (x * x) + (sum * e) * (-2.0);
+    }
 };
 
-// D3: its constants and the ranges that run in vectors.
+// D3: its constants and its ranges.
 struct Debye3 {
     static constexpr double debinf = 0.05132991127342167;
     static constexpr double xlim2 = 9.487163e+102;
@@ -170,13 +222,29 @@ struct Debye3 {
     static T limit(T x) {
         return 1.0 / (x * debinf * x * x);
     }
+    template <class T>
+    static T first_term(T x) {
+        return limit(x) +
+               exp_minus(x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = exp_minus(x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto f = 1.0 / xk;
+            return (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
+        });
+        return limit(x) + sum * e * (-3.0);
+    }
 };
 
-// D4: its constants and the ranges that run in vectors.
+// D4: its constants and its ranges.
 struct Debye4 {
     static constexpr double debinf = 99.54506449376352;
     static constexpr double xlim2 = 2.5826924e+77;
     static constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
+    static constexpr double twelve = 12.0;
+    static constexpr double twent4 = 24.0;
 
     template <class T>
     static T maclaurin(T x) {
@@ -197,23 +265,45 @@ struct Debye4 {
         const T x2 = x * x;
         return where(x < xfourth_overflow, (1.0 / (x2 * x2)) * debinf, (debinf / x2) / x2);
     }
+    // 1/x^4, the leading term's factor below xlim1.
+    template <class T>
+    static T rx4(T x) {
+        const T x2 = x * x;
+        return 1.0 / (x2 * x2);
+    }
+    template <class T>
+    static T first_term(T x) {
+        const T poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
+        return rx4(x) * debinf + poly * rx4(x) * exp_minus(x) * (-4.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = exp_minus(x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto f = 1.0 / xk;
+            return ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
+        });
+        return rx4(x) * debinf + sum * e * (-4.0);
+    }
 };
 
 #if MORVAX7_HAVE_HWY
 // The array kernel of D_n (R one of Debye1 to Debye4, F the scalar
-// function): classes 0 Maclaurin, 1 to 3 Chebyshev (by recurrence), 4 the
-// leading term alone; NaN, x < 0, the tail ranges (exp) and x > xlim2 go to
-// the scalar function.
+// function), one class per range: 0 Maclaurin, 1 to 3 Chebyshev (by
+// recurrence), 4 tail series, 5 first tail term, 6 leading term alone; NaN,
+// x < 0 and x > xlim2 go to the scalar function.
 template <class R, double (*F)(double)>
 struct DebyeKernel {
-    static constexpr int kScalar = 5;
+    static constexpr int kScalar = 7;
 
     static Lanes classify(Lanes x) {
         Lanes c = kScalar;
+        c = where(x <= xupper, 4.0, c);
         c = where(x <= xcheb, 1.0 + cheval_branch(debye_t(x)), c);
         c = where(x < xlow, 0.0, c);
         c = where(x < 0.0, kScalar, c);
-        c = where(x >= xlim1, 4.0, c);
+        c = where(x > xupper, 5.0, c);
+        c = where(x >= xlim1, 6.0, c);
         return where(x > R::xlim2, kScalar, c);
     }
     template <int C>
@@ -222,6 +312,10 @@ struct DebyeKernel {
             return R::maclaurin(x);
         } else if constexpr (C < 4) {
             return R::chebyshev(x);
+        } else if constexpr (C == 4) {
+            return R::tail(x);
+        } else if constexpr (C == 5) {
+            return R::first_term(x);
         } else {
             return R::limit(x);
         }
@@ -250,51 +344,16 @@ namespace morvax7 {
 
 namespace ranges = MORVAX7_TARGET;
 
-double debye1(double x) {
-    using R = ranges::Debye1;
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE1", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return R::maclaurin(x);
-    }
-    if (x <= xcheb) {
-        return R::chebyshev(x);
-    }
-    // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity of
-    // t/(e^t - 1), which is below the rounding of the first part from xlim1 on.
-    const double a = R::limit(x);
-    if (x >= xlim1) {
-        return a;
-    }
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        return a + e * (-1.0 / x - 1.0);
-    }
-    // Tail summed term by term, smallest first; q lies in [20, 177] here.
-    double rk = std::trunc(xlim1 / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        sum = sum * e + (1.0 / xk + 1.0) / rk;
-        rk = rk - 1.0;
-        xk = xk - x;
-    }
-    return a - sum * e;
-}
+namespace {
 
-double debye2(double x) {
-    using R = ranges::Debye2;
+// D_n by range (R one of Debye1 to Debye4, name as the report writes it).
+template <class R>
+double debye(double x, const char* name) {
     if (std::isnan(x)) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE2", MORVAX7_FATAL, "  Argument X < 0.", x);
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
@@ -304,24 +363,10 @@ double debye2(double x) {
         return R::chebyshev(x);
     }
     if (x <= xupper) {
-        const double e = std::exp(-x);
-        double rk = std::trunc(xlim1 / x);
-        const auto nexp = static_cast<std::int32_t>(rk);
-        double xk = x * rk;
-        double sum = 0.0;
-        for (std::int32_t i = 0; i < nexp; ++i) {
-            const double g = 1.0 / xk;
-            const double h = 1.0 / (xk * xk);
-            sum = sum * e + ((g + g) + (h + h) + 1.0) / rk;
-            rk = rk - 1.0;
-            xk = xk - x;
-        }
-        return R::debinf / (x * x) + (sum * e) * (-2.0);
+        return R::tail(x);
     }
     if (x < xlim1) {
-        const double e = std::exp(-x);
-        const double r = 1.0 / (x * x);
-        return r * R::debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+        return R::first_term(x);
     }
     if (x <= R::xlim2) {
         return R::limit(x);
@@ -329,89 +374,12 @@ double debye2(double x) {
     return 0.0;
 }
 
-double debye3(double x) {
-    using R = ranges::Debye3;
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE3", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return R::maclaurin(x);
-    }
-    if (x <= xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x > R::xlim2) {
-        return 0.0;
-    }
-    const double a = R::limit(x);
-    if (x >= xlim1) {
-        return a;
-    }
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        return a + e * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
-    }
-    double rk = std::trunc(xlim1 / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        const double f = 1.0 / xk;
-        sum = sum * e + (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
-        rk = rk - 1.0;
-        xk = xk - x;
-    }
-    return a + sum * e * (-3.0);
-}
+}  // namespace
 
-double debye4(double x) {
-    using R = ranges::Debye4;
-    constexpr double twelve = 12.0;
-    constexpr double twent4 = 24.0;
-
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE4", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return R::maclaurin(x);
-    }
-    if (x <= xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x > R::xlim2) {
-        return 0.0;
-    }
-    if (x >= xlim1) {
-        return R::limit(x);
-    }
-    const double x2 = x * x;
-    const double rx4 = 1.0 / (x2 * x2);
-    const double a = rx4 * R::debinf;
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        const double poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
-        return a + poly * rx4 * e * (-4.0);
-    }
-    double rk = std::trunc(xlim1 / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        const double f = 1.0 / xk;
-        sum = sum * e + ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
-        rk = rk - 1.0;
-        xk = xk - x;
-    }
-    return a + sum * e * (-4.0);
-}
+double debye1(double x) { return debye<ranges::Debye1>(x, "DEBYE1"); }
+double debye2(double x) { return debye<ranges::Debye2>(x, "DEBYE2"); }
+double debye3(double x) { return debye<ranges::Debye3>(x, "DEBYE3"); }
+double debye4(double x) { return debye<ranges::Debye4>(x, "DEBYE4"); }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(debye1)
 MORVAX7_DISPATCHED_ARRAY_FORM(debye2)
