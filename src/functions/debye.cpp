@@ -290,20 +290,26 @@ struct Debye4 {
 #if MORVAX7_HAVE_HWY
 // The array kernel of D_n (R one of Debye1 to Debye4, F the scalar
 // function), one class per range: 0 Maclaurin, 1 to 3 Chebyshev (by
-// recurrence), 4 tail series, 5 first tail term, 6 leading term alone; NaN,
-// x < 0 and x > xlim2 go to the scalar function.
+// recurrence), 4 to 6 tail series, 7 first tail term, 8 leading term alone;
+// NaN, x < 0 and x > xlim2 go to the scalar function. The tail series is
+// split at x = 6 and 10 (177, 118, 70 and 20 terms) so that the lanes of a
+// vector run similar counts.
 template <class R, double (*F)(double)>
 struct DebyeKernel {
-    static constexpr int kScalar = 7;
+    static constexpr int kScalar = 9;
+    static constexpr double tail_split_low = 6.0;
+    static constexpr double tail_split_high = 10.0;
 
     static Lanes classify(Lanes x) {
         Lanes c = kScalar;
-        c = where(x <= xupper, 4.0, c);
+        c = where(x <= xupper, 6.0, c);
+        c = where(x <= tail_split_high, 5.0, c);
+        c = where(x <= tail_split_low, 4.0, c);
         c = where(x <= xcheb, 1.0 + cheval_branch(debye_t(x)), c);
         c = where(x < xlow, 0.0, c);
         c = where(x < 0.0, kScalar, c);
-        c = where(x > xupper, 5.0, c);
-        c = where(x >= xlim1, 6.0, c);
+        c = where(x > xupper, 7.0, c);
+        c = where(x >= xlim1, 8.0, c);
         return where(x > R::xlim2, kScalar, c);
     }
     template <int C>
@@ -312,9 +318,9 @@ struct DebyeKernel {
             return R::maclaurin(x);
         } else if constexpr (C < 4) {
             return R::chebyshev(x);
-        } else if constexpr (C == 4) {
+        } else if constexpr (C < 7) {
             return R::tail(x);
-        } else if constexpr (C == 5) {
+        } else if constexpr (C == 7) {
             return R::first_term(x);
         } else {
             return R::limit(x);
