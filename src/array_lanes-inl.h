@@ -57,6 +57,13 @@ inline double per_lane(F f, double x) {
     return f(x);
 }
 
+// a where m holds, else f(x); on Lanes f is called only for the lanes where
+// m fails.
+template <class F>
+inline double where_or_per_lane(bool m, double a, F f, double x) {
+    return m ? a : f(x);
+}
+
 // The scalar Chebyshev sum, chosen by t.
 using detail::cheval;
 
@@ -106,6 +113,23 @@ HWY_INLINE Lanes per_lane(F f, Lanes x) {
         lane[j] = f(lane[j]);
     }
     return hn::Load(d, lane);
+}
+
+template <class F>
+HWY_INLINE Lanes where_or_per_lane(LaneMask m, Lanes a, F f, Lanes x) {
+    const LaneTag d;
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    alignas(HWY_MAX_BYTES) double result[kMaxLanes];
+    std::uint8_t bits[8] = {};
+    hn::Store(x.v, d, lane);
+    hn::Store(a.v, d, result);
+    hn::StoreMaskBits(d, m, bits);
+    for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
+        if (((bits[0] >> j) & 1) == 0) {
+            result[j] = f(lane[j]);
+        }
+    }
+    return hn::Load(d, result);
 }
 
 #include "chebyshev_recurrences.inc"
@@ -272,6 +296,16 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
 template <class T>
 inline T cheval_branch(T t) {
     return where(t <= -detail::cheval_switch, 0.0, where(t < detail::cheval_switch, 1.0, 2.0));
+}
+
+// The C library's exp and log, lane by lane on Lanes.
+template <class T>
+inline T lane_exp(T x) {
+    return per_lane([](double v) { return std::exp(v); }, x);
+}
+template <class T>
+inline T lane_log(T x) {
+    return per_lane([](double v) { return std::log(v); }, x);
 }
 
 MORVAX7_TARGET_END
