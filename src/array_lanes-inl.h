@@ -291,6 +291,12 @@ HWY_INLINE void run_vector_classes(ClassBuffers<K>& b, double* HWY_RESTRICT out,
 // y[i] = F::scalar(x[i]) for i < n, bit for bit; x == y is allowed.
 template <class F>
 HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+    // With one or two lanes of plain C++ the split costs more than it saves.
+    for (std::size_t i = 0; i < n; ++i) {
+        y[i] = F::scalar(x[i]);
+    }
+#else
     constexpr int K = F::kScalar + 1;
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
@@ -348,6 +354,7 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
             y[i0 + b.index[F::kScalar][j]] = F::scalar(b.x[F::kScalar][j]);
         }
     }
+#endif
 }
 #endif  // MORVAX7_HAVE_HWY
 
