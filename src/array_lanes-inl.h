@@ -316,6 +316,8 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
         for (; i + lanes <= m; i += lanes) {
             const LaneVec v = hn::LoadU(d, x + i0 + i);
             const LaneVec c = F::classify(v).v;
+            // Classes are the kernel's own small whole numbers, never NaN,
+            // so they convert to an index.
             const double c0 = hn::GetLane(c);
             if (hn::AllTrue(d, hn::Eq(c, hn::Set(d, c0)))) {
                 const auto k = static_cast<std::size_t>(c0);
