@@ -4,15 +4,28 @@
 // cheval per coefficient. Arguments are read once, before timing; results
 // are consumed so that no call is optimised away.
 //
+// The array forms beside the scalar loop: NAME/RANGE/ORDER/scalar and
+// NAME/RANGE/ORDER/array time one pass over 4096 arguments (the range's
+// data repeated), ORDER sorted or shuffled; with MORVAX7_BENCHMARK_TARGETS=1
+// in the environment also NAME/RANGE/ORDER/array/TARGET for every SIMD
+// target the machine supports.
+//
 //   ./build/morvax7_benchmark [--benchmark_filter=REGEX] [--benchmark_format=json]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <random>
 #include <vector>
+
+#if MORVAX7_HAVE_HWY
+#include "hwy/targets.h"
+#endif
 
 #include "morvax7/chebyshev.hpp"
 #include "morvax7/function_list.h"
@@ -23,9 +36,12 @@ namespace {
 struct Function {
     const char* name;
     double (*f)(double);
+    void (*array)(const double*, double*, std::size_t);
 };
 
-#define MORVAX7_FUNCTION_ENTRY(name) Function{#name, morvax7::name},
+#define MORVAX7_FUNCTION_ENTRY(name)                                         \
+    Function{#name, static_cast<double (*)(double)>(morvax7::name),          \
+             static_cast<void (*)(const double*, double*, std::size_t)>(morvax7::name)},
 const Function functions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
 #undef MORVAX7_FUNCTION_ENTRY
 
@@ -73,6 +89,67 @@ void time_calls(benchmark::State& state, double (*f)(double), const std::vector<
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
 }
 
+// xs repeated to 4096 arguments, sorted or shuffled.
+std::vector<double> array_arguments(const std::vector<double>& xs, bool sorted) {
+    std::vector<double> v;
+    while (v.size() < 4096) {
+        v.insert(v.end(), xs.begin(), xs.end());
+    }
+    v.resize(4096);
+    if (sorted) {
+        std::sort(v.begin(), v.end());
+    } else {
+        std::shuffle(v.begin(), v.end(), std::mt19937_64(1));
+    }
+    return v;
+}
+
+void time_scalar_loop(benchmark::State& state, double (*f)(double), const std::vector<double>& xs) {
+    std::vector<double> y(xs.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            y[i] = f(xs[i]);
+        }
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
+}
+
+// target 0: the one dispatch picks; else the array form restricted to it.
+void time_array(benchmark::State& state, void (*f)(const double*, double*, std::size_t),
+                const std::vector<double>& xs, std::int64_t target) {
+#if MORVAX7_HAVE_HWY
+    hwy::SetSupportedTargetsForTest(target);
+#else
+    static_cast<void>(target);
+#endif
+    std::vector<double> y(xs.size());
+    for (auto _ : state) {
+        f(xs.data(), y.data(), xs.size());
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+#if MORVAX7_HAVE_HWY
+    hwy::SetSupportedTargetsForTest(0);
+#endif
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
+}
+
+// The SIMD targets to time one by one, when asked for.
+std::vector<std::pair<std::string, std::int64_t>> targets_to_time() {
+    std::vector<std::pair<std::string, std::int64_t>> targets;
+#if MORVAX7_HAVE_HWY
+    const char* all = std::getenv("MORVAX7_BENCHMARK_TARGETS");
+    if (all != nullptr && std::string(all) == "1") {
+        for (const std::int64_t t : hwy::SupportedAndGeneratedTargets()) {
+            targets.emplace_back(hwy::TargetName(t), t);
+        }
+    }
+#endif
+    return targets;
+}
+
 void time_cheval(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
     std::vector<double> a(static_cast<std::size_t>(n) + 1);
@@ -95,12 +172,32 @@ void time_cheval(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto targets = targets_to_time();
     for (const Function& fn : functions) {
         for (auto& [range, xs] : argument_sets(fn.name)) {
-            benchmark::RegisterBenchmark((std::string(fn.name) + "/" + range).c_str(),
-                                         [f = fn.f, xs = xs](benchmark::State& state) {
-                                             time_calls(state, f, xs);
-                                         });
+            const std::string set = std::string(fn.name) + "/" + range;
+            benchmark::RegisterBenchmark(set.c_str(), [f = fn.f, xs = xs](benchmark::State& state) {
+                time_calls(state, f, xs);
+            });
+            for (const bool sorted : {true, false}) {
+                const std::string name = set + (sorted ? "/sorted" : "/shuffled");
+                auto args = array_arguments(xs, sorted);
+                benchmark::RegisterBenchmark((name + "/scalar").c_str(),
+                                             [f = fn.f, args](benchmark::State& state) {
+                                                 time_scalar_loop(state, f, args);
+                                             });
+                benchmark::RegisterBenchmark((name + "/array").c_str(),
+                                             [f = fn.array, args](benchmark::State& state) {
+                                                 time_array(state, f, args, 0);
+                                             });
+                for (const auto& [target_name, target] : targets) {
+                    benchmark::RegisterBenchmark(
+                        (name + "/array/" + target_name).c_str(),
+                        [f = fn.array, args, t = target](benchmark::State& state) {
+                            time_array(state, f, args, t);
+                        });
+                }
+            }
         }
     }
     benchmark::RegisterBenchmark("cheval/per_term", time_cheval)->Arg(8)->Arg(16)->Arg(32);

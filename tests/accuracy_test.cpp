@@ -9,12 +9,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "accuracy_data.hpp"
 #include "morvax7/function_list.h"
 #include "morvax7/morvax7.hpp"
 #include "support.hpp"
@@ -286,36 +285,6 @@ struct Function {
 #define MORVAX7_FUNCTION_ENTRY(name) Function{#name, name},
 const Function functions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
 #undef MORVAX7_FUNCTION_ENTRY
-
-struct Point {
-    double x;
-    long double value;
-    std::string range;
-    long double scale;  // the magnitude errors are measured against
-};
-
-std::string data_path(const std::string& name) {
-    return std::string(MORVAX7_DATA_DIR) + "/" + name + ".csv";
-}
-
-std::vector<Point> read_points(const std::string& name) {
-    std::ifstream in(data_path(name));
-    std::vector<Point> points;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        std::string x, value, range, scale;
-        std::getline(fields, x, ',');
-        std::getline(fields, value, ',');
-        std::getline(fields, range, ',');
-        std::getline(fields, scale, ',');
-        const long double v = std::strtold(value.c_str(), nullptr);
-        points.push_back({std::strtod(x.c_str(), nullptr), v, range,
-                          scale.empty() ? std::fabs(v) : std::strtold(scale.c_str(), nullptr)});
-    }
-    return points;
-}
 
 // One unit in the last place of a double of magnitude s.
 long double ulp(long double s) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/abramowitz.hpp"
@@ -293,5 +294,10 @@ void abram2_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(abram0)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(abram1)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(abram2)
 
 }  // namespace morvax7

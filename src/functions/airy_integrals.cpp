@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/airy_integrals.hpp"
@@ -317,5 +318,9 @@ void airy_bi_int_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_ai_int)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_bi_int)
 
 }  // namespace morvax7

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/bessel_i0_k0_integrals.hpp"
@@ -189,5 +190,9 @@ void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_i0_int)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_k0_int)
 
 }  // namespace morvax7

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/bessel_j0_y0_integrals.hpp"
@@ -241,5 +242,9 @@ void bessel_y0_int_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_j0_int)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_y0_int)
 
 }  // namespace morvax7

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/clausen.hpp"
@@ -265,5 +266,10 @@ void arctan_int_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(clausen)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(lobachevsky)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(arctan_int)
 
 }  // namespace morvax7

@@ -1,4 +1,20 @@
 // Debye functions D1 to D4.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Debye1 to Debye4 below; the scalar functions take the ranges in turn, and
+// the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/debye.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_DEBYE_DATA
+#define MORVAX7_DEBYE_DATA
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -56,6 +72,14 @@ constexpr double adeb4[19] = {
     -2e-20,
 };
 
+// Range ends common to the four: the Maclaurin series below xlow, the
+// Chebyshev series up to xcheb, the tail series up to xupper, the leading
+// term alone from xlim1 on.
+constexpr double xlow = 2.98023e-08;
+constexpr double xcheb = 4.0;
+constexpr double xupper = 35.35051;
+constexpr double xlim1 = 708.39642;
+
 // The four reference tables share their arguments.
 constexpr double x_vec[20] = {
     0.001953125, 0.03125, 0.125, 0.5, 1.0,
@@ -65,210 +89,294 @@ constexpr double x_vec[20] = {
 };
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-double debye1(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double nine = 9.0;
-    constexpr double thirt6 = 36.0;
-    constexpr double debinf = 0.6079271018540267;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim = 708.39642;
+}  // namespace morvax7
 
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE1", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return (x * (x - nine) + thirt6) / thirt6;
-    }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(15, adeb1, t) + x * (-0.25);
-    }
-    // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity of
-    // t/(e^t - 1), which is below the rounding of the first part from xlim on.
-    const double a = 1.0 / (x * debinf);
-    if (x >= xlim) {
-        return a;
-    }
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        return a + e * (-1.0 / x - 1.0);
-    }
-    // Tail summed term by term, smallest first; q lies in [20, 177] here.
-    double rk = std::trunc(xlim / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        sum = sum * e + (1.0 / xk + 1.0) / rk;
+#endif  // MORVAX7_DEBYE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The Chebyshev variable of the four, t = x*x/8 - 1.
+template <class T>
+inline T debye_t(T x) {
+    return x * x * 0.125 - 1.0;
+}
+
+// The tail series of D_n for xcheb < x <= xupper: the sum of term(k*x, k)
+// * e^(-(k-1)x) for k = trunc(xlim1/x) down to 1 (177 terms just above 4,
+// 20 at xupper), smallest first, with k*x stepped down by repeated
+// subtraction. Each lane runs its own count down; the count is finite in
+// this range.
+template <class T, class Term>
+inline T debye_tail(T x, T e, Term term) {
+    T rk = truncate(xlim1 / x);
+    T xk = x * rk;
+    T sum = 0.0;
+    for (auto active = rk >= 1.0; any(active); active = rk >= 1.0) {
+        sum = where(active, sum * e + term(xk, rk), sum);
         rk = rk - 1.0;
         xk = xk - x;
     }
-    return a - sum * e;
+    return sum;
 }
 
-double debye2(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double twent4 = 24.0;
-    constexpr double debinf = 4.808227612638377;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 2.1572317e+154;
-    constexpr double xsquare_overflow = 1.3407807929942597e154;  // least x with x*x = inf
+// D1: its constants and its ranges.
+struct Debye1 {
+    static constexpr double debinf = 0.6079271018540267;
+    static constexpr double xlim2 = inf;  // the leading term holds up to +inf
 
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double nine = 9.0;
+        constexpr double thirt6 = 36.0;
+        return (x * (x - nine) + thirt6) / thirt6;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        return cheval(15, adeb1, debye_t(x)) + x * (-0.25);
+    }
+    // D1 = (pi^2/6)/x minus the tail (1/x) * integral from x to infinity
+    // of t/(e^t - 1), which is below the rounding of the first part from
+    // xlim1 on.
+    template <class T>
+    static T limit(T x) {
+        return 1.0 / (x * debinf);
+    }
+    template <class T>
+    static T first_term(T x) {
+        return limit(x) + lane_exp(-x) * (-1.0 / x - 1.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = lane_exp(-x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) { return (1.0 / xk + 1.0) / rk; });
+        return limit(x) - sum * e;
+    }
+};
+
+// D2: its constants and its ranges.
+struct Debye2 {
+    static constexpr double debinf = 4.808227612638377;
+    static constexpr double xlim2 = 2.1572317e+154;
+    static constexpr double xsquare_overflow = 1.3407807929942597e154;  // least x with x*x = inf
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double twent4 = 24.0;
+        return (x * (x - 8.0) + twent4) / twent4;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        return cheval(17, adeb2, debye_t(x)) + x * (-0.3333333333333333);
+    }
+    // x*x overflows from xsquare_overflow on, although the quotient is still
+    // a normal number up to xlim2; divide twice there.
+    template <class T>
+    static T limit(T x) {
+        return where(x < xsquare_overflow, debinf / (x * x), (debinf / x) / x);
+    }
+    template <class T>
+    static T first_term(T x) {
+        const T e = lane_exp(-x);
+        const T r = 1.0 / (x * x);
+        return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = lane_exp(-x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto g = 1.0 / xk;
+            const auto h = 1.0 / (xk * xk);
+            return ((g + g) + (h + h) + 1.0) / rk;
+        });
+        return debinf / (x * x) + (sum * e) * (-2.0);
+    }
+};
+
+// D3: its constants and its ranges.
+struct Debye3 {
+    static constexpr double debinf = 0.05132991127342167;
+    static constexpr double xlim2 = 9.487163e+102;
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double sevp5 = 7.5;
+        constexpr double twenty = 20.0;
+        return (x * (x - sevp5) + twenty) / twenty;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        constexpr double pt375 = 0.375;
+        return cheval(16, adeb3, debye_t(x)) - x * pt375;
+    }
+    template <class T>
+    static T limit(T x) {
+        return 1.0 / (x * debinf * x * x);
+    }
+    template <class T>
+    static T first_term(T x) {
+        return limit(x) +
+               lane_exp(-x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = lane_exp(-x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto f = 1.0 / xk;
+            return (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
+        });
+        return limit(x) + sum * e * (-3.0);
+    }
+};
+
+// D4: its constants and its ranges.
+struct Debye4 {
+    static constexpr double debinf = 99.54506449376352;
+    static constexpr double xlim2 = 2.5826924e+77;
+    static constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
+    static constexpr double twelve = 12.0;
+    static constexpr double twent4 = 24.0;
+
+    template <class T>
+    static T maclaurin(T x) {
+        constexpr double twopt5 = 2.5;
+        constexpr double eightn = 18.0;
+        constexpr double forty5 = 45.0;
+        return (x * (x * twopt5 - eightn) + forty5) / forty5;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        constexpr double five = 5.0;
+        return cheval(16, adeb4, debye_t(x)) + (x * (-2.0)) * (1.0 / five);
+    }
+    // x^4 overflows from xfourth_overflow on, although the quotient is still
+    // a normal number up to xlim2; divide twice there.
+    template <class T>
+    static T limit(T x) {
+        const T x2 = x * x;
+        return where(x < xfourth_overflow, (1.0 / (x2 * x2)) * debinf, (debinf / x2) / x2);
+    }
+    // 1/x^4, the leading term's factor below xlim1.
+    template <class T>
+    static T rx4(T x) {
+        const T x2 = x * x;
+        return 1.0 / (x2 * x2);
+    }
+    template <class T>
+    static T first_term(T x) {
+        const T poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
+        return rx4(x) * debinf + poly * rx4(x) * lane_exp(-x) * (-4.0);
+    }
+    template <class T>
+    static T tail(T x) {
+        const T e = lane_exp(-x);
+        const T sum = debye_tail(x, e, [](auto xk, auto rk) {
+            const auto f = 1.0 / xk;
+            return ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
+        });
+        return rx4(x) * debinf + sum * e * (-4.0);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of D_n (R one of Debye1 to Debye4, F the scalar
+// function), one class per range: 0 Maclaurin, 1 to 3 Chebyshev (by
+// recurrence), 4 to 6 tail series, 7 first tail term, 8 leading term alone;
+// NaN, x < 0 and x > xlim2 go to the scalar function. The tail series is
+// split at x = 6 and 10 (177, 118, 70 and 20 terms) so that the lanes of a
+// vector run similar counts.
+template <class R, double (*F)(double)>
+struct DebyeKernel {
+    static constexpr int kScalar = 9;
+    static constexpr double tail_split_low = 6.0;
+    static constexpr double tail_split_high = 10.0;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= xupper, 6.0, c);
+        c = where(x <= tail_split_high, 5.0, c);
+        c = where(x <= tail_split_low, 4.0, c);
+        c = where(x <= xcheb, 1.0 + cheval_branch(debye_t(x)), c);
+        c = where(x < xlow, 0.0, c);
+        c = where(x < 0.0, kScalar, c);
+        c = where(x > xupper, 7.0, c);
+        c = where(x >= xlim1, 8.0, c);
+        return where(x > R::xlim2, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::maclaurin(x);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(x);
+        } else if constexpr (C < 7) {
+            return R::tail(x);
+        } else if constexpr (C == 7) {
+            return R::first_term(x);
+        } else {
+            return R::limit(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(debye1, DebyeKernel<Debye1, debye1>)
+MORVAX7_ARRAY_KERNEL(debye2, DebyeKernel<Debye2, debye2>)
+MORVAX7_ARRAY_KERNEL(debye3, DebyeKernel<Debye3, debye3>)
+MORVAX7_ARRAY_KERNEL(debye4, DebyeKernel<Debye4, debye4>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+namespace {
+
+// D_n by range (R one of Debye1 to Debye4, name as the report writes it).
+template <class R>
+double debye(double x, const char* name) {
     if (std::isnan(x)) {
         return nan;
     }
     if (x < 0.0) {
-        detail::failure_report("DEBYE2", MORVAX7_FATAL, "  Argument X < 0.", x);
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
     if (x < xlow) {
-        return (x * (x - 8.0) + twent4) / twent4;
+        return R::maclaurin(x);
     }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(17, adeb2, t) + x * (-0.3333333333333333);
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
     if (x <= xupper) {
-        const double e = std::exp(-x);
-        double rk = std::trunc(xlim1 / x);
-        const auto nexp = static_cast<std::int32_t>(rk);
-        double xk = x * rk;
-        double sum = 0.0;
-        for (std::int32_t i = 0; i < nexp; ++i) {
-            const double g = 1.0 / xk;
-            const double h = 1.0 / (xk * xk);
-            sum = sum * e + ((g + g) + (h + h) + 1.0) / rk;
-            rk = rk - 1.0;
-            xk = xk - x;
-        }
-        return debinf / (x * x) + (sum * e) * (-2.0);
+        return R::tail(x);
     }
     if (x < xlim1) {
-        const double e = std::exp(-x);
-        const double r = 1.0 / (x * x);
-        return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
+        return R::first_term(x);
     }
-    if (x <= xlim2) {
-        // x*x overflows from xsquare_overflow on, although the quotient is
-        // still a normal number up to xlim2; divide twice there.
-        return x < xsquare_overflow ? debinf / (x * x) : (debinf / x) / x;
+    if (x <= R::xlim2) {
+        return R::limit(x);
     }
     return 0.0;
 }
 
-double debye3(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double sevp5 = 7.5;
-    constexpr double twenty = 20.0;
-    constexpr double pt375 = 0.375;
-    constexpr double debinf = 0.05132991127342167;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 9.487163e+102;
+}  // namespace
 
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE3", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return (x * (x - sevp5) + twenty) / twenty;
-    }
-    if (x <= 4.0) {
-        const double t = x * x * 0.125 - 1.0;
-        return detail::cheval(16, adeb3, t) - x * pt375;
-    }
-    if (x > xlim2) {
-        return 0.0;
-    }
-    const double a = 1.0 / (x * debinf * x * x);
-    if (x >= xlim1) {
-        return a;
-    }
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        return a + e * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
-    }
-    double rk = std::trunc(xlim1 / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        const double f = 1.0 / xk;
-        sum = sum * e + (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
-        rk = rk - 1.0;
-        xk = xk - x;
-    }
-    return a + sum * e * (-3.0);
-}
+double debye1(double x) { return debye<ranges::Debye1>(x, "DEBYE1"); }
+double debye2(double x) { return debye<ranges::Debye2>(x, "DEBYE2"); }
+double debye3(double x) { return debye<ranges::Debye3>(x, "DEBYE3"); }
+double debye4(double x) { return debye<ranges::Debye4>(x, "DEBYE4"); }
 
-double debye4(double x) {
-    constexpr double xlow = 2.98023e-08;
-    constexpr double twopt5 = 2.5;
-    constexpr double eightn = 18.0;
-    constexpr double forty5 = 45.0;
-    constexpr double five = 5.0;
-    constexpr double twelve = 12.0;
-    constexpr double twent4 = 24.0;
-    constexpr double debinf = 99.54506449376352;
-    constexpr double xupper = 35.35051;
-    constexpr double xlim1 = 708.39642;
-    constexpr double xlim2 = 2.5826924e+77;
-    constexpr double xfourth_overflow = 1.157920892373162e77;  // least x with (x*x)^2 = inf
-
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("DEBYE4", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        return (x * (x * twopt5 - eightn) + forty5) / forty5;
-    }
-    if (x <= 4.0) {
-        const double x2 = x * x;
-        const double t = x2 * 0.125 - 1.0;
-        return detail::cheval(16, adeb4, t) + (x * (-2.0)) * (1.0 / five);
-    }
-    if (x > xlim2) {
-        return 0.0;
-    }
-    const double x2 = x * x;
-    if (x >= xlim1) {
-        // x^4 overflows from xfourth_overflow on, although the quotient is
-        // still a normal number up to xlim2; divide twice there.
-        return x < xfourth_overflow ? (1.0 / (x2 * x2)) * debinf : (debinf / x2) / x2;
-    }
-    const double rx4 = 1.0 / (x2 * x2);
-    const double a = rx4 * debinf;
-    const double e = std::exp(-x);
-    if (x > xupper) {
-        const double poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
-        return a + poly * rx4 * e * (-4.0);
-    }
-    double rk = std::trunc(xlim1 / x);
-    const auto nexp = static_cast<std::int32_t>(rk);
-    double xk = x * rk;
-    double sum = 0.0;
-    for (std::int32_t i = 0; i < nexp; ++i) {
-        const double f = 1.0 / xk;
-        sum = sum * e + ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
-        rk = rk - 1.0;
-        xk = xk - x;
-    }
-    return a + sum * e * (-4.0);
-}
+MORVAX7_DISPATCHED_ARRAY_FORM(debye1)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye2)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye3)
+MORVAX7_DISPATCHED_ARRAY_FORM(debye4)
 
 void debye1_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -323,3 +431,4 @@ void debye4_values(std::int32_t& cursor, double& x, double& fx) {
 }
 
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/exp3_goodwin_stromgen.hpp"
@@ -287,5 +288,10 @@ void stromgen_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(exp3_int)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(goodwin)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(stromgen)
 
 }  // namespace morvax7

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/modified_airy.hpp"
@@ -347,5 +348,9 @@ void airy_hi_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_gi)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_hi)
 
 }  // namespace morvax7

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/modified_struve.hpp"
@@ -355,5 +356,11 @@ void i1ml1_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, difference_x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_l0)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_l1)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(i0ml0)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(i1ml1)
 
 }  // namespace morvax7

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/synchrotron.hpp"
@@ -191,5 +192,9 @@ void synch2_values(std::int32_t& cursor, double& x, double& fx) {
     };
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
+
+// Array forms, element by element.
+MORVAX7_ELEMENTWISE_ARRAY_FORM(synch1)
+MORVAX7_ELEMENTWISE_ARRAY_FORM(synch2)
 
 }  // namespace morvax7
