@@ -72,37 +72,18 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 MORVAX7_TARGET_BEGIN
 
-// ln x, lane by lane from the C library.
-template <class T>
-inline T log_of(T x) {
-    return per_lane([](double v) { return std::log(v); }, x);
-}
-
-// x < 0 ? -x : x, which keeps -0.0.
-template <class T>
-inline T magnitude(T x) {
-    return where(x < 0.0, -x, x);
-}
-
-// f(|x|) with the sign of x, for an odd function.
-template <class T, class F>
-inline T odd(T x, F f) {
-    const T r = f(magnitude(x));
-    return where(x < 0.0, -r, r);
-}
-
 // v*(1 - ln v), the leading terms of Cl2(v) and of -(integral from 0 to v
 // of ln sin w dw) for small v > 0.
 template <class T>
 inline T log_leading(T v) {
-    return v * (1.0 - log_of(v));
+    return v * (1.0 - lane_log(v));
 }
 
 // v*(S(t) - ln v), S the n+1 term Chebyshev series a at t: the same two
 // functions with their logarithmic singularity carried explicitly.
 template <class T>
 inline T log_series(std::int32_t n, const double* a, T t, T v) {
-    return v * (cheval(n, a, t) - log_of(v));
+    return v * (cheval(n, a, t) - lane_log(v));
 }
 
 // An argument of Cl2 reduced to 0 <= v <= pi: Cl2(x) = sign*Cl2(v), sign
@@ -126,7 +107,7 @@ struct Clausen {
     template <class T>
     static ClausenReduced<T> reduce(T x) {
         T sign = where(x < 0.0, -1.0, 1.0);
-        T v = magnitude(x);
+        T v = odd_magnitude(x);
         // 2*pi split into an 8-bit leading part, whose multiples by n are
         // exact up to n = 2^45, and a small remainder.
         const T n = truncate(v / twopi);
@@ -203,7 +184,7 @@ struct Lobachevsky {
     static auto reduce(T x) {
         // L(x + n*pi) = L(x) + n*pi*ln 2. The count reaches 1.43e15 at
         // xhigh, a whole number held exactly as a double.
-        const T xa = magnitude(x);
+        const T xa = absolute(x);
         const T n = truncate((1.0 / pi) * xa);
         const T xr = (xa - n * pi1) - n * pi2;
         // L(pi - x) = pi*ln 2 - L(x).
@@ -281,7 +262,7 @@ struct ArctanInt {
     // Beyond xupper, Ti2(1/t) < 1/t is below the rounding of (pi/2)*ln t.
     template <class T>
     static T logarithm(T t) {
-        return log_of(t) * piby2;
+        return lane_log(t) * piby2;
     }
     // t > 1: Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t.
     template <class T>
@@ -362,7 +343,7 @@ struct ArctanIntKernel {
     using R = ArctanInt;
 
     static Lanes classify(Lanes x) {
-        const Lanes t = magnitude(x);
+        const Lanes t = odd_magnitude(x);
         Lanes c = kScalar;
         c = where(t <= R::xupper, 3.0 + cheval_branch(R::outer_t(t)), c);
         c = where(t <= 1.0, cheval_branch(R::inner_t(t)), c);
@@ -371,11 +352,11 @@ struct ArctanIntKernel {
     template <int C>
     static Lanes range(Lanes x) {
         if constexpr (C < 3) {
-            return odd(x, [](Lanes t) { return R::inner(t); });
+            return odd_function(x, [](Lanes t) { return R::inner(t); });
         } else if constexpr (C < 6) {
-            return odd(x, [](Lanes t) { return R::outer(t); });
+            return odd_function(x, [](Lanes t) { return R::outer(t); });
         } else {
-            return odd(x, [](Lanes t) { return R::leading(t); });
+            return odd_function(x, [](Lanes t) { return R::leading(t); });
         }
     }
     static double scalar(double x) { return arctan_int(x); }
@@ -455,7 +436,7 @@ double arctan_int(double x) {
     if (std::isnan(x)) {
         return nan;
     }
-    return ranges::odd(x, [](double t) {
+    return ranges::odd_function(x, [](double t) {
         if (t < R::xlow) {
             return R::leading(t);
         }
