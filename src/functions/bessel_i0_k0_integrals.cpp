@@ -196,13 +196,15 @@ struct BesselI0IntKernel {
     }
     template <int C>
     static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return odd_function(x, [](Lanes v) { return R::leading(v); });
-        } else if constexpr (C < 4) {
-            return odd_function(x, [](Lanes v) { return R::chebyshev(v); });
-        } else {
-            return odd_function(x, [](Lanes v) { return R::asymptotic(v); });
-        }
+        return odd_function(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return R::leading(v);
+            } else if constexpr (C < 4) {
+                return R::chebyshev(v);
+            } else {
+                return R::asymptotic(v);
+            }
+        });
     }
     static double scalar(double x) { return bessel_i0_int(x); }
 };
@@ -254,22 +256,24 @@ namespace ranges = MORVAX7_TARGET;
 
 double bessel_i0_int(double x) {
     using R = ranges::BesselI0Int;
-    // -0.0 is left as it is and so returns -0.0.
-    const double v = ranges::odd_magnitude(x);
-    if (v < R::xlow) {
-        return ranges::odd_function(x, [](double w) { return R::leading(w); });
-    }
-    if (v <= R::xcheb) {
-        return ranges::odd_function(x, [](double w) { return R::chebyshev(w); });
-    }
-    if (v <= R::xhigh) {
-        return ranges::odd_function(x, [](double w) { return R::asymptotic(w); });
-    }
-    // Beyond the limit the result overflows. A NaN fails every test above
-    // and lands here too, with the sign +1.
-    detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
-                           "  Argument magnitude too large.", x);
-    return ranges::odd_function(x, [](double) { return 1.4303506192388193e+308; });
+    // The integral is odd: the ranges run on v = |x|, the sign restored at
+    // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
+    // and falls through every range test below.
+    return ranges::odd_function(x, [x](double v) {
+        if (v < R::xlow) {
+            return R::leading(v);
+        }
+        if (v <= R::xcheb) {
+            return R::chebyshev(v);
+        }
+        if (v <= R::xhigh) {
+            return R::asymptotic(v);
+        }
+        // Beyond the limit the result overflows.
+        detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
+                               "  Argument magnitude too large.", x);
+        return 1.4303506192388193e+308;
+    });
 }
 
 double bessel_k0_int(double x) {
