@@ -336,15 +336,16 @@ struct LobachevskyKernel {
 };
 
 // The array kernel of Ti2: 0 to 2 inner Chebyshev, 3 to 5 outer Chebyshev
-// (by recurrence), 6 leading term; NaN and t > xupper go to the scalar
+// (by recurrence), 6 leading term, 7 logarithm; NaN goes to the scalar
 // function.
 struct ArctanIntKernel {
-    static constexpr int kScalar = 7;
+    static constexpr int kScalar = 8;
     using R = ArctanInt;
 
     static Lanes classify(Lanes x) {
         const Lanes t = odd_magnitude(x);
         Lanes c = kScalar;
+        c = where(t > R::xupper, 7.0, c);
         c = where(t <= R::xupper, 3.0 + cheval_branch(R::outer_t(t)), c);
         c = where(t <= 1.0, cheval_branch(R::inner_t(t)), c);
         return where(t < R::xlow, 6.0, c);
@@ -355,8 +356,10 @@ struct ArctanIntKernel {
             return odd_function(x, [](Lanes t) { return R::inner(t); });
         } else if constexpr (C < 6) {
             return odd_function(x, [](Lanes t) { return R::outer(t); });
-        } else {
+        } else if constexpr (C == 6) {
             return odd_function(x, [](Lanes t) { return R::leading(t); });
+        } else {
+            return odd_function(x, [](Lanes t) { return R::logarithm(t); });
         }
     }
     static double scalar(double x) { return arctan_int(x); }
