@@ -101,6 +101,8 @@ struct Clausen {
     static constexpr double twopia = 6.28125;
     static constexpr double twopib = 0.001935307179586477;
     static constexpr double pi = 3.141592653589793;
+    // Below xsmall Cl2(v) = v*(1 - ln v) + O(v^3): the cubic term is below
+    // the rounding.
     static constexpr double xsmall = 2.3406689e-08;
 
     // x finite, |x| <= xhigh.
@@ -140,8 +142,7 @@ struct Clausen {
         tt = tt + tt;
         return where(tt <= 1.0, tt, 1.0);
     }
-    // Cl2(v) = v*(1 - ln v) + O(v^3) below xsmall: the cubic term is below
-    // the rounding.
+    // xsmall <= v <= pi.
     template <class T>
     static T chebyshev(T v) {
         return log_series(13, aclaus, chebyshev_t(v), v);
@@ -249,7 +250,7 @@ struct ArctanInt {
     static T leading(T t) {
         return t;
     }
-    // t <= 1: Ti2(t)/t as a series in t = 2*t*t - 1.
+    // t <= 1: Ti2(t)/t as a series in u = 2*t*t - 1.
     template <class T>
     static T inner_t(T t) {
         T u = t * t - 0.5;
@@ -264,7 +265,8 @@ struct ArctanInt {
     static T logarithm(T t) {
         return lane_log(t) * piby2;
     }
-    // t > 1: Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t.
+    // t > 1: Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t, in
+    // u = 2/(t*t) - 1.
     template <class T>
     static T outer_t(T t) {
         T u = 1.0 / (t * t) - 0.5;
@@ -305,8 +307,8 @@ struct ClausenKernel {
 
 // The array kernel of L: 0 to 2 lower quarter Chebyshev, 3 to 5 upper
 // quarter Chebyshev (by recurrence), 6 lower quarter leading term; NaN,
-// |x| > xhigh, the rest of the lower quarter below xlow2 and the upper
-// quarter with r < xlow3 go to the scalar function.
+// |x| > xhigh, a reduced argument below xlow1 and the upper quarter with
+// r < xlow3 go to the scalar function.
 struct LobachevskyKernel {
     static constexpr int kScalar = 7;
     using R = Lobachevsky;
