@@ -125,7 +125,7 @@ TEST(Lobachevsky, MagnitudeAboveXhighOrNaNIsFatalAndGivesZero) {
         EXPECT_EQ(out, fatal_report("LOBACHEVSKY", "  Argument magnitude too large.")) << x;
         EXPECT_EQ(f, 0.0) << x;
     }
-    // xhigh is accepted: its count of periods, 1.43e15, needs a 64-bit integer.
+    // xhigh is accepted: its count of periods, 1.43e15, is beyond a 32-bit integer.
     const TrueValue top[] = {{xhigh, 3121657365110897.0, 2.5e-16}};
     expect_true_values("lobachevsky", lobachevsky, top);
 }
