@@ -281,6 +281,13 @@ HWY_INLINE void run_vector_classes(ClassBuffers<K>& b, double* HWY_RESTRICT out,
     (run_class<F, C>(b, out, y, m), ...);
 }
 
+// The kernel name##_array of a function, F its kernel class (in the target
+// region, for MORVAX7_DISPATCHED_ARRAY_FORM(name)).
+#define MORVAX7_ARRAY_KERNEL(name, ...)                          \
+    void name##_array(const double* x, double* y, std::size_t n) { \
+        array_form<__VA_ARGS__>(x, y, n);                        \
+    }
+
 // y[i] = F::scalar(x[i]) for i < n, bit for bit; x == y is allowed.
 template <class F>
 HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {

@@ -323,18 +323,10 @@ struct DebyeKernel {
     static double scalar(double x) { return F(x); }
 };
 
-void debye1_array(const double* x, double* y, std::size_t n) {
-    array_form<DebyeKernel<Debye1, debye1>>(x, y, n);
-}
-void debye2_array(const double* x, double* y, std::size_t n) {
-    array_form<DebyeKernel<Debye2, debye2>>(x, y, n);
-}
-void debye3_array(const double* x, double* y, std::size_t n) {
-    array_form<DebyeKernel<Debye3, debye3>>(x, y, n);
-}
-void debye4_array(const double* x, double* y, std::size_t n) {
-    array_form<DebyeKernel<Debye4, debye4>>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(debye1, DebyeKernel<Debye1, debye1>)
+MORVAX7_ARRAY_KERNEL(debye2, DebyeKernel<Debye2, debye2>)
+MORVAX7_ARRAY_KERNEL(debye3, DebyeKernel<Debye3, debye3>)
+MORVAX7_ARRAY_KERNEL(debye4, DebyeKernel<Debye4, debye4>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

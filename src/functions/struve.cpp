@@ -282,12 +282,8 @@ struct StruveH1Kernel {
     static double scalar(double x) { return struve_h1(x); }
 };
 
-void struve_h0_array(const double* x, double* y, std::size_t n) {
-    array_form<StruveH0Kernel>(x, y, n);
-}
-void struve_h1_array(const double* x, double* y, std::size_t n) {
-    array_form<StruveH1Kernel>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(struve_h0, StruveH0Kernel)
+MORVAX7_ARRAY_KERNEL(struve_h1, StruveH1Kernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

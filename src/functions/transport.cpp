@@ -313,30 +313,14 @@ struct TransportKernel {
     static double scalar(double x) { return F(x); }
 };
 
-void tran02_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran02_member, tran02>>(x, y, n);
-}
-void tran03_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran03_member, tran03>>(x, y, n);
-}
-void tran04_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran04_member, tran04>>(x, y, n);
-}
-void tran05_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran05_member, tran05>>(x, y, n);
-}
-void tran06_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran06_member, tran06>>(x, y, n);
-}
-void tran07_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran07_member, tran07>>(x, y, n);
-}
-void tran08_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran08_member, tran08>>(x, y, n);
-}
-void tran09_array(const double* x, double* y, std::size_t n) {
-    array_form<TransportKernel<tran09_member, tran09>>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(tran02, TransportKernel<tran02_member, tran02>)
+MORVAX7_ARRAY_KERNEL(tran03, TransportKernel<tran03_member, tran03>)
+MORVAX7_ARRAY_KERNEL(tran04, TransportKernel<tran04_member, tran04>)
+MORVAX7_ARRAY_KERNEL(tran05, TransportKernel<tran05_member, tran05>)
+MORVAX7_ARRAY_KERNEL(tran06, TransportKernel<tran06_member, tran06>)
+MORVAX7_ARRAY_KERNEL(tran07, TransportKernel<tran07_member, tran07>)
+MORVAX7_ARRAY_KERNEL(tran08, TransportKernel<tran08_member, tran08>)
+MORVAX7_ARRAY_KERNEL(tran09, TransportKernel<tran09_member, tran09>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
