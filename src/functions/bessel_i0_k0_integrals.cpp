@@ -239,12 +239,8 @@ struct BesselK0IntKernel {
     static double scalar(double x) { return bessel_k0_int(x); }
 };
 
-void bessel_i0_int_array(const double* x, double* y, std::size_t n) {
-    array_form<BesselI0IntKernel>(x, y, n);
-}
-void bessel_k0_int_array(const double* x, double* y, std::size_t n) {
-    array_form<BesselK0IntKernel>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(bessel_i0_int, BesselI0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_k0_int, BesselK0IntKernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

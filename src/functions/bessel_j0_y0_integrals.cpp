@@ -279,12 +279,8 @@ struct BesselY0IntKernel {
     static double scalar(double x) { return bessel_y0_int(x); }
 };
 
-void bessel_j0_int_array(const double* x, double* y, std::size_t n) {
-    array_form<BesselJ0IntKernel>(x, y, n);
-}
-void bessel_y0_int_array(const double* x, double* y, std::size_t n) {
-    array_form<BesselY0IntKernel>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(bessel_j0_int, BesselJ0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_y0_int, BesselY0IntKernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

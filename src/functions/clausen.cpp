@@ -367,15 +367,9 @@ struct ArctanIntKernel {
     static double scalar(double x) { return arctan_int(x); }
 };
 
-void clausen_array(const double* x, double* y, std::size_t n) {
-    array_form<ClausenKernel>(x, y, n);
-}
-void lobachevsky_array(const double* x, double* y, std::size_t n) {
-    array_form<LobachevskyKernel>(x, y, n);
-}
-void arctan_int_array(const double* x, double* y, std::size_t n) {
-    array_form<ArctanIntKernel>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(clausen, ClausenKernel)
+MORVAX7_ARRAY_KERNEL(lobachevsky, LobachevskyKernel)
+MORVAX7_ARRAY_KERNEL(arctan_int, ArctanIntKernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
