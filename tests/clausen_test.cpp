@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "morvax7/morvax7.hpp"
 #include "support.hpp"
@@ -123,7 +125,7 @@ TEST(Lobachevsky, MagnitudeAboveXhighOrNaNIsFatalAndGivesZero) {
         EXPECT_EQ(out, fatal_report("LOBACHEVSKY", "  Argument magnitude too large.")) << x;
         EXPECT_EQ(f, 0.0) << x;
     }
-    // xhigh is accepted: its count of periods, 1.43e15, needs a 64-bit integer.
+    // xhigh is accepted: its count of periods, 1.43e15, is beyond a 32-bit integer.
     const TrueValue top[] = {{xhigh, 3121657365110897.0, 2.5e-16}};
     expect_true_values("lobachevsky", lobachevsky, top);
 }
@@ -160,6 +162,28 @@ TEST(Lobachevsky, BranchBoundariesAndLandmarks) {
     expect_true_values("lobachevsky", lobachevsky, cases);
     // Below xlow1 the result would not be a normal number: 0.
     EXPECT_EQ(lobachevsky(std::nextafter(5.11091385e-103, 0.0)), 0.0);
+}
+
+// The array form changes form where the accuracy data marks no change of
+// range: at xlow1 (0 below, x^3/6 from there) and where r = pi/2 - x crosses
+// xlow3, directly and reflected. 40 doubles either side of each, of both
+// signs, must give the scalar results bit for bit.
+TEST(Lobachevsky, ArrayFormAtInnerChangesOfForm) {
+    const double pi_by_2 = 1.5707963267948966;
+    const double xlow3 = 6.32202727e-08;
+    std::vector<double> xs;
+    for (const double change : {5.11091385e-103, pi_by_2 - xlow3, pi_by_2 + xlow3}) {
+        for (int k = -40; k <= 40; ++k) {
+            xs.push_back(ulps_away(change, k));
+            xs.push_back(-ulps_away(change, k));
+        }
+    }
+    std::vector<double> ys(xs.size());
+    lobachevsky(xs.data(), ys.data(), xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double y = lobachevsky(xs[i]);
+        EXPECT_EQ(std::memcmp(&ys[i], &y, sizeof y), 0) << std::hexfloat << xs[i];
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,23 @@
 // Integrals of the modified Bessel functions I0 and K0.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// BesselI0Int and BesselK0Int below; the scalar functions take the ranges in
+// turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/bessel_i0_k0_integrals.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_BESSEL_I0_K0_INTEGRALS_DATA
+#define MORVAX7_BESSEL_I0_K0_INTEGRALS_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/bessel_i0_k0_integrals.hpp"
@@ -83,48 +98,182 @@ constexpr double ak0ina[28] = {
 
 }  // namespace
 
+}  // namespace morvax7
+
+#endif  // MORVAX7_BESSEL_I0_K0_INTEGRALS_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The integral of I0 (odd): its constants and its ranges, on v = |x| with
+// the sign of x restored.
+struct BesselI0Int {
+    static constexpr double xlow = 5.161914e-08;
+    static constexpr double xcheb = 18.0;
+    static constexpr double xhigh = 713.758339;
+
+    // v + v^3/12 + ... rounds to v.
+    template <class T>
+    static T leading(T v) {
+        return v;
+    }
+    template <class T>
+    static T chebyshev_t(T v) {
+        return (3.0 * v - 18.0) / (v + 18.0);
+    }
+    template <class T>
+    static T chebyshev(T v) {
+        return v * lane_exp(v) * cheval(25, ari01, chebyshev_t(v));
+    }
+    template <class T>
+    static T asymptotic_t(T v) {
+        return 36.0 / v - 1.0;
+    }
+    // c e^v / sqrt(2 pi v) as one exponential of a sum of logarithms: e^v by
+    // itself overflows from 709.78 on, although the result is still a normal
+    // number up to xhigh.
+    template <class T>
+    static T asymptotic(T v) {
+        const T c = cheval(27, ari0a, asymptotic_t(v));
+        return lane_exp(lane_log(c) + ((v - 0.5 * lane_log(v)) - 0.9189385332046728));
+    }
+};
+
+// The integral of K0: its constants and its ranges.
+struct BesselK0Int {
+    static constexpr double xlow = 4.47034836e-08;
+    static constexpr double xseries = 6.0;
+    static constexpr double xhigh = 36.0436534;
+    static constexpr double const1 = 1.1159315156584124;
+    static constexpr double const2 = -0.11593151565841245;
+    static constexpr double eightn = 18.0;
+    static constexpr double twelve = 12.0;
+    static constexpr double rt2bpi = 0.7978845608028654;
+    static constexpr double piby2 = 1.5707963267948966;
+
+    // x (1 - gamma + ln 2 - ln x); the next terms, of order x^3 ln x, are
+    // below 2e-16 of it below xlow.
+    template <class T>
+    static T leading(T x) {
+        return x * (const1 - lane_log(x));
+    }
+    // K0 = -(ln(x/2) + gamma) I0 + (a series in x^2): the logarithm is
+    // carried explicitly, both series are even.
+    template <class T>
+    static T series_t(T x) {
+        return x * x / eightn - 1.0;
+    }
+    template <class T>
+    static T series(T x) {
+        const T t = series_t(x);
+        const T f = lane_log(x) + const2;
+        return x * (cheval(14, ak0in1, t) - f * cheval(14, ak0in2, t));
+    }
+    // pi/2 minus the tail, c e^-x sqrt(pi/(2x)).
+    template <class T>
+    static T tail_t(T x) {
+        return twelve / x - 1.0;
+    }
+    template <class T>
+    static T tail(T x) {
+        return piby2 - cheval(23, ak0ina, tail_t(x)) * lane_exp(-x) / (square_root(x) * rt2bpi);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of the integral of I0: 0 leading term, 1 to 3 Chebyshev,
+// 4 to 6 asymptotic (by recurrence); NaN and |x| > xhigh go to the scalar
+// function.
+struct BesselI0IntKernel {
+    static constexpr int kScalar = 7;
+    using R = BesselI0Int;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = odd_magnitude(x);
+        Lanes c = kScalar;
+        c = where(v <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(v)), c);
+        c = where(v <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(v)), c);
+        return where(v < R::xlow, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return odd_function(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return R::leading(v);
+            } else if constexpr (C < 4) {
+                return R::chebyshev(v);
+            } else {
+                return R::asymptotic(v);
+            }
+        });
+    }
+    static double scalar(double x) { return bessel_i0_int(x); }
+};
+
+// The array kernel of the integral of K0: 0 leading terms, 1 to 3 series, 4
+// to 6 tail (by recurrence), 7 the limit pi/2; NaN, x < 0 and x = 0 go to
+// the scalar function.
+struct BesselK0IntKernel {
+    static constexpr int kScalar = 8;
+    using R = BesselK0Int;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x >= R::xhigh, 7.0, c);
+        c = where(x < R::xhigh, 4.0 + cheval_branch(R::tail_t(x)), c);
+        c = where(x <= R::xseries, 1.0 + cheval_branch(R::series_t(x)), c);
+        c = where(x < R::xlow, 0.0, c);
+        return where(x <= 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::series(x);
+        } else if constexpr (C < 7) {
+            return R::tail(x);
+        } else {
+            return R::piby2;
+        }
+    }
+    static double scalar(double x) { return bessel_k0_int(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(bessel_i0_int, BesselI0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_k0_int, BesselK0IntKernel)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
 double bessel_i0_int(double x) {
-    // The integral is odd: work with v = |x| and restore the sign at the end.
-    // -0.0 is left as it is and so returns -0.0.
-    double s = 1.0;
-    double v = x;
-    if (x < 0.0) {
-        s = -1.0;
-        v = -x;
-    }
-    if (v < 5.161914e-08) {
-        // v + v^3/12 + ... rounds to v.
-        return s * v;
-    }
-    if (v <= 18.0) {
-        const double t = (3.0 * v - 18.0) / (v + 18.0);
-        return s * (v * std::exp(v) * detail::cheval(25, ari01, t));
-    }
-    if (v <= 713.758339) {
-        // c e^v / sqrt(2 pi v) as one exponential of a sum of logarithms:
-        // e^v by itself overflows from 709.78 on, although the result is
-        // still a normal number up to the limit.
-        const double t = 36.0 / v - 1.0;
-        const double c = detail::cheval(27, ari0a, t);
-        return s * std::exp(std::log(c) + ((v - 0.5 * std::log(v)) - 0.9189385332046728));
-    }
-    // Beyond the limit the result overflows. A NaN fails every test above
-    // and lands here too, with s = +1.
-    detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
-                           "  Argument magnitude too large.", x);
-    return s * 1.4303506192388193e+308;
+    using R = ranges::BesselI0Int;
+    // The integral is odd: the ranges run on v = |x|, the sign restored at
+    // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
+    // and falls through every range test below.
+    return ranges::odd_function(x, [x](double v) {
+        if (v < R::xlow) {
+            return R::leading(v);
+        }
+        if (v <= R::xcheb) {
+            return R::chebyshev(v);
+        }
+        if (v <= R::xhigh) {
+            return R::asymptotic(v);
+        }
+        // Beyond the limit the result overflows.
+        detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
+                               "  Argument magnitude too large.", x);
+        return 1.4303506192388193e+308;
+    });
 }
 
 double bessel_k0_int(double x) {
-    constexpr double xlow = 4.47034836e-08;
-    constexpr double xhigh = 36.0436534;
-    constexpr double const1 = 1.1159315156584124;
-    constexpr double const2 = -0.11593151565841245;
-    constexpr double eightn = 18.0;
-    constexpr double twelve = 12.0;
-    constexpr double rt2bpi = 0.7978845608028654;
-    constexpr double piby2 = 1.5707963267948966;
-
+    using R = ranges::BesselK0Int;
     if (x < 0.0 || std::isnan(x)) {
         detail::failure_report("BESSEL_K0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
@@ -132,26 +281,21 @@ double bessel_k0_int(double x) {
     if (x == 0.0) {
         return 0.0;
     }
-    if (x < xlow) {
-        // x (1 - gamma + ln 2 - ln x); the next terms, of order x^3 ln x, are
-        // below 2e-16 of it here.
-        return x * (const1 - std::log(x));
+    if (x < R::xlow) {
+        return R::leading(x);
     }
-    if (x <= 6.0) {
-        // K0 = -(ln(x/2) + gamma) I0 + (a series in x^2): the logarithm is
-        // carried explicitly, both series are even.
-        const double t = x * x / eightn - 1.0;
-        const double f = std::log(x) + const2;
-        return x * (detail::cheval(14, ak0in1, t) - f * detail::cheval(14, ak0in2, t));
+    if (x <= R::xseries) {
+        return R::series(x);
     }
-    if (x < xhigh) {
-        // pi/2 minus the tail, c e^-x sqrt(pi/(2x)).
-        const double t = twelve / x - 1.0;
-        return piby2 - detail::cheval(23, ak0ina, t) * std::exp(-x) / (std::sqrt(x) * rt2bpi);
+    if (x < R::xhigh) {
+        return R::tail(x);
     }
     // From xhigh on the tail is below half an ulp of pi/2.
-    return piby2;
+    return R::piby2;
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(bessel_i0_int)
+MORVAX7_DISPATCHED_ARRAY_FORM(bessel_k0_int)
 
 void bessel_i0_int_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double x_vec[20] = {
@@ -191,8 +335,5 @@ void bessel_k0_int_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_i0_int)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_k0_int)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

@@ -1,8 +1,23 @@
 // Integrals of the Bessel functions J0 and Y0.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// BesselJ0Int and BesselY0Int below; the scalar functions take the ranges in
+// turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/bessel_j0_y0_integrals.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_BESSEL_J0_Y0_INTEGRALS_DATA
+#define MORVAX7_BESSEL_J0_Y0_INTEGRALS_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/bessel_j0_y0_integrals.hpp"
@@ -113,67 +128,193 @@ constexpr double ary0a2[19] = {
 
 }  // namespace y0_arrays
 
+// Constants common to the two: the Chebyshev series up to sixten, in
+// t = x*x/one28 - 1, the asymptotic form beyond, in t = five12/(x*x) - 1,
+// with the phase x - pi/4 in two pieces pib411/pib412 + pib42.
+constexpr double sixten = 16.0;
+constexpr double one28 = 128.0;
+constexpr double five12 = 512.0;
+constexpr double pib411 = 201.0;
+constexpr double pib412 = 256.0;
+constexpr double pib42 = 0.00024191339744830963;
+constexpr double rt2bpi = 0.7978845608028654;
+
 }  // namespace
 
-double bessel_j0_int(double x) {
-    using namespace j0_arrays;
-    constexpr double xlow = 3.650024e-08;
-    constexpr double sixten = 16.0;
-    constexpr double xhigh = 9007200000000000.0;
-    constexpr double one28 = 128.0;
-    constexpr double five12 = 512.0;
-    constexpr double pib411 = 201.0;
-    constexpr double pib412 = 256.0;
-    constexpr double pib42 = 0.00024191339744830963;
-    constexpr double rt2bpi = 0.7978845608028654;
+}  // namespace morvax7
 
-    // The integral is odd: work with v = |x| and restore the sign at the end.
-    // -0.0 is left as it is and so returns -0.0.
-    double s = 1.0;
-    double v = x;
-    if (x < 0.0) {
-        s = -1.0;
-        v = -x;
+#endif  // MORVAX7_BESSEL_J0_Y0_INTEGRALS_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The variables of the two series and the phase of the asymptotic form.
+template <class T>
+inline T chebyshev_t(T x) {
+    return x * x / one28 - 1.0;
+}
+template <class T>
+inline T asymptotic_t(T x) {
+    return five12 / (x * x) - 1.0;
+}
+// x - pi/4, with x - 201/256 exact for 16 <= x < 2^45 and the small
+// remainder of pi/4 following.
+template <class T>
+inline T phase(T x) {
+    return (x - pib411 / pib412) - pib42;
+}
+
+// The integral of J0 (odd): its constants and its ranges, on v = |x| with
+// the sign of x restored.
+struct BesselJ0Int {
+    static constexpr double xlow = 3.650024e-08;
+    static constexpr double xhigh = 9007200000000000.0;
+
+    // v - v^3/12 + ... rounds to v.
+    template <class T>
+    static T leading(T v) {
+        return v;
     }
-    if (v < xlow) {
-        // v - v^3/12 + ... rounds to v.
-        return s * v;
+    template <class T>
+    static T chebyshev(T v) {
+        return v * cheval(22, j0_arrays::arj01, chebyshev_t(v));
     }
-    if (v <= sixten) {
-        const double t = v * v / one28 - 1.0;
-        return s * (v * detail::cheval(22, arj01, t));
+    template <class T>
+    static T asymptotic(T v) {
+        const T t = asymptotic_t(v);
+        const SinCos<T> theta = lane_sin_cos(phase(v));
+        const T p = cheval(18, j0_arrays::arj0a1, t);
+        const T q = cheval(16, j0_arrays::arj0a2, t);
+        const T oscillation = p * theta.cos / v - q * theta.sin;
+        return 1.0 - rt2bpi * (1.0 / square_root(v)) * oscillation;
     }
-    if (v <= xhigh) {
-        // The phase v - pi/4 in two pieces: v - 201/256 is exact for
-        // 16 <= v < 2^45, and the small remainder of pi/4 follows.
-        const double t = five12 / (v * v) - 1.0;
-        const double theta = (v - pib411 / pib412) - pib42;
-        const double p = detail::cheval(18, arj0a1, t);
-        const double q = detail::cheval(16, arj0a2, t);
-        const double oscillation = p * std::cos(theta) / v - q * std::sin(theta);
-        return s * (1.0 - rt2bpi * (1.0 / std::sqrt(v)) * oscillation);
+};
+
+// The integral of Y0: its constants and its ranges.
+struct BesselY0Int {
+    static constexpr double xlow = 3.16101364e-08;
+    static constexpr double xhigh = 9007199256000000.0;
+    static constexpr double twobpi = 0.6366197723675814;
+    static constexpr double gamln2 = -0.11593151565841245;
+    static constexpr double gal2m1 = -1.1159315156584124;
+
+    // (2/pi) x (ln x + gamma - ln 2 - 1), the leading terms.
+    template <class T>
+    static T leading(T x) {
+        return x * twobpi * (lane_log(x) + gal2m1);
     }
-    // Beyond xhigh the argument is rejected (the phase is lost from 2^53 on
-    // already). A NaN fails every test above and lands here too, with s = +1.
-    detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
-                           "  Argument magnitude too large.", x);
-    return s * 1.0;
+    // Y0 = (2/pi) (ln(x/2) + gamma) J0 + (a series in x^2): the logarithm
+    // multiplies the same series as in the integral of J0.
+    template <class T>
+    static T chebyshev(T x) {
+        const T t = chebyshev_t(x);
+        const T f = lane_log(x) + gamln2;
+        return (f * cheval(22, y0_arrays::arj01, t) - cheval(22, y0_arrays::ary01, t)) *
+               (x * twobpi);
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        const T t = asymptotic_t(x);
+        const SinCos<T> theta = lane_sin_cos(phase(x));
+        const T p = cheval(17, y0_arrays::ary0a1, t);
+        const T q = cheval(15, y0_arrays::ary0a2, t);
+        const T oscillation = q * theta.cos + p * theta.sin / x;
+        return -rt2bpi * (1.0 / square_root(x)) * oscillation;
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of the integral of J0: 0 leading term, 1 to 3
+// Chebyshev, 4 to 6 asymptotic (by recurrence); NaN and |x| > xhigh go to
+// the scalar function.
+struct BesselJ0IntKernel {
+    static constexpr int kScalar = 7;
+    using R = BesselJ0Int;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = odd_magnitude(x);
+        Lanes c = kScalar;
+        c = where(v <= R::xhigh, 4.0 + cheval_branch(asymptotic_t(v)), c);
+        c = where(v <= sixten, 1.0 + cheval_branch(chebyshev_t(v)), c);
+        return where(v < R::xlow, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return odd_function(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return R::leading(v);
+            } else if constexpr (C < 4) {
+                return R::chebyshev(v);
+            } else {
+                return R::asymptotic(v);
+            }
+        });
+    }
+    static double scalar(double x) { return bessel_j0_int(x); }
+};
+
+// The array kernel of the integral of Y0: 0 leading terms, 1 to 3
+// Chebyshev, 4 to 6 asymptotic (by recurrence); NaN, x < 0, x = 0 and
+// x > xhigh go to the scalar function.
+struct BesselY0IntKernel {
+    static constexpr int kScalar = 7;
+    using R = BesselY0Int;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= R::xhigh, 4.0 + cheval_branch(asymptotic_t(x)), c);
+        c = where(x <= sixten, 1.0 + cheval_branch(chebyshev_t(x)), c);
+        c = where(x < R::xlow, 0.0, c);
+        return where(x <= 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(x);
+        } else {
+            return R::asymptotic(x);
+        }
+    }
+    static double scalar(double x) { return bessel_y0_int(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(bessel_j0_int, BesselJ0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_y0_int, BesselY0IntKernel)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double bessel_j0_int(double x) {
+    using R = ranges::BesselJ0Int;
+    // The integral is odd: the ranges run on v = |x|, the sign restored at
+    // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
+    // and falls through every range test below.
+    return ranges::odd_function(x, [x](double v) {
+        if (v < R::xlow) {
+            return R::leading(v);
+        }
+        if (v <= sixten) {
+            return R::chebyshev(v);
+        }
+        if (v <= R::xhigh) {
+            return R::asymptotic(v);
+        }
+        // Beyond xhigh the argument is rejected (the phase is lost from 2^53
+        // on already).
+        detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
+                               "  Argument magnitude too large.", x);
+        return 1.0;
+    });
 }
 
 double bessel_y0_int(double x) {
-    using namespace y0_arrays;
-    constexpr double xlow = 3.16101364e-08;
-    constexpr double xhigh = 9007199256000000.0;
-    constexpr double one28 = 128.0;
-    constexpr double five12 = 512.0;
-    constexpr double pib411 = 201.0;
-    constexpr double pib412 = 256.0;
-    constexpr double pib42 = 0.00024191339744830963;
-    constexpr double rt2bpi = 0.7978845608028654;
-    constexpr double twobpi = 0.6366197723675814;
-    constexpr double gamln2 = -0.11593151565841245;
-    constexpr double gal2m1 = -1.1159315156584124;
-
+    using R = ranges::BesselY0Int;
     if (x < 0.0 || std::isnan(x)) {
         detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
@@ -181,29 +322,21 @@ double bessel_y0_int(double x) {
     if (x == 0.0) {
         return 0.0;
     }
-    if (x < xlow) {
-        // (2/pi) x (ln x + gamma - ln 2 - 1), the leading terms.
-        return x * twobpi * (std::log(x) + gal2m1);
+    if (x < R::xlow) {
+        return R::leading(x);
     }
-    if (x <= 16.0) {
-        // Y0 = (2/pi) (ln(x/2) + gamma) J0 + (a series in x^2): the logarithm
-        // multiplies the same series as in the integral of J0.
-        const double t = x * x / one28 - 1.0;
-        const double f = std::log(x) + gamln2;
-        return (f * detail::cheval(22, arj01, t) - detail::cheval(22, ary01, t)) * (x * twobpi);
+    if (x <= sixten) {
+        return R::chebyshev(x);
     }
-    if (x <= xhigh) {
-        // The phase in two pieces, as for the integral of J0.
-        const double t = five12 / (x * x) - 1.0;
-        const double theta = (x - pib411 / pib412) - pib42;
-        const double p = detail::cheval(17, ary0a1, t);
-        const double q = detail::cheval(15, ary0a2, t);
-        const double oscillation = q * std::cos(theta) + p * std::sin(theta) / x;
-        return -rt2bpi * (1.0 / std::sqrt(x)) * oscillation;
+    if (x <= R::xhigh) {
+        return R::asymptotic(x);
     }
     detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
     return 0.0;
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(bessel_j0_int)
+MORVAX7_DISPATCHED_ARRAY_FORM(bessel_y0_int)
 
 void bessel_j0_int_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double x_vec[20] = {
@@ -243,8 +376,5 @@ void bessel_y0_int_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_j0_int)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(bessel_y0_int)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

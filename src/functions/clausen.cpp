@@ -1,10 +1,25 @@
 // Clausen's integral Cl2, Lobachevsky's function L and the inverse tangent
 // integral Ti2.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Clausen, Lobachevsky and ArctanInt below; the scalar functions take the
+// ranges in turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/clausen.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_CLAUSEN_DATA
+#define MORVAX7_CLAUSEN_DATA
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/clausen.hpp"
@@ -51,164 +66,392 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-double clausen(double x) {
-    constexpr double xhigh = 4503600000000000.0;
-    constexpr double twopi = 6.283185307179586;
-    constexpr double twopia = 6.28125;
-    constexpr double twopib = 0.001935307179586477;
-    constexpr double xsmall = 2.3406689e-08;
+}  // namespace morvax7
 
+#endif  // MORVAX7_CLAUSEN_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// v*(1 - ln v), the leading terms of Cl2(v) and of -(integral from 0 to v
+// of ln sin w dw) for small v > 0.
+template <class T>
+inline T log_leading(T v) {
+    return v * (1.0 - lane_log(v));
+}
+
+// v*(S(t) - ln v), S the n+1 term Chebyshev series a at t: the same two
+// functions with their logarithmic singularity carried explicitly.
+template <class T>
+inline T log_series(std::int32_t n, const double* a, T t, T v) {
+    return v * (cheval(n, a, t) - lane_log(v));
+}
+
+// An argument of Cl2 reduced to 0 <= v <= pi: Cl2(x) = sign*Cl2(v), sign
+// being -1 or +1.
+template <class T>
+struct ClausenReduced {
+    T v;
+    T sign;
+};
+
+// Cl2: its constants and its ranges.
+struct Clausen {
+    static constexpr double xhigh = 4503600000000000.0;
+    static constexpr double twopi = 6.283185307179586;
+    static constexpr double twopia = 6.28125;
+    static constexpr double twopib = 0.001935307179586477;
+    static constexpr double pi = 3.141592653589793;
+    // Below xsmall Cl2(v) = v*(1 - ln v) + O(v^3): the cubic term is below
+    // the rounding.
+    static constexpr double xsmall = 2.3406689e-08;
+
+    // x finite, |x| <= xhigh.
+    template <class T>
+    static ClausenReduced<T> reduce(T x) {
+        T sign = where(x < 0.0, -1.0, 1.0);
+        T v = odd_magnitude(x);
+        // 2*pi split into an 8-bit leading part, whose multiples by n are
+        // exact up to n = 2^45, and a small remainder.
+        const T n = truncate(v / twopi);
+        v = where(v > twopi, (v - n * twopia) - n * twopib, v);
+        // Cl2(2*pi - v) = -Cl2(v).
+        const auto upper = v > pi;
+        v = where(upper, (twopia - v) + twopib, v);
+        sign = where(upper, -sign, sign);
+        // twopia + twopib exceeds twopi by 2.4e-16 and v/twopi can round up
+        // to the next whole number, so at and next to a multiple of 2*pi
+        // (and, from the rounding of the reduction itself, for some
+        // arguments above 1e14) v comes out a little below zero. Cl2 is
+        // odd: reflect rather than take the logarithm of a negative number.
+        const auto below = v < 0.0;
+        v = where(below, -v, v);
+        sign = where(below, -sign, sign);
+        return {v, sign};
+    }
+    // Cl2(x) from part, Cl2 on the reduced argument.
+    template <class T, class Part>
+    static T value(T x, Part part) {
+        const ClausenReduced<T> reduced = reduce(x);
+        const T r = part(reduced.v);
+        return where(reduced.sign < 0.0, -r, r);
+    }
+    // t = 2*v^2/pi^2 - 1, kept at most 1 where v rounds to just above pi.
+    template <class T>
+    static T chebyshev_t(T v) {
+        T tt = (v * v) * 0.10132118364233778 - 0.5;
+        tt = tt + tt;
+        return where(tt <= 1.0, tt, 1.0);
+    }
+    // xsmall <= v <= pi.
+    template <class T>
+    static T chebyshev(T v) {
+        return log_series(13, aclaus, chebyshev_t(v), v);
+    }
+};
+
+// L: its constants and its ranges.
+struct Lobachevsky {
+    static constexpr double xhigh = 4503599600000000.0;
+    static constexpr double pi11 = 201.0;
+    static constexpr double pi12 = 64.0;
+    static constexpr double pi2 = 0.0009676535897932385;
+    static constexpr double piby22 = 0.00048382679489661926;
+    static constexpr double tcon = 3.242277876554809;
+    static constexpr double lobpia = 1115.0;
+    static constexpr double lobpib = 512.0;
+    static constexpr double lobpi2 = -0.0001482846963978695;
+    static constexpr double lbpb22 = -7.414234819893476e-05;
+    static constexpr double xlow1 = 5.11091385e-103;
+    static constexpr double xlow2 = 4.71216091e-08;
+    static constexpr double xlow3 = 6.32202727e-08;
+    // pi split into an 8-bit leading part pi1 = 201/64 and a small remainder.
+    static constexpr double pi1 = (1.0 / pi12) * pi11;
+    static constexpr double pi = pi1 + pi2;
+    static constexpr double quarter_pi = pi * 0.25;
+    // pi*ln 2 split into an 11-bit leading part lpi = 1115/512 and a small
+    // remainder, added smallest first.
+    static constexpr double lpi = lobpia / lobpib;
+
+    // An argument reduced to 0 <= xr <= pi/2 (within the rounding):
+    // xr = |x| - n*pi, reflected to pi - xr where that was above pi/2.
+    template <class T, class M>
+    struct Reduced {
+        T xr;
+        T n;
+        M reflected;
+    };
+    // x finite, |x| <= xhigh.
+    template <class T>
+    static auto reduce(T x) {
+        // L(x + n*pi) = L(x) + n*pi*ln 2. The count reaches 1.43e15 at
+        // xhigh, a whole number held exactly as a double.
+        const T xa = absolute(x);
+        const T n = truncate((1.0 / pi) * xa);
+        const T xr = (xa - n * pi1) - n * pi2;
+        // L(pi - x) = pi*ln 2 - L(x).
+        const auto reflected = xr > pi * 0.5;
+        return Reduced<T, decltype(reflected)>{where(reflected, pi2 + (pi1 - xr), xr), n,
+                                               reflected};
+    }
+    // L(x) from quarter, L on the reduced argument.
+    template <class T, class Quarter>
+    static T value(T x, Quarter quarter) {
+        const auto reduced = reduce(x);
+        const T& n = reduced.n;
+        T lob = quarter(reduced.xr);
+        lob = where(reduced.reflected, (lpi - lob) + lobpi2, lob);
+        lob = where(n > 0.0, (lob + n * lobpi2) + lpi * n, lob);
+        return where(x < 0.0, -lob, lob);
+    }
+    // The Chebyshev variable of both quarters, t = 32*r*r/pi^2 - 1.
+    template <class T>
+    static T chebyshev_t(T r) {
+        return (r * tcon) * r - 1.0;
+    }
+    // Lower quarter, xr <= pi/4.
+    template <class T>
+    static T cube(T xr) {
+        return (xr * xr) * xr;
+    }
+    template <class T>
+    static T lower_leading(T xr) {
+        return cube(xr) * 0.16666666666666666;
+    }
+    template <class T>
+    static T lower_chebyshev(T xr) {
+        return cheval(13, arlob1, chebyshev_t(xr)) * cube(xr);
+    }
+    // Upper quarter: L(x) = (pi/2)*ln 2 - g(r), r = pi/2 - x, where g(r) =
+    // -(integral from 0 to r of ln(sin w) dw) has a logarithmic singularity
+    // at r = 0 that the series leaves out.
+    template <class T>
+    static T upper_r(T xr) {
+        return (pi1 * 0.5 - xr) + piby22;
+    }
+    template <class T>
+    static T upper(T g) {
+        return (lobpia / (lobpib + lobpib) - g) + lbpb22;
+    }
+    template <class T>
+    static T upper_chebyshev(T xr) {
+        const T r = upper_r(xr);
+        return upper(log_series(9, arlob2, chebyshev_t(r), r));
+    }
+};
+
+// Ti2: its constants and its ranges, on t = |x|.
+struct ArctanInt {
+    static constexpr double xlow = 7.4505806e-09;
+    static constexpr double xupper = 4503600000000000.0;
+    static constexpr double piby2 = 1.5707963267948966;
+
+    // Ti2(t) = t - t^3/9 + ... below xlow: the cubic term is below the rounding.
+    template <class T>
+    static T leading(T t) {
+        return t;
+    }
+    // t <= 1: Ti2(t)/t as a series in u = 2*t*t - 1.
+    template <class T>
+    static T inner_t(T t) {
+        T u = t * t - 0.5;
+        return u + u;
+    }
+    template <class T>
+    static T inner(T t) {
+        return t * cheval(19, atnina, inner_t(t));
+    }
+    // Beyond xupper, Ti2(1/t) < 1/t is below the rounding of (pi/2)*ln t.
+    template <class T>
+    static T logarithm(T t) {
+        return lane_log(t) * piby2;
+    }
+    // t > 1: Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t, in
+    // u = 2/(t*t) - 1.
+    template <class T>
+    static T outer_t(T t) {
+        T u = 1.0 / (t * t) - 0.5;
+        return u + u;
+    }
+    template <class T>
+    static T outer(T t) {
+        return logarithm(t) + cheval(19, atnina, outer_t(t)) / t;
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of Cl2: 0 to 2 Chebyshev (by recurrence), 3 leading
+// terms; NaN, |x| > xhigh and a reduced argument 0 go to the scalar
+// function.
+struct ClausenKernel {
+    static constexpr int kScalar = 4;
+    using R = Clausen;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = R::reduce(x).v;
+        Lanes c = kScalar;
+        c = where(v > 0.0, 3.0, c);
+        c = where(v >= R::xsmall, cheval_branch(R::chebyshev_t(v)), c);
+        c = where(x > R::xhigh, kScalar, c);
+        return where(x < -R::xhigh, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C < 3) {
+            return R::value(x, [](Lanes v) { return R::chebyshev(v); });
+        } else {
+            return R::value(x, [](Lanes v) { return log_leading(v); });
+        }
+    }
+    static double scalar(double x) { return clausen(x); }
+};
+
+// The array kernel of L: 0 to 2 lower quarter Chebyshev, 3 to 5 upper
+// quarter Chebyshev (by recurrence), 6 lower quarter leading term; NaN,
+// |x| > xhigh, a reduced argument below xlow1 and the upper quarter with
+// r < xlow3 go to the scalar function.
+struct LobachevskyKernel {
+    static constexpr int kScalar = 7;
+    using R = Lobachevsky;
+
+    static Lanes classify(Lanes x) {
+        const Lanes xr = R::reduce(x).xr;
+        const Lanes r = R::upper_r(xr);
+        Lanes c = kScalar;
+        c = where(xr >= R::xlow1, 6.0, c);
+        c = where(xr >= R::xlow2, cheval_branch(R::chebyshev_t(xr)), c);
+        c = where(xr > R::quarter_pi,
+                  where(r >= R::xlow3, 3.0 + cheval_branch(R::chebyshev_t(r)), kScalar), c);
+        c = where(x > R::xhigh, kScalar, c);
+        return where(x < -R::xhigh, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C < 3) {
+            return R::value(x, [](Lanes xr) { return R::lower_chebyshev(xr); });
+        } else if constexpr (C < 6) {
+            return R::value(x, [](Lanes xr) { return R::upper_chebyshev(xr); });
+        } else {
+            return R::value(x, [](Lanes xr) { return R::lower_leading(xr); });
+        }
+    }
+    static double scalar(double x) { return lobachevsky(x); }
+};
+
+// The array kernel of Ti2: 0 to 2 inner Chebyshev, 3 to 5 outer Chebyshev
+// (by recurrence), 6 leading term, 7 logarithm; NaN goes to the scalar
+// function.
+struct ArctanIntKernel {
+    static constexpr int kScalar = 8;
+    using R = ArctanInt;
+
+    static Lanes classify(Lanes x) {
+        const Lanes t = odd_magnitude(x);
+        Lanes c = kScalar;
+        c = where(t > R::xupper, 7.0, c);
+        c = where(t <= R::xupper, 3.0 + cheval_branch(R::outer_t(t)), c);
+        c = where(t <= 1.0, cheval_branch(R::inner_t(t)), c);
+        return where(t < R::xlow, 6.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C < 3) {
+            return odd_function(x, [](Lanes t) { return R::inner(t); });
+        } else if constexpr (C < 6) {
+            return odd_function(x, [](Lanes t) { return R::outer(t); });
+        } else if constexpr (C == 6) {
+            return odd_function(x, [](Lanes t) { return R::leading(t); });
+        } else {
+            return odd_function(x, [](Lanes t) { return R::logarithm(t); });
+        }
+    }
+    static double scalar(double x) { return arctan_int(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(clausen, ClausenKernel)
+MORVAX7_ARRAY_KERNEL(lobachevsky, LobachevskyKernel)
+MORVAX7_ARRAY_KERNEL(arctan_int, ArctanIntKernel)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double clausen(double x) {
+    using R = ranges::Clausen;
     // Written so that NaN fails the test too. Near xhigh (just above 2^52)
     // neighbouring doubles are a whole unit apart, and the reduced argument
     // would carry no accuracy.
-    if (!(std::fabs(x) <= xhigh)) {
+    if (!(std::fabs(x) <= R::xhigh)) {
         detail::failure_report("CLAUSEN", MORVAX7_WARNING,
                                "  Argument magnitude too large for accurate computation.", x);
         return 0.0;
     }
-    bool negate = x < 0.0;
-    double v = negate ? -x : x;
-    if (v > twopi) {
-        // 2*pi split into an 8-bit leading part, whose multiples by n are
-        // exact up to n = 2^45, and a small remainder.
-        const double n = std::trunc(v / twopi);
-        v = (v - n * twopia) - n * twopib;
-    }
-    if (v > 3.141592653589793) {
-        // Cl2(2*pi - v) = -Cl2(v).
-        v = (twopia - v) + twopib;
-        negate = !negate;
-    }
-    // twopia + twopib exceeds twopi by 2.4e-16 and v/twopi can round up to the
-    // next whole number, so at and next to a multiple of 2*pi (and, from the
-    // rounding of the reduction itself, for some arguments above 1e14) v
-    // comes out a little below zero. Cl2 is odd: reflect rather than take the
-    // logarithm of a negative number.
-    if (v < 0.0) {
-        v = -v;
-        negate = !negate;
-    }
-    double r;
-    if (v == 0.0) {
-        r = 0.0;
-    } else if (v < xsmall) {
-        // Cl2(v) = v*(1 - ln v) + O(v^3): the cubic term is below the rounding.
-        r = v * (1.0 - std::log(v));
-    } else {
-        // t = 2*v^2/pi^2 - 1, kept at most 1 where v rounds to just above pi.
-        double tt = (v * v) * 0.10132118364233778 - 0.5;
-        tt = tt + tt;
-        const double t = tt <= 1.0 ? tt : 1.0;
-        r = v * (detail::cheval(13, aclaus, t) - std::log(v));
-    }
-    return negate ? -r : r;
+    return R::value(x, [](double v) {
+        if (v == 0.0) {
+            return 0.0;
+        }
+        if (v < R::xsmall) {
+            return ranges::log_leading(v);
+        }
+        return R::chebyshev(v);
+    });
 }
 
 double lobachevsky(double x) {
-    constexpr double xhigh = 4503599600000000.0;
-    constexpr double pi11 = 201.0;
-    constexpr double pi12 = 64.0;
-    constexpr double pi2 = 0.0009676535897932385;
-    constexpr double piby22 = 0.00048382679489661926;
-    constexpr double tcon = 3.242277876554809;
-    constexpr double lobpia = 1115.0;
-    constexpr double lobpib = 512.0;
-    constexpr double lobpi2 = -0.0001482846963978695;
-    constexpr double lbpb22 = -7.414234819893476e-05;
-    constexpr double xlow1 = 5.11091385e-103;
-    constexpr double xlow2 = 4.71216091e-08;
-    constexpr double xlow3 = 6.32202727e-08;
-
-    const bool negate = x < 0.0;
-    double xr = std::fabs(x);
-    // Written so that NaN fails the test too, before anything is converted
-    // to an integer.
-    if (!(xr <= xhigh)) {
+    using R = ranges::Lobachevsky;
+    // Written so that NaN fails the test too, before anything is reduced.
+    if (!(std::fabs(x) <= R::xhigh)) {
         detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL,
                                "  Argument magnitude too large.", x);
         return 0.0;
     }
-    // pi split into an 8-bit leading part pi1 = 201/64 and a small remainder.
-    const double pi1 = (1.0 / pi12) * pi11;
-    const double pi = pi1 + pi2;
-
-    // L(x + n*pi) = L(x) + n*pi*ln 2. The count reaches 1.43e15 at xhigh,
-    // beyond a 32-bit integer; xr is finite and below xhigh here.
-    const double q = (1.0 / pi) * xr;
-    const auto npi = static_cast<std::int64_t>(q);
-    const auto xnpi = static_cast<double>(npi);
-    xr = (xr - xnpi * pi1) - xnpi * pi2;
-
-    // L(pi - x) = pi*ln 2 - L(x).
-    const bool reflected = xr > pi * 0.5;
-    if (reflected) {
-        xr = pi2 + (pi1 - xr);
-    }
-    double lob;
-    if (xr > pi * 0.25) {
-        // Upper quarter: L(x) = (pi/2)*ln 2 - g(r), r = pi/2 - x, where
-        // g(r) = -(integral from 0 to r of ln(sin w) dw) has a logarithmic
-        // singularity at r = 0 that the series leaves out.
-        const double r = (pi1 * 0.5 - xr) + piby22;
-        double g;
-        if (r == 0.0) {
-            g = 0.0;
-        } else if (r < xlow3) {
-            g = r * (1.0 - std::log(r));
-        } else {
-            const double t = (r * tcon) * r - 1.0;
-            g = r * (detail::cheval(9, arlob2, t) - std::log(r));
+    return R::value(x, [](double xr) {
+        if (xr > R::quarter_pi) {
+            const double r = R::upper_r(xr);
+            if (r == 0.0) {
+                return R::upper(0.0);
+            }
+            if (r < R::xlow3) {
+                return R::upper(ranges::log_leading(r));
+            }
+            return R::upper_chebyshev(xr);
         }
-        lob = (lobpia / (lobpib + lobpib) - g) + lbpb22;
-    } else if (xr < xlow1) {
-        // x^3/6 would be below the smallest normal double.
-        lob = 0.0;
-    } else {
-        const double x3 = (xr * xr) * xr;
-        if (xr < xlow2) {
-            lob = x3 * 0.16666666666666666;
-        } else {
-            const double t = (xr * tcon) * xr - 1.0;
-            lob = detail::cheval(13, arlob1, t) * x3;
+        if (xr < R::xlow1) {
+            // x^3/6 would be below the smallest normal double.
+            return 0.0;
         }
-    }
-    // pi*ln 2 split into an 11-bit leading part lpi = 1115/512 and a small
-    // remainder, added smallest first.
-    const double lpi = lobpia / lobpib;
-    if (reflected) {
-        lob = (lpi - lob) + lobpi2;
-    }
-    if (npi > 0) {
-        lob = (lob + xnpi * lobpi2) + lpi * xnpi;
-    }
-    return negate ? -lob : lob;
+        if (xr < R::xlow2) {
+            return R::lower_leading(xr);
+        }
+        return R::lower_chebyshev(xr);
+    });
 }
 
 double arctan_int(double x) {
+    using R = ranges::ArctanInt;
     if (std::isnan(x)) {
         return nan;
     }
-    const bool negate = x < 0.0;
-    const double t = negate ? -x : x;
-    double r;
-    if (t < 7.4505806e-09) {
-        // Ti2(t) = t - t^3/9 + ...: the cubic term is below the rounding.
-        r = t;
-    } else if (t <= 1.0) {
-        double u = t * t - 0.5;
-        u = u + u;
-        r = t * detail::cheval(19, atnina, u);
-    } else if (t > 4503600000000000.0) {
-        // Ti2(1/t) < 1/t is below the rounding of (pi/2)*ln t.
-        r = std::log(t) * 1.5707963267948966;
-    } else {
-        // Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t.
-        double u = 1.0 / (t * t) - 0.5;
-        u = u + u;
-        r = std::log(t) * 1.5707963267948966 + detail::cheval(19, atnina, u) / t;
-    }
-    return negate ? -r : r;
+    return ranges::odd_function(x, [](double t) {
+        if (t < R::xlow) {
+            return R::leading(t);
+        }
+        if (t <= 1.0) {
+            return R::inner(t);
+        }
+        if (t > R::xupper) {
+            return R::logarithm(t);
+        }
+        return R::outer(t);
+    });
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(clausen)
+MORVAX7_DISPATCHED_ARRAY_FORM(lobachevsky)
+MORVAX7_DISPATCHED_ARRAY_FORM(arctan_int)
 
 void clausen_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double x_vec[20] = {
@@ -267,9 +510,5 @@ void arctan_int_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(clausen)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(lobachevsky)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(arctan_int)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE
