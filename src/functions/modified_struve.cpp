@@ -171,6 +171,8 @@ constexpr double xvector = 709.0;
 
 MORVAX7_TARGET_BEGIN
 
+namespace {
+
 // |x|, by the sign test x < 0, which leaves -0.0 and a NaN as they are.
 template <class T>
 inline T magnitude(T x) {
@@ -209,6 +211,8 @@ template <class T>
 inline T log_bessel_i(T v, T c1) {
     return v + ((log_of(c1) - lnr2pi) - 0.5 * log_of(v));
 }
+
+}  // namespace
 
 // L0: its constants and its ranges. L0 is odd: the ranges give the sign of
 // x to L0(|x|); the test is x < 0, so -0.0 and NaN keep the sign +1.
