@@ -254,7 +254,11 @@ struct Stromgen {
     template <class T>
     static T tail_sum(T x) {
         T k = truncate(epsln / (one5ln - x)) + 1.0;
-        const T q = where(k > 1.0, exp_of(-x), 1.0);
+        T q = 1.0;  // the factor of the terms after the first (e^-x only where there are)
+        const auto several = k > 1.0;
+        if (any(several)) {
+            q = where(several, exp_of(-x), q);
+        }
         T s = 0.0;
         for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
             const T y = 1.0 / (k * x);
@@ -272,11 +276,17 @@ struct Stromgen {
     }
     // The limit minus the tail, formed as the exponential of one logarithm
     // T, so that neither x^7 nor e^(-x) overflows or underflows on its own;
-    // below epngln the tail is below the rounding of the limit.
+    // below epngln the tail is below the rounding of the limit (T is finite:
+    // x is, and S >= 1), and its exponential is not formed.
     template <class T>
     static T tail(T x, T s) {
         const T t = seven * log_of(x) - x + log_of(s);
-        return where(t < epngln, valinf, valinf - exp_of(t) * f15bp4);
+        T r = valinf;
+        const auto seen = t >= epngln;
+        if (any(seen)) {
+            r = where(seen, valinf - exp_of(t) * f15bp4, r);
+        }
+        return r;
     }
 };
 

@@ -126,13 +126,19 @@ inline T synchrotron_t(T x) {
 
 // sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that it
 // underflows cleanly instead of through a product of small parts: 0 where
-// the logarithm is below xhigh2. Square root, logarithm and exponential
-// lane by lane from the C library.
+// the logarithm B is below xhigh2 (B is finite: 4 < x <= xhigh1 and c > 0),
+// and the exponential is not formed there. Square root, logarithm and
+// exponential lane by lane from the C library.
 template <class T>
 inline T exponential_form(T x, T c) {
     const T root = per_lane([](double v) { return std::sqrt(v); }, x);
     const T b = (lnrtp2 - x) + per_lane([](double v) { return std::log(v); }, c * root);
-    return where(b < xhigh2, 0.0, per_lane([](double v) { return std::exp(v); }, b));
+    T r = 0.0;
+    const auto seen = b >= xhigh2;
+    if (any(seen)) {
+        r = where(seen, per_lane([](double v) { return std::exp(v); }, b), r);
+    }
+    return r;
 }
 
 }  // namespace
