@@ -105,12 +105,6 @@ inline T debye_t(T x) {
     return x * x * 0.125 - 1.0;
 }
 
-// e^-x, lane by lane from the C library.
-template <class T>
-inline T exp_minus(T x) {
-    return per_lane([](double v) { return std::exp(v); }, -x);
-}
-
 // The tail series of D_n for xcheb < x <= xupper: the sum of term(k*x, k)
 // * e^(-(k-1)x) for k = trunc(xlim1/x) down to 1 (177 terms just above 4,
 // 20 at xupper), smallest first, with k*x stepped down by repeated
@@ -153,11 +147,11 @@ struct Debye1 {
     }
     template <class T>
     static T first_term(T x) {
-        return limit(x) + exp_minus(x) * (-1.0 / x - 1.0);
+        return limit(x) + lane_exp(-x) * (-1.0 / x - 1.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) { return (1.0 / xk + 1.0) / rk; });
         return limit(x) - sum * e;
     }
@@ -186,13 +180,13 @@ struct Debye2 {
     }
     template <class T>
     static T first_term(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T r = 1.0 / (x * x);
         return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto g = 1.0 / xk;
             const auto h = 1.0 / (xk * xk);
@@ -225,11 +219,11 @@ struct Debye3 {
     template <class T>
     static T first_term(T x) {
         return limit(x) +
-               exp_minus(x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
+               lane_exp(-x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto f = 1.0 / xk;
             return (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
@@ -274,11 +268,11 @@ struct Debye4 {
     template <class T>
     static T first_term(T x) {
         const T poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
-        return rx4(x) * debinf + poly * rx4(x) * exp_minus(x) * (-4.0);
+        return rx4(x) * debinf + poly * rx4(x) * lane_exp(-x) * (-4.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto f = 1.0 / xk;
             return ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
