@@ -159,8 +159,9 @@ constexpr double xhigh = 1898125300.0;
 
 // Up to xvector both series of the asymptotic range of L0 and L1 apply, and
 // B = v + (ln c1 - ln sqrt(2 pi) - ln(v)/2) < v stays below ln(xmax) =
-// 709.78 (c1 is within 1% of 1 there): the array kernels run that range in
-// vectors below it, without an overflow report.
+// 709.78 (c1, the ratio of I to its leading asymptotic term, is within 3%
+// of 1 from v = 16 on): the array kernels run that range in vectors below
+// it, where no argument is reported.
 constexpr double xvector = 709.0;
 
 }  // namespace
@@ -172,22 +173,6 @@ constexpr double xvector = 709.0;
 MORVAX7_TARGET_BEGIN
 
 namespace {
-
-// |x|, by the sign test x < 0, which leaves -0.0 and a NaN as they are.
-template <class T>
-inline T magnitude(T x) {
-    return where(x < 0.0, -x, x);
-}
-
-// e^x and ln x, lane by lane from the C library.
-template <class T>
-inline T exp_of(T x) {
-    return per_lane([](double v) { return std::exp(v); }, x);
-}
-template <class T>
-inline T log_of(T x) {
-    return per_lane([](double v) { return std::log(v); }, x);
-}
 
 // The Chebyshev variable of the series of L0 and L1 on 0 < v <= 16.
 template <class T>
@@ -209,13 +194,14 @@ inline T difference_asymptotic_t(T x) {
 // B = ln I(v) for v > 16, from the series c1 of I(v) * sqrt(2 pi v) * e^-v.
 template <class T>
 inline T log_bessel_i(T v, T c1) {
-    return v + ((log_of(c1) - lnr2pi) - 0.5 * log_of(v));
+    return v + ((lane_log(c1) - lnr2pi) - 0.5 * lane_log(v));
 }
 
 }  // namespace
 
-// L0: its constants and its ranges. L0 is odd: the ranges give the sign of
-// x to L0(|x|); the test is x < 0, so -0.0 and NaN keep the sign +1.
+// L0: its constants and its ranges. L0 is odd: the ranges run on v = |x|,
+// taken as x < 0 ? -x : x, and the sign of x is given to their result; the
+// test is x < 0, so -0.0 and NaN keep the sign +1.
 struct StruveL0 {
     static constexpr double xlow = 4.4703484e-08;
     static constexpr double twent8 = 28.0;
@@ -223,20 +209,23 @@ struct StruveL0 {
     static constexpr double xhigh1 = 519823030.0;
 
     template <class T>
-    static T sign(T x) {
-        return where(x < 0.0, -1.0, 1.0);
+    static T magnitude(T x) {
+        return odd_magnitude(x);
+    }
+    template <class T, class F>
+    static T by_magnitude(T x, F f) {
+        return odd_function(x, f);
     }
     template <class T>
-    static T leading(T x) {
-        return sign(x) * (twobpi * magnitude(x));
+    static T leading(T v) {
+        return twobpi * v;
     }
     template <class T>
-    static T series(T x) {
-        const T v = magnitude(x);
-        return sign(x) * (exp_of(v) * (cheval(25, arl0, struve_series_t(v)) * (v * twobpi)));
+    static T series(T v) {
+        return lane_exp(v) * (cheval(25, arl0, struve_series_t(v)) * (v * twobpi));
     }
-    // For v = |x| > 16: L0 = I0 - (I0 - L0), from B = ln I0 and the series
-    // c2 of I0 - L0.
+    // For v > 16: L0 = I0 - (I0 - L0), from B = ln I0 and the series c2 of
+    // I0 - L0.
     template <class T>
     static T i_series(T v) {
         return cheval(14, arl0as, (v - twent8) / (4.0 - v));
@@ -246,13 +235,12 @@ struct StruveL0 {
         return cheval(21, ai0ml0, difference_asymptotic_t(v));
     }
     template <class T>
-    static T from_log(T x, T b, T c2) {
-        return sign(x) * (exp_of(b) - c2 * twobpi / magnitude(x));
+    static T from_log(T v, T b, T c2) {
+        return lane_exp(b) - c2 * twobpi / v;
     }
-    static double overflow(double x) { return sign(x) * xmax; }
 };
 
-// L1: its constants and its ranges. L1 is even: the ranges work on v = |x|.
+// L1: its constants and its ranges. L1 is even: the ranges run on v = |x|.
 struct StruveL1 {
     static constexpr double xlow2 = 3.3354714e-154;
     static constexpr double xlow = 5.7711949e-08;
@@ -261,19 +249,25 @@ struct StruveL1 {
     static constexpr double xhigh1 = 519823025.0;
     static constexpr double pi3by2 = 4.71238898038469;
 
+    template <class T>
+    static T magnitude(T x) {
+        return absolute(x);
+    }
+    template <class T, class F>
+    static T by_magnitude(T x, F f) {
+        return f(absolute(x));
+    }
     // Up to xlow2 the leading term v*v/pi3by2 would be subnormal: 0 there.
     template <class T>
-    static T leading(T x) {
-        const T v = magnitude(x);
+    static T leading(T v) {
         return where(v > xlow2, v * v / pi3by2, 0.0);
     }
     template <class T>
-    static T series(T x) {
-        const T v = magnitude(x);
-        return exp_of(v) * (cheval(24, arl1, struve_series_t(v)) * (v * v)) * (1.0 / pi3by2);
+    static T series(T v) {
+        return lane_exp(v) * (cheval(24, arl1, struve_series_t(v)) * (v * v)) * (1.0 / pi3by2);
     }
-    // For v = |x| > 16: L1 = I1 - (I1 - L1), from B = ln I1 and the series
-    // c2 of I1 - L1.
+    // For v > 16: L1 = I1 - (I1 - L1), from B = ln I1 and the series c2 of
+    // I1 - L1.
     template <class T>
     static T i_series(T v) {
         return cheval(13, arl1as, (v - thirty) / (2.0 - v));
@@ -283,10 +277,9 @@ struct StruveL1 {
         return cheval(22, ai1ml1, difference_asymptotic_t(v));
     }
     template <class T>
-    static T from_log(T /*x*/, T b, T c2) {
-        return exp_of(b) - c2 * twobpi;
+    static T from_log(T /*v*/, T b, T c2) {
+        return lane_exp(b) - c2 * twobpi;
     }
-    static double overflow(double /*x*/) { return xmax; }
 };
 
 // I0 - L0: its constants and its ranges.
@@ -343,7 +336,7 @@ struct ModifiedStruveKernel {
     static constexpr int kScalar = 5;
 
     static Lanes classify(Lanes x) {
-        const Lanes v = magnitude(x);
+        const Lanes v = R::magnitude(x);
         Lanes c = kScalar;
         c = where(v <= xvector, 4.0, c);
         c = where(v <= sixten, 1.0 + cheval_branch(struve_series_t(v)), c);
@@ -351,14 +344,15 @@ struct ModifiedStruveKernel {
     }
     template <int C>
     static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return R::leading(x);
-        } else if constexpr (C < 4) {
-            return R::series(x);
-        } else {
-            const Lanes v = magnitude(x);
-            return R::from_log(x, log_bessel_i(v, R::i_series(v)), R::difference_series(v));
-        }
+        return R::by_magnitude(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return R::leading(v);
+            } else if constexpr (C < 4) {
+                return R::series(v);
+            } else {
+                return R::from_log(v, log_bessel_i(v, R::i_series(v)), R::difference_series(v));
+            }
+        });
     }
     static double scalar(double x) { return F(x); }
 };
@@ -416,34 +410,37 @@ namespace ranges = MORVAX7_TARGET;
 
 namespace {
 
-// L0 or L1 by range (R StruveL0 or StruveL1, name as the report writes it).
+// L0 or L1 by range of v = |x| (R StruveL0 or StruveL1, name as the report
+// writes it).
 template <class R>
 double modified_struve(double x, const char* name) {
-    const double v = ranges::magnitude(x);
-    if (v < R::xlow) {
-        return R::leading(x);
-    }
-    if (v <= sixten) {
-        return R::series(x);
-    }
-    // I is formed as the exponential of its logarithm B so that overflow is
-    // seen in B before it happens; far out both series are at their limit 1.
-    double c1 = 1.0;
-    if (v <= R::xhigh2) {
-        c1 = R::i_series(v);
-    }
-    double c2 = 1.0;
-    if (v <= R::xhigh1) {
-        c2 = R::difference_series(v);
-    }
-    const double b = ranges::log_bessel_i(v, c1);
-    // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
-    // reported too.
-    if (!(b <= std::log(xmax))) {
-        detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
-        return R::overflow(x);
-    }
-    return R::from_log(x, b, c2);
+    return R::by_magnitude(x, [x, name](double v) {
+        if (v < R::xlow) {
+            return R::leading(v);
+        }
+        if (v <= sixten) {
+            return R::series(v);
+        }
+        // I is formed as the exponential of its logarithm B so that overflow
+        // is seen in B before it happens; far out both series are at their
+        // limit 1.
+        double c1 = 1.0;
+        if (v <= R::xhigh2) {
+            c1 = R::i_series(v);
+        }
+        double c2 = 1.0;
+        if (v <= R::xhigh1) {
+            c2 = R::difference_series(v);
+        }
+        const double b = ranges::log_bessel_i(v, c1);
+        // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
+        // reported too.
+        if (!(b <= std::log(xmax))) {
+            detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
+            return xmax;
+        }
+        return R::from_log(v, b, c2);
+    });
 }
 
 // I0 - L0 or I1 - L1 by range (R I0ml0 or I1ml1, name as the report
