@@ -126,19 +126,11 @@ inline T synchrotron_t(T x) {
 
 // sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that it
 // underflows cleanly instead of through a product of small parts: 0 where
-// the logarithm B is below xhigh2 (B is finite: 4 < x <= xhigh1 and c > 0),
-// and the exponential is not formed there. Square root, logarithm and
-// exponential lane by lane from the C library.
+// the logarithm is below xhigh2 (the exponential formed only elsewhere).
 template <class T>
 inline T exponential_form(T x, T c) {
-    const T root = per_lane([](double v) { return std::sqrt(v); }, x);
-    const T b = (lnrtp2 - x) + per_lane([](double v) { return std::log(v); }, c * root);
-    T r = 0.0;
-    const auto seen = b >= xhigh2;
-    if (any(seen)) {
-        r = where(seen, per_lane([](double v) { return std::exp(v); }, b), r);
-    }
-    return r;
+    const T b = (lnrtp2 - x) + lane_log(c * square_root(x));
+    return where_or_per_lane(b < xhigh2, 0.0, [](double v) { return std::exp(v); }, b);
 }
 
 }  // namespace
