@@ -107,20 +107,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 MORVAX7_TARGET_BEGIN
 
-namespace {
-
-// e^x and ln x, lane by lane from the C library.
-template <class T>
-inline T exp_of(T x) {
-    return per_lane([](double v) { return std::exp(v); }, x);
-}
-template <class T>
-inline T log_of(T x) {
-    return per_lane([](double v) { return std::log(v); }, x);
-}
-
-}  // namespace
-
 // The exponential integral of exp(-t^3): its constants and its ranges.
 struct Exp3 {
     static constexpr double xlow = 7.62939e-06;
@@ -159,7 +145,7 @@ struct Exp3 {
     template <class T>
     static T asymptotic(T x) {
         const T c = cheval(20, aexp3a, asymptotic_t(x));
-        return funinf - c * exp_of(-cube(x)) * (1.0 / (x * x * 3.0));
+        return funinf - c * lane_exp(-cube(x)) * (1.0 / (x * x * 3.0));
     }
     template <class T>
     static T limit(T /*x*/) {
@@ -182,7 +168,7 @@ struct Goodwin {
     // -gamma/2 - ln x + O(x): the O(x) term is below the rounding here.
     template <class T>
     static T leading(T x) {
-        return -gamby2 - log_of(x);
+        return -gamby2 - lane_log(x);
     }
     template <class T>
     static T chebyshev_t(T x) {
@@ -193,7 +179,7 @@ struct Goodwin {
     template <class T>
     static T chebyshev(T x) {
         const T c = cheval(26, agost, chebyshev_t(x));
-        return c - exp_of(-(x * x)) * log_of(x);
+        return c - lane_exp(-(x * x)) * lane_log(x);
     }
     template <class T>
     static T asymptotic_t(T x) {
@@ -254,11 +240,8 @@ struct Stromgen {
     template <class T>
     static T tail_sum(T x) {
         T k = truncate(epsln / (one5ln - x)) + 1.0;
-        T q = 1.0;  // the factor of the terms after the first (e^-x only where there are)
-        const auto several = k > 1.0;
-        if (any(several)) {
-            q = where(several, exp_of(-x), q);
-        }
+        // e^-x, formed only where there is more than one term.
+        const T q = where_or_per_lane(k <= 1.0, 1.0, [](double v) { return std::exp(v); }, -x);
         T s = 0.0;
         for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
             const T y = 1.0 / (k * x);
@@ -276,17 +259,13 @@ struct Stromgen {
     }
     // The limit minus the tail, formed as the exponential of one logarithm
     // T, so that neither x^7 nor e^(-x) overflows or underflows on its own;
-    // below epngln the tail is below the rounding of the limit (T is finite:
-    // x is, and S >= 1), and its exponential is not formed.
+    // below epngln the tail is below the rounding of the limit, and its
+    // exponential is not formed.
     template <class T>
     static T tail(T x, T s) {
-        const T t = seven * log_of(x) - x + log_of(s);
-        T r = valinf;
-        const auto seen = t >= epngln;
-        if (any(seen)) {
-            r = where(seen, valinf - exp_of(t) * f15bp4, r);
-        }
-        return r;
+        const T t = seven * lane_log(x) - x + lane_log(s);
+        return where_or_per_lane(t < epngln, valinf,
+                                 [](double v) { return valinf - std::exp(v) * f15bp4; }, t);
     }
 };
 
