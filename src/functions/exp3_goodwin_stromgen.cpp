@@ -258,12 +258,12 @@ struct Stromgen {
         return s;
     }
     // The limit minus the tail, formed as the exponential of one logarithm
-    // T, so that neither x^7 nor e^(-x) overflows or underflows on its own;
-    // below epngln the tail is below the rounding of the limit, and its
-    // exponential is not formed.
+    // T = 7 ln x - x + ln S (from log_s = ln S), so that neither x^7 nor
+    // e^(-x) overflows or underflows on its own; below epngln the tail is
+    // below the rounding of the limit, and its exponential is not formed.
     template <class T>
-    static T tail(T x, T s) {
-        const T t = seven * lane_log(x) - x + lane_log(s);
+    static T tail(T x, T log_s) {
+        const T t = seven * lane_log(x) - x + log_s;
         return where_or_per_lane(t < epngln, valinf,
                                  [](double v) { return valinf - std::exp(v) * f15bp4; }, t);
     }
@@ -302,10 +302,10 @@ struct SeriesKernel {
 };
 
 // The array kernel of stromgen: 0 leading term, 1 to 3 Chebyshev series (by
-// recurrence), 4 to 6 tail sum, 7 limit minus the tail with S = 1; NaN,
-// x < 0 and +inf go to the scalar function. The tail sum is split at
-// x = 8 and 37 (11 to 5, 5 to 2 and 1 terms) so that the lanes of a vector
-// run similar counts.
+// recurrence), 4 to 6 tail sum, 7 limit minus the tail with S = 1 (ln S =
+// 0); NaN, x < 0 and +inf go to the scalar function. The tail sum is split
+// at x = 8 and 37 (11 to 5, 5 to 2 and 1 terms) so that the lanes of a
+// vector run similar counts.
 struct StromgenKernel {
     using R = Stromgen;
     static constexpr int kScalar = 8;
@@ -329,9 +329,9 @@ struct StromgenKernel {
         } else if constexpr (C < 4) {
             return R::chebyshev(x);
         } else if constexpr (C < 7) {
-            return R::tail(x, R::tail_sum(x));
+            return R::tail(x, lane_log(R::tail_sum(x)));
         } else {
-            return R::tail(x, Lanes(1.0));
+            return R::tail(x, Lanes(0.0));
         }
     }
     static double scalar(double x) { return stromgen(x); }
@@ -412,10 +412,11 @@ double stromgen(double x) {
     if (x == HUGE_VAL) {
         return R::valinf;
     }
+    // Beyond xhigh S = 1, and ln S = 0 exactly.
     if (x > R::xhigh) {
-        return R::tail(x, 1.0);
+        return R::tail(x, 0.0);
     }
-    return R::tail(x, R::tail_sum(x));
+    return R::tail(x, ranges::lane_log(R::tail_sum(x)));
 }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(exp3_int)
