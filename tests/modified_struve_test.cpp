@@ -1,8 +1,12 @@
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "morvax7/failure.hpp"
 #include "morvax7/morvax7.hpp"
 #include "support.hpp"
 
@@ -220,6 +224,53 @@ TEST(ModifiedStruve, IMinusLTakeTheirLimitAboveXhigh) {
     }
     EXPECT_TRUE(same_bits(i0ml0(HUGE_VAL), 0.0));
     EXPECT_EQ(i1ml1(HUGE_VAL), twobpi);
+}
+
+// The array forms take I - (I - L) in vectors only up to a bound safely
+// below the overflow of B; from there to past the overflow, where the scalar
+// functions report, they give the scalar values and the same reports in the
+// same order (on the target the machine dispatches to).
+TEST(ModifiedStruve, ArrayFormsAroundTheOverflow) {
+    std::vector<double> args;
+    for (double x = 700.0; x <= 720.0; x += 0.125) {
+        args.push_back(x);
+        args.push_back(-x);
+    }
+    // The largest arguments of the accuracy data: the last ones without overflow.
+    for (const double edge : {713.986908468896, 713.9876097434701}) {
+        for (int k = -40; k <= 40; ++k) {
+            args.push_back(ulps_away(edge, k));
+            args.push_back(-ulps_away(edge, k));
+        }
+    }
+    using Scalar = double (*)(double);
+    using Array = void (*)(const double*, double*, std::size_t);
+    const auto reported = [](const morvax7_failure* f, void* context) {
+        static_cast<std::vector<double>*>(context)->push_back(f->argument);
+    };
+    for (const auto& [name, scalar, array] :
+         {std::tuple{"struve_l0", static_cast<Scalar>(struve_l0), static_cast<Array>(struve_l0)},
+          std::tuple{"struve_l1", static_cast<Scalar>(struve_l1), static_cast<Array>(struve_l1)}}) {
+        std::vector<double> expected;
+        std::vector<double> expected_reports;
+        {
+            const ScopedFailureHandler handler(reported, &expected_reports);
+            for (const double x : args) {
+                expected.push_back(scalar(x));
+            }
+        }
+        std::vector<double> y(args.size());
+        std::vector<double> reports;
+        {
+            const ScopedFailureHandler handler(reported, &reports);
+            array(args.data(), y.data(), args.size());
+        }
+        ASSERT_FALSE(expected_reports.empty()) << name;
+        EXPECT_EQ(reports, expected_reports) << name;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            EXPECT_TRUE(same_bits(y[i], expected[i])) << name << "(" << args[i] << ")";
+        }
+    }
 }
 
 // Each function's own NaN outcome, for either sign of NaN.

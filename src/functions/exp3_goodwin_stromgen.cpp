@@ -1,10 +1,25 @@
 // The exponential integral of exp(-t^3), the Goodwin-Staton integral and the
 // Stromgren integral.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Exp3, Goodwin and Stromgen below; the scalar functions take the ranges in
+// turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/exp3_goodwin_stromgen.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_EXP3_GOODWIN_STROMGEN_DATA
+#define MORVAX7_EXP3_GOODWIN_STROMGEN_DATA
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/exp3_goodwin_stromgen.hpp"
@@ -86,85 +101,300 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-double exp3_int(double x) {
-    constexpr double xlow = 7.62939e-06;
-    constexpr double xupper = 3.3243018;
-    constexpr double funinf = 0.8929795115692493;
-    constexpr double sixten = 16.0;
+}  // namespace morvax7
 
-    // A NaN fails every test below and would end as the limit.
-    if (std::isnan(x)) {
-        return nan;
-    }
-    if (x < 0.0) {
-        detail::failure_report("EXP3_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
+#endif  // MORVAX7_EXP3_GOODWIN_STROMGEN_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The exponential integral of exp(-t^3): its constants and its ranges.
+struct Exp3 {
+    static constexpr double xlow = 7.62939e-06;
+    static constexpr double xcheb = 2.0;
+    static constexpr double xhigh = 3.3243018;
+    static constexpr double funinf = 0.8929795115692493;
+    static constexpr double sixten = 16.0;
+
+    template <class T>
+    static auto rejected(T x) {
+        return x < 0.0;
     }
     // x - x^4/4 is x to rounding.
-    if (x < xlow) {
+    template <class T>
+    static T leading(T x) {
         return x;
     }
-    if (x <= 2.0) {
-        const double t = x * x * x * 0.25 - 1.0;
-        return detail::cheval(22, aexp3, t) * x;
+    template <class T>
+    static T chebyshev_t(T x) {
+        return x * x * x * 0.25 - 1.0;
     }
-    // The limit minus the asymptotic tail exp(-x^3)/(3x^2) times its
-    // slowly varying factor; beyond xupper the tail is below 2^-53.
-    if (x <= xupper) {
-        const double x2 = x * x;
-        const double x3 = x * x2;
-        const double t = sixten / x3 - 1.0;
-        const double c = detail::cheval(20, aexp3a, t);
-        return funinf - c * std::exp(-x3) * (1.0 / (x2 * 3.0));
+    template <class T>
+    static T chebyshev(T x) {
+        return cheval(22, aexp3, chebyshev_t(x)) * x;
     }
-    return funinf;
-}
+    template <class T>
+    static T cube(T x) {
+        return x * (x * x);
+    }
+    template <class T>
+    static T asymptotic_t(T x) {
+        return sixten / cube(x) - 1.0;
+    }
+    // The limit minus the asymptotic tail exp(-x^3)/(3x^2) times its slowly
+    // varying factor; beyond xhigh the tail is below 2^-53.
+    template <class T>
+    static T asymptotic(T x) {
+        const T c = cheval(20, aexp3a, asymptotic_t(x));
+        return funinf - c * lane_exp(-cube(x)) * (1.0 / (x * x * 3.0));
+    }
+    template <class T>
+    static T limit(T /*x*/) {
+        return funinf;
+    }
+};
 
-double goodwin(double x) {
-    constexpr double xlow = 1.11022303e-16;
-    constexpr double xhigh = 1.80144e+16;
-    constexpr double gamby2 = 0.28860783245076643;
-    constexpr double rtpib2 = 0.886226925452758;
+// The Goodwin-Staton integral: its constants and its ranges.
+struct Goodwin {
+    static constexpr double xlow = 1.11022303e-16;
+    static constexpr double xcheb = 2.0;
+    static constexpr double xhigh = 1.80144e+16;
+    static constexpr double gamby2 = 0.28860783245076643;
+    static constexpr double rtpib2 = 0.886226925452758;
 
-    if (x <= 0.0) {
-        detail::failure_report("GOODWIN", MORVAX7_FATAL, "  Argument X <= 0.", x);
-        return 0.0;
+    template <class T>
+    static auto rejected(T x) {
+        return x <= 0.0;
     }
     // -gamma/2 - ln x + O(x): the O(x) term is below the rounding here.
-    if (x < xlow) {
-        return -gamby2 - std::log(x);
+    template <class T>
+    static T leading(T x) {
+        return -gamby2 - lane_log(x);
+    }
+    template <class T>
+    static T chebyshev_t(T x) {
+        return x - 1.0;
     }
     // The logarithmic singularity is taken out of the series and added back
     // in closed form.
-    if (x <= 2.0) {
-        const double t = x - 1.0;
-        const double c = detail::cheval(26, agost, t);
-        return c - std::exp(-(x * x)) * std::log(x);
+    template <class T>
+    static T chebyshev(T x) {
+        const T c = cheval(26, agost, chebyshev_t(x));
+        return c - lane_exp(-(x * x)) * lane_log(x);
+    }
+    template <class T>
+    static T asymptotic_t(T x) {
+        return (6.0 - x) / (x + 2.0);
     }
     // The series multiplies the leading asymptotic term (sqrt(pi)/2)/x; its
-    // correction is below 2^-54 beyond xhigh. A NaN ends here as NaN.
-    if (x <= xhigh) {
-        const double f = rtpib2 / x;
-        const double t = (6.0 - x) / (x + 2.0);
-        return detail::cheval(20, agosta, t) * f;
+    // correction is below 2^-54 beyond xhigh.
+    template <class T>
+    static T asymptotic(T x) {
+        return cheval(20, agosta, asymptotic_t(x)) * limit(x);
     }
-    return rtpib2 / x;
+    template <class T>
+    static T limit(T x) {
+        return rtpib2 / x;
+    }
+};
+
+// The Stromgren integral: its constants and its ranges.
+struct Stromgen {
+    static constexpr double xlow0 = 7.80293e-62;
+    static constexpr double xlow1 = 2.22045e-16;
+    static constexpr double xcheb = 4.0;
+    static constexpr double pi4b3 = 129.8787880453366;
+    static constexpr double f15bp4 = 0.03849743345506626;
+    static constexpr double xhigh = 3.1525197e+16;
+    static constexpr double epsln = -36.0436534;
+    static constexpr double one5ln = 0.4055;
+    static constexpr double seven = 7.0;
+    static constexpr double epngln = -36.7368006;
+    static constexpr double valinf = 196.5195692086899;
+
+    // x^5/(4 pi^4/3); below xlow0 it would fall below the smallest normal
+    // double, and is 0.
+    template <class T>
+    static T leading(T x) {
+        const T x2 = x * x;
+        return where(x < xlow0, 0.0, x * x2 * x2 / pi4b3);
+    }
+    template <class T>
+    static T chebyshev_t(T x) {
+        return x * 0.5 - 1.0;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        const T x2 = x * x;
+        const T x3 = x * x2;
+        return cheval(23, astrom, chebyshev_t(x)) * (x2 * x3) * f15bp4;
+    }
+    // The tail beyond x is (15/(4 pi^4)) x^7 e^(-x) S, with
+    // S = sum over k >= 1 of e^(-(k-1)x) (k+1)/2 P_7(1/(kx)) and
+    // P_7(y) = sum over i = 0..7 of 7!/(7-i)! y^i. The sum is cut after m
+    // terms, where 1.5^m e^(-m*x) is below about 2^-52, and formed smallest
+    // term first by Horner's scheme in q = e^(-x); it is taken as 1 beyond
+    // xhigh, where the corrections 7/x, ... are below 2^-52.
+    //
+    // S for 4 < x <= xhigh, where the quotient below is positive and below
+    // 10.1: m = trunc(quotient) + 1 counts down in k, each lane its own m.
+    template <class T>
+    static T tail_sum(T x) {
+        T k = truncate(epsln / (one5ln - x)) + 1.0;
+        // e^-x, formed only where there is more than one term.
+        const T q = where_or_per_lane(k <= 1.0, 1.0, [](double v) { return std::exp(v); }, -x);
+        T s = 0.0;
+        for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
+            const T y = 1.0 / (k * x);
+            T p = 1.0;
+            T j = 1.0;
+            for (std::int32_t step = 0; step < 7; ++step) {
+                p = (p * j) * y + 1.0;
+                j = j + 1.0;
+            }
+            p = p * (k + 1.0) * 0.5;
+            s = where(active, s * q + p, s);
+            k = k - 1.0;
+        }
+        return s;
+    }
+    // The limit minus the tail, formed as the exponential of one logarithm
+    // T = 7 ln x - x + ln S (from log_s = ln S), so that neither x^7 nor
+    // e^(-x) overflows or underflows on its own; below epngln the tail is
+    // below the rounding of the limit, and its exponential is not formed.
+    template <class T>
+    static T tail(T x, T log_s) {
+        const T t = seven * lane_log(x) - x + log_s;
+        return where_or_per_lane(t < epngln, valinf,
+                                 [](double v) { return valinf - std::exp(v) * f15bp4; }, t);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of exp3_int and goodwin (R Exp3 or Goodwin, F the
+// scalar function): 0 leading terms, 1 to 3 Chebyshev series, 4 to 6
+// asymptotic form (both by recurrence), 7 limit; NaN and rejected arguments
+// go to the scalar function.
+template <class R, double (*F)(double)>
+struct SeriesKernel {
+    static constexpr int kScalar = 8;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x > R::xhigh, 7.0, c);
+        c = where(x <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(x)), c);
+        c = where(x <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(x)), c);
+        c = where(x < R::xlow, 0.0, c);
+        return where(R::rejected(x), kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(x);
+        } else if constexpr (C < 7) {
+            return R::asymptotic(x);
+        } else {
+            return R::limit(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+// The array kernel of stromgen: 0 leading term, 1 to 3 Chebyshev series (by
+// recurrence), 4 to 6 tail sum, 7 limit minus the tail with S = 1 (ln S =
+// 0); NaN, x < 0 and +inf go to the scalar function. The tail sum is split
+// at x = 8 and 37 (11 to 5, 5 to 2 and 1 terms) so that the lanes of a
+// vector run similar counts.
+struct StromgenKernel {
+    using R = Stromgen;
+    static constexpr int kScalar = 8;
+    static constexpr double tail_split_low = 8.0;
+    static constexpr double tail_split_high = 37.0;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x < HUGE_VAL, 7.0, c);
+        c = where(x <= R::xhigh, 6.0, c);
+        c = where(x <= tail_split_high, 5.0, c);
+        c = where(x <= tail_split_low, 4.0, c);
+        c = where(x <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(x)), c);
+        c = where(x < R::xlow1, 0.0, c);
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(x);
+        } else if constexpr (C < 7) {
+            return R::tail(x, lane_log(R::tail_sum(x)));
+        } else {
+            return R::tail(x, Lanes(0.0));
+        }
+    }
+    static double scalar(double x) { return stromgen(x); }
+};
+
+void exp3_int_array(const double* x, double* y, std::size_t n) {
+    array_form<SeriesKernel<Exp3, exp3_int>>(x, y, n);
+}
+void goodwin_array(const double* x, double* y, std::size_t n) {
+    array_form<SeriesKernel<Goodwin, goodwin>>(x, y, n);
+}
+void stromgen_array(const double* x, double* y, std::size_t n) {
+    array_form<StromgenKernel>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+namespace {
+
+// exp3_int or goodwin by range (R Exp3 or Goodwin, name and reason as the
+// report writes them).
+template <class R>
+double series_then_asymptotic(double x, const char* name, const char* reason) {
+    if (R::rejected(x)) {
+        detail::failure_report(name, MORVAX7_FATAL, reason, x);
+        return 0.0;
+    }
+    if (x < R::xlow) {
+        return R::leading(x);
+    }
+    if (x <= R::xcheb) {
+        return R::chebyshev(x);
+    }
+    if (x <= R::xhigh) {
+        return R::asymptotic(x);
+    }
+    return R::limit(x);
+}
+
+}  // namespace
+
+double exp3_int(double x) {
+    // A NaN fails every test of the ranges and would end as the limit.
+    if (std::isnan(x)) {
+        return nan;
+    }
+    return series_then_asymptotic<ranges::Exp3>(x, "EXP3_INT", "  Argument X < 0.");
+}
+
+// A NaN fails every test of the ranges and ends as NaN in the last one.
+double goodwin(double x) {
+    return series_then_asymptotic<ranges::Goodwin>(x, "GOODWIN", "  Argument X <= 0.");
 }
 
 double stromgen(double x) {
-    constexpr double xlow0 = 7.80293e-62;
-    constexpr double xlow1 = 2.22045e-16;
-    constexpr double pi4b3 = 129.8787880453366;
-    constexpr double f15bp4 = 0.03849743345506626;
-    constexpr double xhigh = 3.1525197e+16;
-    constexpr double epsln = -36.0436534;
-    constexpr double one5ln = 0.4055;
-    constexpr double seven = 7.0;
-    constexpr double epngln = -36.7368006;
-    constexpr double valinf = 196.5195692086899;
-
-    // A NaN fails every test below and would reach the term count, a
-    // conversion of NaN to an integer.
+    using R = ranges::Stromgen;
+    // A NaN fails every test below and would reach the term count.
     if (std::isnan(x)) {
         return nan;
     }
@@ -172,65 +402,26 @@ double stromgen(double x) {
         detail::failure_report("STROMGEN", MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    // x^5/(4 pi^4/3) would fall below the smallest normal double.
-    if (x < xlow0) {
-        return 0.0;
+    if (x < R::xlow1) {
+        return R::leading(x);
     }
-    if (x < xlow1) {
-        const double x2 = x * x;
-        return x * x2 * x2 / pi4b3;
-    }
-    if (x <= 4.0) {
-        const double t = x * 0.5 - 1.0;
-        const double x2 = x * x;
-        const double x3 = x * x2;
-        return detail::cheval(23, astrom, t) * (x2 * x3) * f15bp4;
+    if (x <= R::xcheb) {
+        return R::chebyshev(x);
     }
     // 7 ln x - x would be inf - inf; the tail vanishes and the limit remains.
     if (x == HUGE_VAL) {
-        return valinf;
+        return R::valinf;
     }
-    // The tail beyond x is (15/(4 pi^4)) x^7 e^(-x) S, with
-    // S = sum over k >= 1 of e^(-(k-1)x) (k+1)/2 P_7(1/(kx)) and
-    // P_7(y) = sum over i = 0..7 of 7!/(7-i)! y^i. The sum is cut after m
-    // terms, where 1.5^m e^(-m*x) is below about 2^-52, and formed smallest
-    // term first by Horner's scheme in q = e^(-x); it is taken as 1 where the
-    // corrections 7/x, ... are below 2^-52. The tail is the exponential of
-    // one logarithm T, so that neither x^7 nor e^(-x) overflows or
-    // underflows on its own.
-    double s;
-    if (x > xhigh) {
-        s = 1.0;
-    } else {
-        // 4 < x <= xhigh here: the quotient is positive and below 10.1.
-        const auto m = static_cast<std::int32_t>(epsln / (one5ln - x)) + 1;
-        double q;
-        if (m > 1) {
-            q = std::exp(-x);
-        } else {
-            q = 1.0;
-        }
-        double k = static_cast<double>(m);
-        s = 0.0;
-        for (std::int32_t term = 0; term < m; ++term) {
-            const double y = 1.0 / (k * x);
-            double p = 1.0;
-            double j = 1.0;
-            for (std::int32_t step = 0; step < 7; ++step) {
-                p = (p * j) * y + 1.0;
-                j = j + 1.0;
-            }
-            p = p * (k + 1.0) * 0.5;
-            s = s * q + p;
-            k = k - 1.0;
-        }
+    // Beyond xhigh S = 1, and ln S = 0 exactly.
+    if (x > R::xhigh) {
+        return R::tail(x, 0.0);
     }
-    const double t = seven * std::log(x) - x + std::log(s);
-    if (t < epngln) {
-        return valinf;
-    }
-    return valinf - std::exp(t) * f15bp4;
+    return R::tail(x, ranges::lane_log(R::tail_sum(x)));
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(exp3_int)
+MORVAX7_DISPATCHED_ARRAY_FORM(goodwin)
+MORVAX7_DISPATCHED_ARRAY_FORM(stromgen)
 
 void exp3_int_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double x_vec[20] = {
@@ -289,9 +480,5 @@ void stromgen_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(exp3_int)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(goodwin)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(stromgen)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

@@ -1,9 +1,24 @@
 // Modified Struve functions L0 and L1, and the differences I0 - L0 and
 // I1 - L1 from the modified Bessel functions of the first kind.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// StruveL0, StruveL1, I0ml0 and I1ml1 below; the scalar functions take the
+// ranges in turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/modified_struve.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_MODIFIED_STRUVE_DATA
+#define MORVAX7_MODIFIED_STRUVE_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/modified_struve.hpp"
@@ -37,7 +52,8 @@ constexpr double arl0as[16] = {
     1.1e-19,
 };
 
-// Chebyshev coefficients of (I0(x) - L0(x)) * x/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288).
+// Chebyshev coefficients of (I0(x) - L0(x)) * x/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288)
+// (for L0 and for I0 - L0).
 constexpr double ai0ml0[24] = {
     2.0032651024116066, 0.0019520685157649207, 0.0003823952356990833,
     7.534280817054436e-05, 1.495957655897078e-05, 2.99940531210557e-06,
@@ -72,7 +88,8 @@ constexpr double arl1as[17] = {
     2.3e-19, 5e-20,
 };
 
-// Chebyshev coefficients of (I1(x) - L1(x))/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288).
+// Chebyshev coefficients of (I1(x) - L1(x))/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288)
+// (for L1 and for I1 - L1).
 constexpr double ai1ml1[26] = {
     1.9967936189678914, -0.0019066326140968614, -0.0003609462241017448,
     -6.84184730459982e-05, -1.299008228509426e-05, -2.47152188705765e-06,
@@ -97,18 +114,6 @@ constexpr double ai0l0[24] = {
     1.832e-17, -1e-19, -1.1e-19,
 };
 
-// Chebyshev coefficients of (I0(x) - L0(x)) * x/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288).
-constexpr double ai0l0a[24] = {
-    2.0032651024116066, 0.0019520685157649207, 0.0003823952356990833,
-    7.534280817054436e-05, 1.495957655897078e-05, 2.99940531210557e-06,
-    6.0769604822459e-07, 1.2399495544506e-07, 2.523262552649e-08,
-    5.04634857332e-09, 9.791323623e-10, 1.8389115241e-10,
-    3.376309278e-11, 6.11179703e-12, 1.08472972e-12,
-    1.8861271e-13, 3.280345e-14, 5.65647e-15,
-    9.33e-16, 1.5881e-16, 2.791e-17,
-    3.89e-18, 7e-19, 1.6e-19,
-};
-
 // Chebyshev coefficients of (I1(x) - L1(x)) / (x/2) on 0 < x <= 16, in t = (6x - 40)/(x + 40).
 constexpr double ai1l1[24] = {
     0.6753636906235058, -0.38134971097266557, 0.17452170775133943,
@@ -119,19 +124,6 @@ constexpr double ai1l1[24] = {
     6.47967659e-12, -5.411329e-13, -3.08311e-15,
     3.05638e-15, -9.717e-17, -1.422e-17,
     8.4e-19, 7e-20, -1e-20,
-};
-
-// Chebyshev coefficients of (I1(x) - L1(x))/(2/pi) for x > 16, in t = (800 - x*x)/(x*x + 288).
-constexpr double ai1l1a[26] = {
-    1.9967936189678914, -0.0019066326140968614, -0.0003609462241017448,
-    -6.84184730459982e-05, -1.299008228509426e-05, -2.47152188705765e-06,
-    -4.7147839691972e-07, -9.020819982592e-08, -1.730458637504e-08,
-    -3.32323670159e-09, -6.3736421735e-10, -1.2180239756e-10,
-    -2.317346832e-11, -4.39068833e-12, -8.284711e-13,
-    -1.5562249e-13, -2.913112e-14, -5.43965e-15,
-    -1.01177e-15, -1.8767e-16, -3.484e-17,
-    -6.43e-18, -1.18e-18, -2.2e-19,
-    -4e-20, -1e-20,
 };
 
 // The reference tables of L0 and L1 share their arguments.
@@ -150,160 +142,347 @@ constexpr double difference_x_vec[20] = {
     40.0, 50.0, 75.0, 100.0, 125.0,
 };
 
+// Constants common to several of the four: the series ranges end at sixten,
+// the Chebyshev variables take twent4, forty, atehun and two88.
+constexpr double sixten = 16.0;
+constexpr double twent4 = 24.0;
+constexpr double forty = 40.0;
+constexpr double atehun = 800.0;
+constexpr double two88 = 288.0;
+constexpr double twobpi = 0.6366197723675814;
+constexpr double lnr2pi = 0.9189385332046728;
+constexpr double xmax = 1.797693e+308;
+
+// The asymptotic series of I0 - L0 and I1 - L1 are 1 to double precision
+// from xhigh on.
+constexpr double xhigh = 1898125300.0;
+
+// Up to xvector both series of the asymptotic range of L0 and L1 apply, and
+// B = v + (ln c1 - ln sqrt(2 pi) - ln(v)/2) < v stays below ln(xmax) =
+// 709.78 (c1, the ratio of I to its leading asymptotic term, is within 3%
+// of 1 from v = 16 on): the array kernels run that range in vectors below
+// it, where no argument is reported.
+constexpr double xvector = 709.0;
+
 }  // namespace
 
-double struve_l0(double x) {
-    constexpr double xlow = 4.4703484e-08;
-    constexpr double sixten = 16.0;
-    constexpr double twent4 = 24.0;
-    constexpr double twent8 = 28.0;
-    constexpr double xhigh2 = 2.5220158e+17;
-    constexpr double xhigh1 = 519823030.0;
-    constexpr double atehun = 800.0;
-    constexpr double two88 = 288.0;
-    constexpr double lnr2pi = 0.9189385332046728;
-    constexpr double twobpi = 0.6366197723675814;
-    constexpr double xmax = 1.797693e+308;
+}  // namespace morvax7
 
-    // L0 is odd: work on v = |x| and give the result the sign of x. The test
-    // is x < 0, so -0.0 and NaN keep the sign +1.
-    double s = 1.0;
-    double v = x;
-    if (x < 0.0) {
-        s = -1.0;
-        v = -x;
-    }
-    if (v < xlow) {
-        return s * (twobpi * v);
-    }
-    if (v <= sixten) {
-        const double t = (4.0 * v - twent4) / (v + twent4);
-        return s * (std::exp(v) * (detail::cheval(25, arl0, t) * (v * twobpi)));
-    }
-    // L0 = I0 - (I0 - L0). I0 is formed as the exponential of its logarithm
-    // so that overflow is seen in B before it happens; far out both series
-    // are at their limit 1.
-    double c1 = 1.0;
-    if (v <= xhigh2) {
-        c1 = detail::cheval(14, arl0as, (v - twent8) / (4.0 - v));
-    }
-    double c2 = 1.0;
-    if (v <= xhigh1) {
-        c2 = detail::cheval(21, ai0ml0, (atehun - v * v) / (v * v + two88));
-    }
-    const double b = v + ((std::log(c1) - lnr2pi) - 0.5 * std::log(v));
-    // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
-    // reported too.
-    if (!(b <= std::log(xmax))) {
-        detail::failure_report("STRUVE_L0", MORVAX7_FATAL,
-                               "  Argument would cause overflow.", x);
-        return s * xmax;
-    }
-    return s * (std::exp(b) - c2 * twobpi / v);
+#endif  // MORVAX7_MODIFIED_STRUVE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+namespace {
+
+// The Chebyshev variable of the series of L0 and L1 on 0 < v <= 16.
+template <class T>
+inline T struve_series_t(T v) {
+    return (4.0 * v - twent4) / (v + twent4);
 }
 
-double struve_l1(double x) {
-    constexpr double xlow2 = 3.3354714e-154;
-    constexpr double xlow1 = 5.7711949e-08;
-    constexpr double twent4 = 24.0;
-    constexpr double thirty = 30.0;
-    constexpr double xhigh2 = 2.7021597e+17;
-    constexpr double xhigh1 = 519823025.0;
-    constexpr double atehun = 800.0;
-    constexpr double two88 = 288.0;
-    constexpr double pi3by2 = 4.71238898038469;
-    constexpr double lnr2pi = 0.9189385332046728;
-    constexpr double twobpi = 0.6366197723675814;
-    constexpr double xmax = 1.797693e+308;
-
-    // L1 is even. Up to xlow2 the leading term v*v/pi3by2 would be subnormal;
-    // the test is "not >" so that a NaN argument also gives 0.
-    const double v = std::fabs(x);
-    if (!(v > xlow2)) {
-        return 0.0;
-    }
-    if (v < xlow1) {
-        return v * v / pi3by2;
-    }
-    if (v <= 16.0) {
-        const double t = (4.0 * v - twent4) / (v + twent4);
-        return std::exp(v) * (detail::cheval(24, arl1, t) * (v * v)) * (1.0 / pi3by2);
-    }
-    // L1 = I1 - (I1 - L1), with I1 formed as the exponential of its logarithm
-    // so that overflow is seen in B before it happens.
-    double c1 = 1.0;
-    if (v <= xhigh2) {
-        c1 = detail::cheval(13, arl1as, (v - thirty) / (2.0 - v));
-    }
-    double c2 = 1.0;
-    if (v <= xhigh1) {
-        c2 = detail::cheval(22, ai1ml1, (atehun - v * v) / (v * v + two88));
-    }
-    const double b = v + ((std::log(c1) - lnr2pi) - 0.5 * std::log(v));
-    // An infinite x gives B = inf - inf, a NaN, which fails this test too.
-    if (!(b <= std::log(xmax))) {
-        detail::failure_report("STRUVE_L1", MORVAX7_FATAL,
-                               "  Argument would cause overflow.", x);
-        return xmax;
-    }
-    return std::exp(b) - c2 * twobpi;
+// The Chebyshev variables of the series of I0 - L0 and I1 - L1, on
+// 0 < x <= 16 and beyond.
+template <class T>
+inline T difference_series_t(T x) {
+    return (6.0 * x - forty) / (x + forty);
+}
+template <class T>
+inline T difference_asymptotic_t(T x) {
+    return (atehun - x * x) / (x * x + two88);
 }
 
-double i0ml0(double x) {
-    constexpr double xlow = 1.11022303e-16;
-    constexpr double sixten = 16.0;
-    constexpr double forty = 40.0;
-    constexpr double xhigh = 1898125300.0;
-    constexpr double atehun = 800.0;
-    constexpr double two88 = 288.0;
-    constexpr double twobpi = 0.6366197723675814;
+// B = ln I(v) for v > 16, from the series c1 of I(v) * sqrt(2 pi v) * e^-v.
+template <class T>
+inline T log_bessel_i(T v, T c1) {
+    return v + ((lane_log(c1) - lnr2pi) - 0.5 * lane_log(v));
+}
 
-    if (x < 0.0) {
-        detail::failure_report("I0ML0", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
+}  // namespace
+
+// L0: its constants and its ranges. L0 is odd: the ranges run on v = |x|,
+// taken as x < 0 ? -x : x, and the sign of x is given to their result; the
+// test is x < 0, so -0.0 and NaN keep the sign +1.
+struct StruveL0 {
+    static constexpr double xlow = 4.4703484e-08;
+    static constexpr double twent8 = 28.0;
+    static constexpr double xhigh2 = 2.5220158e+17;
+    static constexpr double xhigh1 = 519823030.0;
+
+    template <class T>
+    static T magnitude(T x) {
+        return odd_magnitude(x);
     }
-    if (x < xlow) {
+    template <class T, class F>
+    static T by_magnitude(T x, F f) {
+        return odd_function(x, f);
+    }
+    template <class T>
+    static T leading(T v) {
+        return twobpi * v;
+    }
+    template <class T>
+    static T series(T v) {
+        return lane_exp(v) * (cheval(25, arl0, struve_series_t(v)) * (v * twobpi));
+    }
+    // For v > 16: L0 = I0 - (I0 - L0), from B = ln I0 and the series c2 of
+    // I0 - L0.
+    template <class T>
+    static T i_series(T v) {
+        return cheval(14, arl0as, (v - twent8) / (4.0 - v));
+    }
+    template <class T>
+    static T difference_series(T v) {
+        return cheval(21, ai0ml0, difference_asymptotic_t(v));
+    }
+    template <class T>
+    static T from_log(T v, T b, T c2) {
+        return lane_exp(b) - c2 * twobpi / v;
+    }
+};
+
+// L1: its constants and its ranges. L1 is even: the ranges run on v = |x|.
+struct StruveL1 {
+    static constexpr double xlow2 = 3.3354714e-154;
+    static constexpr double xlow = 5.7711949e-08;
+    static constexpr double thirty = 30.0;
+    static constexpr double xhigh2 = 2.7021597e+17;
+    static constexpr double xhigh1 = 519823025.0;
+    static constexpr double pi3by2 = 4.71238898038469;
+
+    template <class T>
+    static T magnitude(T x) {
+        return absolute(x);
+    }
+    template <class T, class F>
+    static T by_magnitude(T x, F f) {
+        return f(absolute(x));
+    }
+    // Up to xlow2 the leading term v*v/pi3by2 would be subnormal: 0 there.
+    template <class T>
+    static T leading(T v) {
+        return where(v > xlow2, v * v / pi3by2, 0.0);
+    }
+    template <class T>
+    static T series(T v) {
+        return lane_exp(v) * (cheval(24, arl1, struve_series_t(v)) * (v * v)) * (1.0 / pi3by2);
+    }
+    // For v > 16: L1 = I1 - (I1 - L1), from B = ln I1 and the series c2 of
+    // I1 - L1.
+    template <class T>
+    static T i_series(T v) {
+        return cheval(13, arl1as, (v - thirty) / (2.0 - v));
+    }
+    template <class T>
+    static T difference_series(T v) {
+        return cheval(22, ai1ml1, difference_asymptotic_t(v));
+    }
+    template <class T>
+    static T from_log(T /*v*/, T b, T c2) {
+        return lane_exp(b) - c2 * twobpi;
+    }
+};
+
+// I0 - L0: its constants and its ranges.
+struct I0ml0 {
+    static constexpr double xlow = 1.11022303e-16;
+
+    template <class T>
+    static T leading(T /*x*/) {
         return 1.0;
     }
-    if (x <= sixten) {
-        const double t = (6.0 * x - forty) / (x + forty);
-        return detail::cheval(21, ai0l0, t);
+    template <class T>
+    static T series(T x) {
+        return cheval(21, ai0l0, difference_series_t(x));
     }
-    if (x <= xhigh) {
-        const double t = (atehun - x * x) / (x * x + two88);
-        return detail::cheval(21, ai0l0a, t) * twobpi * (1.0 / x);
+    template <class T>
+    static T asymptotic(T x) {
+        return StruveL0::difference_series(x) * twobpi * (1.0 / x);
     }
-    // The series is 1 to double precision from xhigh on; a NaN x ends here.
-    return twobpi / x;
-}
+    template <class T>
+    static T limit(T x) {
+        return twobpi / x;
+    }
+};
 
-double i1ml1(double x) {
-    constexpr double xlow = 2.22044605e-16;
-    constexpr double sixten = 16.0;
-    constexpr double forty = 40.0;
-    constexpr double xhigh = 1898125300.0;
-    constexpr double atehun = 800.0;
-    constexpr double two88 = 288.0;
-    constexpr double twobpi = 0.6366197723675814;
+// I1 - L1: its constants and its ranges.
+struct I1ml1 {
+    static constexpr double xlow = 2.22044605e-16;
 
-    if (x < 0.0) {
-        detail::failure_report("I1ML1", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
+    template <class T>
+    static T leading(T x) {
         return 0.5 * x;
     }
+    template <class T>
+    static T series(T x) {
+        return cheval(20, ai1l1, difference_series_t(x)) * x * 0.5;
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        return StruveL1::difference_series(x) * twobpi;
+    }
+    template <class T>
+    static T limit(T /*x*/) {
+        return twobpi;
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of L0 and L1 (R StruveL0 or StruveL1, F the scalar
+// function), one class per range of v = |x|: 0 leading term, 1 to 3 series
+// (by recurrence), 4 I - (I - L) up to xvector; NaN and larger v go to the
+// scalar function.
+template <class R, double (*F)(double)>
+struct ModifiedStruveKernel {
+    static constexpr int kScalar = 5;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = R::magnitude(x);
+        Lanes c = kScalar;
+        c = where(v <= xvector, 4.0, c);
+        c = where(v <= sixten, 1.0 + cheval_branch(struve_series_t(v)), c);
+        return where(v < R::xlow, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::by_magnitude(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return R::leading(v);
+            } else if constexpr (C < 4) {
+                return R::series(v);
+            } else {
+                return R::from_log(v, log_bessel_i(v, R::i_series(v)), R::difference_series(v));
+            }
+        });
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+// The array kernel of I0 - L0 and I1 - L1 (R I0ml0 or I1ml1, F the scalar
+// function): 0 leading term, 1 to 3 series, 4 to 6 asymptotic series (both
+// by recurrence), 7 limit; NaN and x < 0 go to the scalar function.
+template <class R, double (*F)(double)>
+struct DifferenceKernel {
+    static constexpr int kScalar = 8;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x > xhigh, 7.0, c);
+        c = where(x <= xhigh, 4.0 + cheval_branch(difference_asymptotic_t(x)), c);
+        c = where(x <= sixten, 1.0 + cheval_branch(difference_series_t(x)), c);
+        c = where(x < R::xlow, 0.0, c);
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::series(x);
+        } else if constexpr (C < 7) {
+            return R::asymptotic(x);
+        } else {
+            return R::limit(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+void struve_l0_array(const double* x, double* y, std::size_t n) {
+    array_form<ModifiedStruveKernel<StruveL0, struve_l0>>(x, y, n);
+}
+void struve_l1_array(const double* x, double* y, std::size_t n) {
+    array_form<ModifiedStruveKernel<StruveL1, struve_l1>>(x, y, n);
+}
+void i0ml0_array(const double* x, double* y, std::size_t n) {
+    array_form<DifferenceKernel<I0ml0, i0ml0>>(x, y, n);
+}
+void i1ml1_array(const double* x, double* y, std::size_t n) {
+    array_form<DifferenceKernel<I1ml1, i1ml1>>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+namespace {
+
+// L0 or L1 by range of v = |x| (R StruveL0 or StruveL1, name as the report
+// writes it).
+template <class R>
+double modified_struve(double x, const char* name) {
+    return R::by_magnitude(x, [x, name](double v) {
+        if (v < R::xlow) {
+            return R::leading(v);
+        }
+        if (v <= sixten) {
+            return R::series(v);
+        }
+        // I is formed as the exponential of its logarithm B so that overflow
+        // is seen in B before it happens; far out both series are at their
+        // limit 1.
+        double c1 = 1.0;
+        if (v <= R::xhigh2) {
+            c1 = R::i_series(v);
+        }
+        double c2 = 1.0;
+        if (v <= R::xhigh1) {
+            c2 = R::difference_series(v);
+        }
+        const double b = ranges::log_bessel_i(v, c1);
+        // Written as "not <=" so that a NaN B (from a NaN or infinite x) is
+        // reported too.
+        if (!(b <= std::log(xmax))) {
+            detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
+            return xmax;
+        }
+        return R::from_log(v, b, c2);
+    });
+}
+
+// I0 - L0 or I1 - L1 by range (R I0ml0 or I1ml1, name as the report
+// writes it).
+template <class R>
+double difference(double x, const char* name) {
+    if (x < 0.0) {
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
+        return 0.0;
+    }
+    if (x < R::xlow) {
+        return R::leading(x);
+    }
     if (x <= sixten) {
-        const double t = (6.0 * x - forty) / (x + forty);
-        return detail::cheval(20, ai1l1, t) * x * 0.5;
+        return R::series(x);
     }
     if (x <= xhigh) {
-        const double t = (atehun - x * x) / (x * x + two88);
-        return detail::cheval(22, ai1l1a, t) * twobpi;
+        return R::asymptotic(x);
     }
     // The series is 1 to double precision from xhigh on; a NaN x ends here.
-    return twobpi;
+    return R::limit(x);
 }
+
+}  // namespace
+
+double struve_l0(double x) { return modified_struve<ranges::StruveL0>(x, "STRUVE_L0"); }
+
+double struve_l1(double x) {
+    // A NaN gives 0, as the leading term does up to xlow2, without a report.
+    if (std::isnan(x)) {
+        return 0.0;
+    }
+    return modified_struve<ranges::StruveL1>(x, "STRUVE_L1");
+}
+
+double i0ml0(double x) { return difference<ranges::I0ml0>(x, "I0ML0"); }
+double i1ml1(double x) { return difference<ranges::I1ml1>(x, "I1ML1"); }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(struve_l0)
+MORVAX7_DISPATCHED_ARRAY_FORM(struve_l1)
+MORVAX7_DISPATCHED_ARRAY_FORM(i0ml0)
+MORVAX7_DISPATCHED_ARRAY_FORM(i1ml1)
 
 void struve_l0_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -357,10 +536,5 @@ void i1ml1_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, difference_x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_l0)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_l1)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(i0ml0)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(i1ml1)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

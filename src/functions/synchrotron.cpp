@@ -1,8 +1,23 @@
 // Synchrotron radiation functions F1 and F2.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Synch1 and Synch2 below; one range chain serves both scalar functions, and
+// the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/synchrotron.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_SYNCHROTRON_DATA
+#define MORVAX7_SYNCHROTRON_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/synchrotron.hpp"
@@ -79,93 +94,190 @@ constexpr double x_vec[20] = {
     10.0, 12.0, 15.0, 20.0, 25.0,
 };
 
+// Range ends common to the two: the series up to xcheb, the exponential
+// form up to xhigh1 (0 from there on, and where its logarithm is below
+// xhigh2).
+constexpr double xcheb = 4.0;
+constexpr double xhigh1 = 809.595907;
+constexpr double xhigh2 = -708.396418;
+constexpr double lnrtp2 = 0.22579135264472744;
+
 }  // namespace
 
-double synch1(double x) {
-    constexpr double xlow = 2.98023224e-08;
-    constexpr double conlow = 2.1495282415344787;
-    constexpr double pibrt3 = 1.8137993642342178;
-    constexpr double twelve = 12.0;
-    constexpr double lnrtp2 = 0.22579135264472744;
-    constexpr double xhigh1 = 809.595907;
-    constexpr double xhigh2 = -708.396418;
+}  // namespace morvax7
 
-    if (x < 0.0) {
-        detail::failure_report("SYNCH1", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
+#endif  // MORVAX7_SYNCHROTRON_DATA
+
+MORVAX7_TARGET_BEGIN
+
+namespace {
+
+// x^(1/3), lane by lane from the C library's pow.
+template <class T>
+inline T third_power(T x) {
+    return per_lane([](double v) { return std::pow(v, 0.3333333333333333); }, x);
+}
+
+// The Chebyshev variable of the series of both on [0, 4].
+template <class T>
+inline T synchrotron_t(T x) {
+    return x * x * 0.125 - 1.0;
+}
+
+// sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that it
+// underflows cleanly instead of through a product of small parts: 0 where
+// the logarithm is below xhigh2 (the exponential formed only elsewhere).
+template <class T>
+inline T exponential_form(T x, T c) {
+    const T b = (lnrtp2 - x) + lane_log(c * square_root(x));
+    return where_or_per_lane(b < xhigh2, 0.0, [](double v) { return std::exp(v); }, b);
+}
+
+}  // namespace
+
+// F1: its constants and its ranges.
+struct Synch1 {
+    static constexpr double xlow = 2.98023224e-08;
+    static constexpr double conlow = 2.1495282415344787;
+    static constexpr double pibrt3 = 1.8137993642342178;
+    static constexpr double twelve = 12.0;
+
+    // The first two terms of the expansion at 0: the linear term is still
+    // 8e-6 of the result just below xlow; the next one, in x^(7/3), is below
+    // 1.7e-16 of it.
+    template <class T>
+    static T leading(T x) {
+        return third_power(x) * conlow - x * pibrt3;
     }
-    if (x < xlow) {
-        // The first two terms of the expansion at 0: the linear term is still
-        // 8e-6 of the result just below xlow; the next one, in x^(7/3), is
-        // below 1.7e-16 of it.
-        return std::pow(x, 0.3333333333333333) * conlow - x * pibrt3;
-    }
-    if (x <= 4.0) {
-        // The three terms cancel towards x = 4 (59.4 - 52.1 - 7.26 = 0.0528
-        // there), which costs up to about 1e-12 relative from x = 2.5 on.
-        const double p = std::pow(x, 0.3333333333333333);
-        const double t = x * x * 0.125 - 1.0;
-        const double c1 = detail::cheval(12, async1, t);
-        const double c2 = detail::cheval(10, async2, t);
-        const double p5 = p * p * p * (p * p);
-        const double p11 = p5 * p5 * p;
+    // The three terms cancel towards x = 4 (59.4 - 52.1 - 7.26 = 0.0528
+    // there), which costs up to about 1e-12 relative from x = 2.5 on.
+    template <class T>
+    static T series(T x) {
+        const T p = third_power(x);
+        const T t = synchrotron_t(x);
+        const T c1 = cheval(12, async1, t);
+        const T c2 = cheval(10, async2, t);
+        const T p5 = p * p * p * (p * p);
+        const T p11 = p5 * p5 * p;
         return (p * c1 - c2 * p11) - x * pibrt3;
     }
-    if (x <= xhigh1) {
-        // F1 = sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that
-        // it underflows cleanly instead of through a product of small parts.
-        const double t = (twelve - x) / (x + 4.0);
-        const double c = detail::cheval(21, asynca, t);
-        const double b = (lnrtp2 - x) + std::log(c * std::sqrt(x));
-        if (b < xhigh2) {
-            return 0.0;
+    template <class T>
+    static T exponential_t(T x) {
+        return (twelve - x) / (x + 4.0);
+    }
+    template <class T>
+    static T exponential(T x) {
+        return exponential_form(x, cheval(21, asynca, exponential_t(x)));
+    }
+};
+
+// F2: its constants and its ranges.
+struct Synch2 {
+    static constexpr double xlow = 1e-12;
+    static constexpr double conlow = 1.0747641207672394;
+    static constexpr double ten = 10.0;
+
+    // Leading term only: the next one, in x^(5/3), is 1.18*x^(4/3) of the
+    // result, below 1.2e-16 of it up to this xlow (at 2.98e-8 it would be
+    // 1.1e-10).
+    template <class T>
+    static T leading(T x) {
+        return third_power(x) * conlow;
+    }
+    // The two terms cancel towards x = 4 (76.8 each there, result 0.0469).
+    template <class T>
+    static T series(T x) {
+        const T p = third_power(x);
+        const T t = synchrotron_t(x);
+        const T c1 = cheval(13, asyn21, t);
+        const T c2 = cheval(12, asyn22, t);
+        const T p2 = p * p;
+        const T p5 = p2 * (p * p2);
+        return p * c1 - c2 * p5;
+    }
+    template <class T>
+    static T exponential_t(T x) {
+        return (ten - x) / (x + 2.0);
+    }
+    template <class T>
+    static T exponential(T x) {
+        return exponential_form(x, cheval(16, asyn2a, exponential_t(x)));
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of F1 and F2 (R Synch1 or Synch2, F the scalar
+// function), one class per range: 0 leading terms, 1 to 3 series, 4 to 6
+// exponential form (both by recurrence); NaN, x < 0 and x > xhigh1 go to
+// the scalar function.
+template <class R, double (*F)(double)>
+struct SynchrotronKernel {
+    static constexpr int kScalar = 7;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= xhigh1, 4.0 + cheval_branch(R::exponential_t(x)), c);
+        c = where(x <= xcheb, 1.0 + cheval_branch(synchrotron_t(x)), c);
+        c = where(x < R::xlow, 0.0, c);
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading(x);
+        } else if constexpr (C < 4) {
+            return R::series(x);
+        } else {
+            return R::exponential(x);
         }
-        return std::exp(b);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+void synch1_array(const double* x, double* y, std::size_t n) {
+    array_form<SynchrotronKernel<Synch1, synch1>>(x, y, n);
+}
+void synch2_array(const double* x, double* y, std::size_t n) {
+    array_form<SynchrotronKernel<Synch2, synch2>>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+namespace {
+
+// F1 or F2 by range (R Synch1 or Synch2, name as the report writes it).
+template <class R>
+double synchrotron(double x, const char* name) {
+    if (x < 0.0) {
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
+        return 0.0;
+    }
+    if (x < R::xlow) {
+        return R::leading(x);
+    }
+    if (x <= xcheb) {
+        return R::series(x);
+    }
+    if (x <= xhigh1) {
+        return R::exponential(x);
     }
     // Above xhigh1, and for a NaN, which fails every test above.
     return 0.0;
 }
 
-double synch2(double x) {
-    constexpr double xlow = 1e-12;
-    constexpr double conlow = 1.0747641207672394;
-    constexpr double ten = 10.0;
-    constexpr double lnrtp2 = 0.22579135264472744;
-    constexpr double xhigh1 = 809.595907;
-    constexpr double xhigh2 = -708.396418;
+}  // namespace
 
-    if (x < 0.0) {
-        detail::failure_report("SYNCH2", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < xlow) {
-        // Leading term only: the next one, in x^(5/3), is 1.18*x^(4/3) of
-        // the result, below 1.2e-16 of it up to this xlow (at 2.98e-8 it would
-        // be 1.1e-10).
-        return std::pow(x, 0.3333333333333333) * conlow;
-    }
-    if (x <= 4.0) {
-        // The two terms cancel towards x = 4 (76.8 each there, result 0.0469).
-        const double p = std::pow(x, 0.3333333333333333);
-        const double t = x * x * 0.125 - 1.0;
-        const double c1 = detail::cheval(13, asyn21, t);
-        const double c2 = detail::cheval(12, asyn22, t);
-        const double p2 = p * p;
-        const double p5 = p2 * (p * p2);
-        return p * c1 - c2 * p5;
-    }
-    if (x <= xhigh1) {
-        // As for F1: one exponential, which underflows cleanly.
-        const double t = (ten - x) / (x + 2.0);
-        const double c = detail::cheval(16, asyn2a, t);
-        const double b = (lnrtp2 - x) + std::log(c * std::sqrt(x));
-        if (b < xhigh2) {
-            return 0.0;
-        }
-        return std::exp(b);
-    }
-    return 0.0;
-}
+double synch1(double x) { return synchrotron<ranges::Synch1>(x, "SYNCH1"); }
+double synch2(double x) { return synchrotron<ranges::Synch2>(x, "SYNCH2"); }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(synch1)
+MORVAX7_DISPATCHED_ARRAY_FORM(synch2)
 
 void synch1_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -193,8 +305,5 @@ void synch2_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(synch1)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(synch2)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE
