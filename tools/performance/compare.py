@@ -11,13 +11,14 @@ way; prints the ratios and writes docs/performance.md.
 
     cmake -S . -B build && cmake --build build -j
     cmake -S . -B build-py -DMORVAX7_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
-    cmake --build build-py -j
-    python3 tools/performance/compare.py [--build build] [--python-build build-py]
+    cmake --build build-py -j && ctest --test-dir build-py -R python_package_install
+    /usr/bin/python3 tools/performance/compare.py [--build build] [--python-build build-py]
 
 Needs Google Benchmark (Debian: libbenchmark-dev) for the benchmark program;
 numpy and SciPy (python3-numpy, python3-scipy) for the peer column.
 """
 import argparse
+import glob
 import json
 import os
 import platform
@@ -70,8 +71,11 @@ def arguments(name):
 
 
 def ufuncs(python_build):
-    """The library's Python module, or None where it is not built."""
-    sys.path.insert(0, os.path.join(python_build, "python"))
+    """The library's Python package as the build's tests install it (ctest
+    -R python_package_install), or None where it is not there."""
+    for site in glob.glob(os.path.join(python_build, "python-prefix", "lib", "python*",
+                                       "site-packages")):
+        sys.path.insert(0, site)
     try:
         import morvax7
     except ImportError:
