@@ -51,10 +51,33 @@ inline bool is_nan(double x) { return std::isnan(x); }
 // Rounding towards zero (exact).
 inline double truncate(double x) { return std::trunc(x); }
 
+// |x| with the sign bit cleared (+0.0 for -0.0).
+inline double absolute(double x) { return std::fabs(x); }
+
+// The correctly rounded square root.
+inline double square_root(double x) { return std::sqrt(x); }
+
+// sin and cos of one x (GCC makes the pair one sincos call; on Lanes lane
+// by lane, each lane's pair one call).
+template <class T>
+struct SinCos {
+    T sin;
+    T cos;
+};
+
+inline SinCos<double> lane_sin_cos(double x) { return {std::sin(x), std::cos(x)}; }
+
 // f (a C library call: exp, log, sin, cos, pow) on x; on Lanes, lane by lane.
 template <class F>
 inline double per_lane(F f, double x) {
     return f(x);
+}
+
+// a where m holds, else f(x); on Lanes f is called only for the lanes where
+// m fails.
+template <class F>
+inline double where_or_per_lane(bool m, double a, F f, double x) {
+    return m ? a : f(x);
 }
 
 // The scalar Chebyshev sum, chosen by t.
@@ -93,6 +116,8 @@ HWY_INLINE Lanes where(LaneMask m, Lanes a, Lanes b) { return hn::IfThenElse(m, 
 HWY_INLINE bool any(LaneMask m) { return !hn::AllFalse(LaneTag(), m); }
 HWY_INLINE LaneMask is_nan(Lanes x) { return hn::IsNaN(x.v); }
 HWY_INLINE Lanes truncate(Lanes x) { return hn::Trunc(x.v); }
+HWY_INLINE Lanes absolute(Lanes x) { return hn::Abs(x.v); }
+HWY_INLINE Lanes square_root(Lanes x) { return hn::Sqrt(x.v); }
 
 // Lanes hold at most this many doubles on any target.
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
@@ -106,6 +131,37 @@ HWY_INLINE Lanes per_lane(F f, Lanes x) {
         lane[j] = f(lane[j]);
     }
     return hn::Load(d, lane);
+}
+
+template <class F>
+HWY_INLINE Lanes where_or_per_lane(LaneMask m, Lanes a, F f, Lanes x) {
+    const LaneTag d;
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    alignas(HWY_MAX_BYTES) double result[kMaxLanes];
+    std::uint8_t bits[8] = {};
+    hn::Store(x.v, d, lane);
+    hn::Store(a.v, d, result);
+    hn::StoreMaskBits(d, m, bits);
+    for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
+        if (((bits[0] >> j) & 1) == 0) {
+            result[j] = f(lane[j]);
+        }
+    }
+    return hn::Load(d, result);
+}
+
+HWY_INLINE SinCos<Lanes> lane_sin_cos(Lanes x) {
+    const LaneTag d;
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    alignas(HWY_MAX_BYTES) double sin[kMaxLanes];
+    alignas(HWY_MAX_BYTES) double cos[kMaxLanes];
+    hn::Store(x.v, d, lane);
+    for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
+        const SinCos<double> r = lane_sin_cos(lane[j]);
+        sin[j] = r.sin;
+        cos[j] = r.cos;
+    }
+    return {hn::Load(d, sin), hn::Load(d, cos)};
 }
 
 #include "chebyshev_recurrences.inc"
@@ -272,6 +328,27 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
 template <class T>
 inline T cheval_branch(T t) {
     return where(t <= -detail::cheval_switch, 0.0, where(t < detail::cheval_switch, 1.0, 2.0));
+}
+
+// For an odd function: |x| as x < 0 ? -x : x, which keeps -0.0 (and a NaN)
+// as it is, and f of it with the sign of x restored.
+template <class T>
+inline T odd_magnitude(T x) {
+    return where(x < 0.0, -x, x);
+}
+template <class T, class F>
+inline T odd_function(T x, F f) {
+    return where(x < 0.0, -1.0, 1.0) * f(odd_magnitude(x));
+}
+
+// The C library's exp and log, lane by lane on Lanes.
+template <class T>
+inline T lane_exp(T x) {
+    return per_lane([](double v) { return std::exp(v); }, x);
+}
+template <class T>
+inline T lane_log(T x) {
+    return per_lane([](double v) { return std::log(v); }, x);
 }
 
 MORVAX7_TARGET_END

@@ -105,12 +105,6 @@ inline T debye_t(T x) {
     return x * x * 0.125 - 1.0;
 }
 
-// e^-x, lane by lane from the C library.
-template <class T>
-inline T exp_minus(T x) {
-    return per_lane([](double v) { return std::exp(v); }, -x);
-}
-
 // The tail series of D_n for xcheb < x <= xupper: the sum of term(k*x, k)
 // * e^(-(k-1)x) for k = trunc(xlim1/x) down to 1 (177 terms just above 4,
 // 20 at xupper), smallest first, with k*x stepped down by repeated
@@ -153,11 +147,11 @@ struct Debye1 {
     }
     template <class T>
     static T first_term(T x) {
-        return limit(x) + exp_minus(x) * (-1.0 / x - 1.0);
+        return limit(x) + lane_exp(-x) * (-1.0 / x - 1.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) { return (1.0 / xk + 1.0) / rk; });
         return limit(x) - sum * e;
     }
@@ -186,13 +180,13 @@ struct Debye2 {
     }
     template <class T>
     static T first_term(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T r = 1.0 / (x * x);
         return r * debinf + e * (r * ((x + 2.0) * x + 2.0)) * (-2.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto g = 1.0 / xk;
             const auto h = 1.0 / (xk * xk);
@@ -225,11 +219,11 @@ struct Debye3 {
     template <class T>
     static T first_term(T x) {
         return limit(x) +
-               exp_minus(x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
+               lane_exp(-x) * ((((x + 3.0) * x + 6.0) * x + 6.0) / (x * x * x)) * (-3.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto f = 1.0 / xk;
             return (((f * 6.0 + 6.0) * f + 3.0) * f + 1.0) / rk;
@@ -274,11 +268,11 @@ struct Debye4 {
     template <class T>
     static T first_term(T x) {
         const T poly = (((x + 4.0) * x + twelve) * x + twent4) * x + twent4;
-        return rx4(x) * debinf + poly * rx4(x) * exp_minus(x) * (-4.0);
+        return rx4(x) * debinf + poly * rx4(x) * lane_exp(-x) * (-4.0);
     }
     template <class T>
     static T tail(T x) {
-        const T e = exp_minus(x);
+        const T e = lane_exp(-x);
         const T sum = debye_tail(x, e, [](auto xk, auto rk) {
             const auto f = 1.0 / xk;
             return ((((f * twent4 + twent4) * f + twelve) * f + 4.0) * f + 1.0) / rk;
@@ -290,20 +284,26 @@ struct Debye4 {
 #if MORVAX7_HAVE_HWY
 // The array kernel of D_n (R one of Debye1 to Debye4, F the scalar
 // function), one class per range: 0 Maclaurin, 1 to 3 Chebyshev (by
-// recurrence), 4 tail series, 5 first tail term, 6 leading term alone; NaN,
-// x < 0 and x > xlim2 go to the scalar function.
+// recurrence), 4 to 6 tail series, 7 first tail term, 8 leading term alone;
+// NaN, x < 0 and x > xlim2 go to the scalar function. The tail series is
+// split at x = 6 and 10 (177, 118, 70 and 20 terms) so that the lanes of a
+// vector run similar counts.
 template <class R, double (*F)(double)>
 struct DebyeKernel {
-    static constexpr int kScalar = 7;
+    static constexpr int kScalar = 9;
+    static constexpr double tail_split_low = 6.0;
+    static constexpr double tail_split_high = 10.0;
 
     static Lanes classify(Lanes x) {
         Lanes c = kScalar;
-        c = where(x <= xupper, 4.0, c);
+        c = where(x <= xupper, 6.0, c);
+        c = where(x <= tail_split_high, 5.0, c);
+        c = where(x <= tail_split_low, 4.0, c);
         c = where(x <= xcheb, 1.0 + cheval_branch(debye_t(x)), c);
         c = where(x < xlow, 0.0, c);
         c = where(x < 0.0, kScalar, c);
-        c = where(x > xupper, 5.0, c);
-        c = where(x >= xlim1, 6.0, c);
+        c = where(x > xupper, 7.0, c);
+        c = where(x >= xlim1, 8.0, c);
         return where(x > R::xlim2, kScalar, c);
     }
     template <int C>
@@ -312,9 +312,9 @@ struct DebyeKernel {
             return R::maclaurin(x);
         } else if constexpr (C < 4) {
             return R::chebyshev(x);
-        } else if constexpr (C == 4) {
+        } else if constexpr (C < 7) {
             return R::tail(x);
-        } else if constexpr (C == 5) {
+        } else if constexpr (C == 7) {
             return R::first_term(x);
         } else {
             return R::limit(x);

@@ -1,8 +1,22 @@
 // Struve functions H0 and H1.
+//
+// The ranges are templates over their arithmetic (double for the scalar
+// functions, Lanes for the array kernels) in the structs StruveH0 and
+// StruveH1 below.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/struve.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_STRUVE_DATA
+#define MORVAX7_STRUVE_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/struve.hpp"
@@ -101,98 +115,230 @@ constexpr double x_vec[20] = {
     50.0, 75.0, -80.0, 100.0, -125.0,
 };
 
+constexpr double rt2bpi = 0.7978845608028654;
+constexpr double twobpi = 0.6366197723675814;
+constexpr double xhigh = 4503599630000000.0;  // above it both are rejected
+constexpr double twenty = 20.0;
+
 }  // namespace
 
-double struve_h0(double x) {
-    constexpr double xlow = 3.1610136e-08;
-    constexpr double eleven = 11.0;
-    constexpr double xhigh = 4503599630000000.0;
-    constexpr double sixtp5 = 60.5;
-    constexpr double two62 = 262.0;
-    constexpr double twenty = 20.0;
-    constexpr double thr2p5 = 302.5;
-    constexpr double piby4 = 0.7853981633974483;
-    constexpr double rt2bpi = 0.7978845608028654;
-    constexpr double twobpi = 0.6366197723675814;
+}  // namespace morvax7
 
-    // H0 is odd: work on v = |x| and restore the sign at the end. A NaN
-    // keeps s = +1 and v = x, and falls through every range test below.
-    double s = 1.0;
-    double v = x;
-    if (x < 0.0) {
-        s = -1.0;
-        v = -x;
+#endif  // MORVAX7_STRUVE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// H0: its constants and its ranges, in v = |x|.
+struct StruveH0 {
+    static constexpr double xlow = 3.1610136e-08;
+    static constexpr double eleven = 11.0;
+    static constexpr double sixtp5 = 60.5;
+    static constexpr double two62 = 262.0;
+    static constexpr double thr2p5 = 302.5;
+    static constexpr double piby4 = 0.7853981633974483;
+
+    template <class T>
+    static T small(T v) {
+        return twobpi * v;
     }
-    double result;
-    if (v < xlow) {
-        result = twobpi * v;
-    } else if (v <= eleven) {
-        const double t = v * v / sixtp5 - 1.0;
-        result = detail::cheval(18, arrh0, t) * (v * twobpi);
-    } else if (v <= xhigh) {
-        // H0 = Y0 + (H0 - Y0): the oscillating Y0 from its asymptotic form,
-        // the smooth difference from its own series.
-        const double w = v * v;
-        const double t = (two62 - w) / (w + twenty);
-        const double p = detail::cheval(11, ay0asp, t);
-        const double q = detail::cheval(11, ay0asq, t);
-        const double theta = v - piby4;
-        const double y = rt2bpi * (p * std::sin(theta) - q * std::cos(theta) / (8.0 * v));
-        const double t2 = (thr2p5 - w) / (w + sixtp5);
-        const double h0my0 = detail::cheval(18, arrh0a, t2);
-        result = y / std::sqrt(v) + h0my0 * twobpi * (1.0 / v);
-    } else {
-        detail::failure_report("STRUVE_H0", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return s * 0.0;
+    template <class T>
+    static T chebyshev_t(T v) {
+        return v * v / sixtp5 - 1.0;
     }
-    return s * result;
+    template <class T>
+    static T chebyshev(T v) {
+        return cheval(18, arrh0, chebyshev_t(v)) * (v * twobpi);
+    }
+    // The variables of the asymptotic range's two sums, from w = v*v.
+    template <class T>
+    static T y0_t(T w) {
+        return (two62 - w) / (w + twenty);
+    }
+    template <class T>
+    static T difference_t(T w) {
+        return (thr2p5 - w) / (w + sixtp5);
+    }
+    // H0 = Y0 + (H0 - Y0): the oscillating Y0 from its asymptotic form, the
+    // smooth difference from its own series.
+    template <class T>
+    static T asymptotic(T v) {
+        const T w = v * v;
+        const T t = y0_t(w);
+        const T p = cheval(11, ay0asp, t);
+        const T q = cheval(11, ay0asq, t);
+        const SinCos<T> theta = lane_sin_cos(v - piby4);
+        const T y = rt2bpi * (p * theta.sin - q * theta.cos / (8.0 * v));
+        const T h0my0 = cheval(18, arrh0a, difference_t(w));
+        return y / square_root(v) + h0my0 * twobpi * (1.0 / v);
+    }
+};
+
+// H1: its constants and its ranges, in v = |x|.
+struct StruveH1 {
+    static constexpr double xlow1 = 2.23750222e-154;
+    static constexpr double xlow2 = 4.08085106e-08;
+    static constexpr double nine = 9.0;
+    static constexpr double fortp5 = 40.5;
+    static constexpr double one82 = 182.0;
+    static constexpr double tw02p5 = 202.5;
+    static constexpr double thpby4 = 2.356194490192345;
+
+    // Leading power-series term; the arrh1 series sums to 1/3 at t = -1.
+    template <class T>
+    static T small(T v) {
+        return v * v * twobpi / 3.0;
+    }
+    template <class T>
+    static T chebyshev_t(T v) {
+        return v * v / fortp5 - 1.0;
+    }
+    template <class T>
+    static T chebyshev(T v) {
+        const T w = v * v;
+        return cheval(15, arrh1, chebyshev_t(v)) * (w * twobpi);
+    }
+    template <class T>
+    static T y1_t(T w) {
+        return (one82 - w) / (w + twenty);
+    }
+    template <class T>
+    static T difference_t(T w) {
+        return (tw02p5 - w) / (w + fortp5);
+    }
+    // H1 = Y1 + (H1 - Y1), as for H0.
+    template <class T>
+    static T asymptotic(T v) {
+        const T w = v * v;
+        const T t = y1_t(w);
+        const T p = cheval(12, ay1asp, t);
+        const T q = cheval(13, ay1asq, t);
+        const SinCos<T> theta = lane_sin_cos(v - thpby4);
+        const T y = rt2bpi * (p * theta.sin + q * theta.cos / (8.0 * v));
+        const T h1my1 = cheval(17, arrh1a, difference_t(w));
+        return y / square_root(v) + h1my1 * twobpi;
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of H0: classes 0 small, 1 to 3 Chebyshev (by
+// recurrence), 4 to 8 asymptotic; NaN and |x| > xhigh go to the scalar
+// function. The ranges run on |x|, the sign restored after.
+struct StruveH0Kernel {
+    static constexpr int kScalar = 9;
+
+    static Lanes classify(Lanes x) {
+        using R = StruveH0;
+        const Lanes v = odd_magnitude(x);
+        Lanes c = kScalar;
+        c = where(v <= xhigh, 4.0 + cheval_branch(R::y0_t(v * v)) +
+                                  cheval_branch(R::difference_t(v * v)), c);
+        c = where(v <= R::eleven, 1.0 + cheval_branch(R::chebyshev_t(v)), c);
+        return where(v < R::xlow, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return odd_function(x, [](Lanes v) {
+            if constexpr (C == 0) {
+                return StruveH0::small(v);
+            } else if constexpr (C < 4) {
+                return StruveH0::chebyshev(v);
+            } else {
+                return StruveH0::asymptotic(v);
+            }
+        });
+    }
+    static double scalar(double x) { return struve_h0(x); }
+};
+
+// The array kernel of H1: classes 0 below xlow1 (0.0), 1 small, 2 to 4
+// Chebyshev (by recurrence), 5 to 9 asymptotic; NaN and |x| > xhigh go to
+// the scalar function.
+struct StruveH1Kernel {
+    static constexpr int kScalar = 10;
+
+    static Lanes classify(Lanes x) {
+        using R = StruveH1;
+        const Lanes v = absolute(x);
+        Lanes c = kScalar;
+        c = where(v <= xhigh, 5.0 + cheval_branch(R::y1_t(v * v)) +
+                                  cheval_branch(R::difference_t(v * v)), c);
+        c = where(v <= R::nine, 2.0 + cheval_branch(R::chebyshev_t(v)), c);
+        c = where(v < R::xlow2, 1.0, c);
+        return where(v < R::xlow1, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        const Lanes v = absolute(x);
+        if constexpr (C == 0) {
+            return 0.0;
+        } else if constexpr (C == 1) {
+            return StruveH1::small(v);
+        } else if constexpr (C < 5) {
+            return StruveH1::chebyshev(v);
+        } else {
+            return StruveH1::asymptotic(v);
+        }
+    }
+    static double scalar(double x) { return struve_h1(x); }
+};
+
+void struve_h0_array(const double* x, double* y, std::size_t n) {
+    array_form<StruveH0Kernel>(x, y, n);
+}
+void struve_h1_array(const double* x, double* y, std::size_t n) {
+    array_form<StruveH1Kernel>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double struve_h0(double x) {
+    using R = ranges::StruveH0;
+    // H0 is odd: the ranges run on v = |x|, the sign restored at the end. A
+    // NaN keeps v = x and falls through every range test below.
+    return ranges::odd_function(x, [x](double v) {
+        if (v < R::xlow) {
+            return R::small(v);
+        }
+        if (v <= R::eleven) {
+            return R::chebyshev(v);
+        }
+        if (v <= xhigh) {
+            return R::asymptotic(v);
+        }
+        detail::failure_report("STRUVE_H0", MORVAX7_FATAL, "  Argument magnitude too large.", x);
+        return 0.0;
+    });
 }
 
 double struve_h1(double x) {
-    constexpr double xlow1 = 2.23750222e-154;
-    constexpr double xlow2 = 4.08085106e-08;
-    constexpr double nine = 9.0;
-    constexpr double xhigh = 4503599630000000.0;
-    constexpr double fortp5 = 40.5;
-    constexpr double one82 = 182.0;
-    constexpr double twenty = 20.0;
-    constexpr double tw02p5 = 202.5;
-    constexpr double thpby4 = 2.356194490192345;
-    constexpr double rt2bpi = 0.7978845608028654;
-    constexpr double twobpi = 0.6366197723675814;
-
+    using R = ranges::StruveH1;
     // H1 is even. A NaN falls through every range test below.
-    const double v = std::fabs(x);
-    if (v < xlow1) {
+    const double v = ranges::absolute(x);
+    if (v < R::xlow1) {
         // 2v^2/(3pi) is below 1.1e-308 here, under the smallest normal number.
         return 0.0;
     }
-    if (v < xlow2) {
-        // Leading power-series term; the arrh1 series sums to 1/3 at t = -1.
-        return v * v * twobpi / 3.0;
+    if (v < R::xlow2) {
+        return R::small(v);
     }
-    if (v <= nine) {
-        const double w = v * v;
-        const double t = w / fortp5 - 1.0;
-        return detail::cheval(15, arrh1, t) * (w * twobpi);
+    if (v <= R::nine) {
+        return R::chebyshev(v);
     }
     if (v <= xhigh) {
-        // H1 = Y1 + (H1 - Y1), as for H0.
-        const double w = v * v;
-        const double t = (one82 - w) / (w + twenty);
-        const double p = detail::cheval(12, ay1asp, t);
-        const double q = detail::cheval(13, ay1asq, t);
-        const double theta = v - thpby4;
-        const double y = rt2bpi * (p * std::sin(theta) + q * std::cos(theta) / (8.0 * v));
-        const double t2 = (tw02p5 - w) / (w + fortp5);
-        const double h1my1 = detail::cheval(17, arrh1a, t2);
-        return y / std::sqrt(v) + h1my1 * twobpi;
+        return R::asymptotic(v);
     }
-    detail::failure_report("STRUVE_H1", MORVAX7_FATAL,
-                           "  Argument magnitude too large.", x);
+    detail::failure_report("STRUVE_H1", MORVAX7_FATAL, "  Argument magnitude too large.", x);
     return 0.0;
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(struve_h0)
+MORVAX7_DISPATCHED_ARRAY_FORM(struve_h1)
 
 void struve_h0_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -223,8 +369,5 @@ void struve_h1_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_h0)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(struve_h1)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

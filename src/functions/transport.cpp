@@ -1,8 +1,23 @@
 // Transport integrals J2 to J9.
+//
+// The ranges are templates over their arithmetic (double for the scalar
+// functions, Lanes for the array kernels), shared by the eight members
+// through their data (TransportMember).
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/transport.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_TRANSPORT_DATA
+#define MORVAX7_TRANSPORT_DATA
+
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/transport.hpp"
@@ -132,9 +147,50 @@ struct TransportMember {
     TestOrder order;
 };
 
+// Range ends common to the eight: the leading term below xlow1, several
+// exponential terms up to xhigh1, the tail negligible where T < xhigh3.
+constexpr double xlow1 = 2.98023224e-08;
+constexpr double xhigh1 = 36.04365668;
+constexpr double xhigh3 = -36.73680056;
+
+// The members' data, in the order of TransportMember's fields.
+constexpr TransportMember tran02_member = {"TRAN02", 2, 2.0, 3.289868133696453,
+    0.0, xlow1, xhigh1, 9007199250000000.0, xhigh3,
+    atran02, TestOrder::no_underflow_test};
+constexpr TransportMember tran03_member = {"TRAN03", 3, 3.0, 7.212341418957566,
+    2.10953733e-154, xlow1, xhigh1, 1.35107988e+16, xhigh3,
+    atran03, TestOrder::underflow_first};
+constexpr TransportMember tran04_member = {"TRAN04", 4, 4.0, 25.975757609067315,
+    4.05653502e-103, xlow1, xhigh1, 1.80143985e+16, xhigh3,
+    atran04, TestOrder::series_range_first};
+constexpr TransportMember tran05_member = {"TRAN05", 5, 5.0, 124.4313306172044,
+    1.72723372e-77, xlow1, xhigh1, 2.25179981e+16, xhigh3,
+    atran05, TestOrder::series_range_first};
+constexpr TransportMember tran06_member = {"TRAN06", 6, 6.0, 732.4870046288033,
+    4.06689432e-62, xlow1, xhigh1, 2.70215977e+16, xhigh3,
+    atran06, TestOrder::series_range_first};
+constexpr TransportMember tran07_member = {"TRAN07", 7, 7.0, 5082.080358004891,
+    7.14906557e-52, xlow1, xhigh1, 3.15251973e+16, xhigh3,
+    atran07, TestOrder::series_range_first};
+constexpr TransportMember tran08_member = {"TRAN08", 8, 8.0, 40484.39900190112,
+    1.48029723e-44, xlow1, xhigh1, 3.6028797e+16, xhigh3,
+    atran08, TestOrder::series_range_first};
+constexpr TransportMember tran09_member = {"TRAN09", 9, 9.0, 363608.8055887287,
+    4.5321503e-39, xlow1, xhigh1, 4.05323966e+16, xhigh3,
+    atran09, TestOrder::series_range_first};
+
+}  // namespace
+
+}  // namespace morvax7
+
+#endif  // MORVAX7_TRANSPORT_DATA
+
+MORVAX7_TARGET_BEGIN
+
 // x^(n-1): x itself for J2, x*x for J3, three squarings for J9 (x^8), and the
 // library's integer power for the orders in between.
-double power_n_minus_1(std::int32_t n, double x) {
+template <class T>
+inline T power_n_minus_1(std::int32_t n, T x) {
     if (n == 2) {
         return x;
     }
@@ -142,65 +198,168 @@ double power_n_minus_1(std::int32_t n, double x) {
         return x * x;
     }
     if (n == 9) {
-        const double x2 = x * x;
-        const double x4 = x2 * x2;
+        const T x2 = x * x;
+        const T x4 = x2 * x2;
         return x4 * x4;
     }
-    return std::pow(x, n - 1);
+    return per_lane([n](double v) { return std::pow(v, n - 1); }, x);
 }
 
 // Near 0 the integrand is t^(n-2) to within a relative t^2/12.
-double leading_term(const TransportMember& member, double x) {
+template <class T>
+inline T leading_term(const TransportMember& member, T x) {
     return power_n_minus_1(member.numjn, x) / (member.rnumjn - 1.0);
 }
 
-double series_term(const TransportMember& member, double x) {
-    const double t = x * x * 0.125 - 1.0;
-    return detail::cheval(17, member.atran, t) * power_n_minus_1(member.numjn, x);
+template <class T>
+inline T series_term(const TransportMember& member, T x) {
+    const T t = x * x * 0.125 - 1.0;
+    return cheval(17, member.atran, t) * power_n_minus_1(member.numjn, x);
 }
 
 // J_n(x) = J_n(infinity) - sum over k >= 1 of x^n e^(-kx) P_n(1/(kx)), with
 // P_n(y) = sum over i = 0..n of n!/(n-i)! y^i. The sum is cut after m terms,
 // e^(-m*x) being below about 2^-52, and formed smallest term first by
-// Horner's scheme in q = e^(-x). The tail is the exponential of one logarithm
-// T, so that neither x^n nor e^(-x) overflows or underflows on its own.
+// Horner's scheme in q = e^(-x): s below, for k = m down to 1 (each lane its
+// own m). The tail is the exponential of one logarithm T, so that neither
+// x^n nor e^(-x) overflows or underflows on its own.
+template <class T>
+inline T exponential_sum(const TransportMember& member, T x, T m, T q) {
+    T k = m;
+    T s = 0.0;
+    for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
+        const T y = 1.0 / (k * x);
+        T p = 1.0;
+        T j = 1.0;
+        for (std::int32_t step = 0; step < member.numjn; ++step) {
+            p = (p * j) * y + 1.0;
+            j = j + 1.0;
+        }
+        s = where(active, s * q + p, s);
+        k = k - 1.0;
+    }
+    return s;
+}
+
+// J_n(infinity) - exp(T), T = n ln x - x + ln s.
+template <class T>
+inline T limit_minus_exp(const TransportMember& member, T x, T log_s) {
+    const T t = member.rnumjn * lane_log(x) - x + log_s;
+    const double valinf = member.valinf;
+    return where_or_per_lane(t < member.xhigh3, valinf,
+                             [valinf](double v) { return valinf - std::exp(v); }, t);
+}
+
+// 4 < x <= xhigh1: m = trunc(xhigh1/x) + 1 terms (2 to 10); the quotient lies
+// between 1 and 9.02 there.
+template <class T>
+inline T tail_several_terms(const TransportMember& member, T x) {
+    const T m = truncate(member.xhigh1 / x) + 1.0;
+    return limit_minus_exp(member, x, lane_log(exponential_sum(member, x, m, lane_exp(-x))));
+}
+
+// xhigh1 < x <= xhigh2 (and a NaN x, which ends as NaN): one term.
+template <class T>
+inline T tail_one_term(const TransportMember& member, T x) {
+    return limit_minus_exp(member, x, lane_log(exponential_sum(member, x, T(1.0), T(1.0))));
+}
+
+// x > xhigh2: P_n(1/x) rounds to 1, whose logarithm is +0 exactly (C
+// Annex F).
+template <class T>
+inline T tail_rounded(const TransportMember& member, T x) {
+    return limit_minus_exp(member, x, T(0.0));
+}
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of J_n (M its data, F the scalar function), one class per
+// range: 0 below xlow2 (0.0), 1 leading term, 2 to 4 Chebyshev (by
+// recurrence), 5 several exponential terms, 6 one term, 7 P_n rounded to 1,
+// 8 +inf (the limit); NaN and x < 0 go to the scalar function. The three test orders of
+// the members divide the arguments identically.
+template <const TransportMember& M, double (*F)(double)>
+struct TransportKernel {
+    static constexpr int kScalar = 9;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= M.xhigh2, 6.0, c);
+        c = where(x <= M.xhigh1, 5.0, c);
+        c = where(x <= 4.0, 2.0 + cheval_branch(x * x * 0.125 - 1.0), c);
+        c = where(x < M.xlow1, 1.0, c);
+        c = where(x < M.xlow2, 0.0, c);
+        c = where(x < 0.0, kScalar, c);
+        c = where(x > M.xhigh2, 7.0, c);
+        return where(x > std::numeric_limits<double>::max(), 8.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return 0.0;
+        } else if constexpr (C == 1) {
+            return leading_term(M, x);
+        } else if constexpr (C < 5) {
+            return series_term(M, x);
+        } else if constexpr (C == 5) {
+            return tail_several_terms(M, x);
+        } else if constexpr (C == 6) {
+            return tail_one_term(M, x);
+        } else if constexpr (C == 7) {
+            return tail_rounded(M, x);
+        } else {
+            return M.valinf;
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+void tran02_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran02_member, tran02>>(x, y, n);
+}
+void tran03_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran03_member, tran03>>(x, y, n);
+}
+void tran04_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran04_member, tran04>>(x, y, n);
+}
+void tran05_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran05_member, tran05>>(x, y, n);
+}
+void tran06_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran06_member, tran06>>(x, y, n);
+}
+void tran07_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran07_member, tran07>>(x, y, n);
+}
+void tran08_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran08_member, tran08>>(x, y, n);
+}
+void tran09_array(const double* x, double* y, std::size_t n) {
+    array_form<TransportKernel<tran09_member, tran09>>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace {
+
+namespace ranges = MORVAX7_TARGET;
+
 double limit_minus_tail(const TransportMember& member, double x) {
     // n ln x - x would be inf - inf; the tail vanishes and the limit remains.
     if (x == HUGE_VAL) {
         return member.valinf;
     }
-    double s;
     if (x > member.xhigh2) {
-        s = 1.0;
-    } else {
-        // The term count is formed only for 4 < x <= xhigh1, where the
-        // quotient lies between 1 and 9.02; a NaN takes the one-term branch
-        // and ends as NaN.
-        std::int32_t m = 1;
-        double q = 1.0;
-        if (x <= member.xhigh1) {
-            m = static_cast<std::int32_t>(member.xhigh1 / x) + 1;
-            q = std::exp(-x);
-        }
-        double k = static_cast<double>(m);
-        s = 0.0;
-        for (std::int32_t term = 0; term < m; ++term) {
-            const double y = 1.0 / (k * x);
-            double p = 1.0;
-            double j = 1.0;
-            for (std::int32_t step = 0; step < member.numjn; ++step) {
-                p = (p * j) * y + 1.0;
-                j = j + 1.0;
-            }
-            s = s * q + p;
-            k = k - 1.0;
-        }
+        return ranges::tail_rounded(member, x);
     }
-    const double t = member.rnumjn * std::log(x) - x + std::log(s);
-    if (t < member.xhigh3) {
-        return member.valinf;
+    if (x <= member.xhigh1) {
+        return ranges::tail_several_terms(member, x);
     }
-    return member.valinf - std::exp(t);
+    return ranges::tail_one_term(member, x);
 }
 
 double transport_integral(const TransportMember& member, double x) {
@@ -211,10 +370,10 @@ double transport_integral(const TransportMember& member, double x) {
     switch (member.order) {
         case TestOrder::no_underflow_test:
             if (x < member.xlow1) {
-                return leading_term(member, x);
+                return ranges::leading_term(member, x);
             }
             if (x <= 4.0) {
-                return series_term(member, x);
+                return ranges::series_term(member, x);
             }
             break;
         case TestOrder::underflow_first:
@@ -222,10 +381,10 @@ double transport_integral(const TransportMember& member, double x) {
                 return 0.0;
             }
             if (x < member.xlow1) {
-                return leading_term(member, x);
+                return ranges::leading_term(member, x);
             }
             if (x <= 4.0) {
-                return series_term(member, x);
+                return ranges::series_term(member, x);
             }
             break;
         case TestOrder::series_range_first:
@@ -234,9 +393,9 @@ double transport_integral(const TransportMember& member, double x) {
                     return 0.0;
                 }
                 if (x < member.xlow1) {
-                    return leading_term(member, x);
+                    return ranges::leading_term(member, x);
                 }
-                return series_term(member, x);
+                return ranges::series_term(member, x);
             }
             break;
     }
@@ -245,124 +404,23 @@ double transport_integral(const TransportMember& member, double x) {
 
 }  // namespace
 
-double tran02(double x) {
-    constexpr std::int32_t numjn = 2;
-    constexpr double rnumjn = 2.0;
-    constexpr double valinf = 3.289868133696453;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 9007199250000000.0;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN02", numjn, rnumjn, valinf, 0.0,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran02,
-                                        TestOrder::no_underflow_test};
-    return transport_integral(member, x);
-}
+double tran02(double x) { return transport_integral(tran02_member, x); }
+double tran03(double x) { return transport_integral(tran03_member, x); }
+double tran04(double x) { return transport_integral(tran04_member, x); }
+double tran05(double x) { return transport_integral(tran05_member, x); }
+double tran06(double x) { return transport_integral(tran06_member, x); }
+double tran07(double x) { return transport_integral(tran07_member, x); }
+double tran08(double x) { return transport_integral(tran08_member, x); }
+double tran09(double x) { return transport_integral(tran09_member, x); }
 
-double tran03(double x) {
-    constexpr std::int32_t numjn = 3;
-    constexpr double rnumjn = 3.0;
-    constexpr double valinf = 7.212341418957566;
-    constexpr double xlow2 = 2.10953733e-154;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 1.35107988e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN03", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran03,
-                                        TestOrder::underflow_first};
-    return transport_integral(member, x);
-}
-
-double tran04(double x) {
-    constexpr std::int32_t numjn = 4;
-    constexpr double rnumjn = 4.0;
-    constexpr double valinf = 25.975757609067315;
-    constexpr double xlow2 = 4.05653502e-103;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 1.80143985e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN04", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran04,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
-
-double tran05(double x) {
-    constexpr std::int32_t numjn = 5;
-    constexpr double rnumjn = 5.0;
-    constexpr double valinf = 124.4313306172044;
-    constexpr double xlow2 = 1.72723372e-77;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 2.25179981e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN05", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran05,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
-
-double tran06(double x) {
-    constexpr std::int32_t numjn = 6;
-    constexpr double rnumjn = 6.0;
-    constexpr double valinf = 732.4870046288033;
-    constexpr double xlow2 = 4.06689432e-62;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 2.70215977e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN06", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran06,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
-
-double tran07(double x) {
-    constexpr std::int32_t numjn = 7;
-    constexpr double rnumjn = 7.0;
-    constexpr double valinf = 5082.080358004891;
-    constexpr double xlow2 = 7.14906557e-52;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 3.15251973e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN07", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran07,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
-
-double tran08(double x) {
-    constexpr std::int32_t numjn = 8;
-    constexpr double rnumjn = 8.0;
-    constexpr double valinf = 40484.39900190112;
-    constexpr double xlow2 = 1.48029723e-44;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 3.6028797e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN08", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran08,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
-
-double tran09(double x) {
-    constexpr std::int32_t numjn = 9;
-    constexpr double rnumjn = 9.0;
-    constexpr double valinf = 363608.8055887287;
-    constexpr double xlow2 = 4.5321503e-39;
-    constexpr double xlow1 = 2.98023224e-08;
-    constexpr double xhigh1 = 36.04365668;
-    constexpr double xhigh2 = 4.05323966e+16;
-    constexpr double xhigh3 = -36.73680056;
-    constexpr TransportMember member = {"TRAN09", numjn, rnumjn, valinf, xlow2,
-                                        xlow1, xhigh1, xhigh2, xhigh3, atran09,
-                                        TestOrder::series_range_first};
-    return transport_integral(member, x);
-}
+MORVAX7_DISPATCHED_ARRAY_FORM(tran02)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran03)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran04)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran05)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran06)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran07)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran08)
+MORVAX7_DISPATCHED_ARRAY_FORM(tran09)
 
 void tran02_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -468,14 +526,5 @@ void tran09_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran02)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran03)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran04)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran05)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran06)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran07)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran08)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(tran09)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE
