@@ -161,12 +161,6 @@ constexpr double huge = std::numeric_limits<double>::max();
 
 MORVAX7_TARGET_BEGIN
 
-// ln x, lane by lane from the C library.
-template <class T>
-inline T abram_log(T x) {
-    return per_lane([](double v) { return std::log(v); }, x);
-}
-
 // The Chebyshev variable of 0 < x <= xcheb, t = x*x/2 - 1.
 template <class T>
 inline T abram_t(T x) {
@@ -190,7 +184,7 @@ inline T abram_asymptotic_t(T v) {
 // subnormal.
 template <class T>
 inline T abram_exp_cut(T e) {
-    return where(e < lnxmin, 0.0, per_lane([](double v) { return std::exp(v); }, e));
+    return where_or_per_lane(e < lnxmin, 0.0, [](double v) { return std::exp(v); }, e);
 }
 
 // J0: its constants and its ranges. J0 has a logarithmic term from the
@@ -203,7 +197,7 @@ struct Abram0 {
 
     template <class T>
     static T leading(T x) {
-        return x * (abram_log(x) - 0.1341765026477007) + rtpib2;
+        return x * (lane_log(x) - 0.1341765026477007) + rtpib2;
     }
     template <class T>
     static T chebyshev(T x) {
@@ -211,14 +205,14 @@ struct Abram0 {
         const T f = cheval(8, ab0f, t);
         const T g = cheval(8, ab0g, t);
         const T h = cheval(8, ab0h, t);
-        return f * 1.772453850905516 + x * (h * abram_log(x) - g);
+        return f * 1.772453850905516 + x * (h * lane_log(x) - g);
     }
     template <class T>
     static T asymptotic(T x) {
         const T v = 3.0 * abram_p(x);
         const T t = abram_asymptotic_t(v);
         const T s = cheval(22, ab0as, t);
-        const T e = abram_log(s * 1.0233267079464885) - v;
+        const T e = lane_log(s * 1.0233267079464885) - v;
         return abram_exp_cut(e);
     }
 };
@@ -231,7 +225,7 @@ struct Abram1 {
 
     template <class T>
     static T leading(T x) {
-        return (-(x / onerpi) - x * x * abram_log(x) + 1.0) * 0.5;
+        return (-(x / onerpi) - x * x * lane_log(x) + 1.0) * 0.5;
     }
     template <class T>
     static T chebyshev(T x) {
@@ -239,7 +233,7 @@ struct Abram1 {
         const T f = cheval(9, ab1f, t);
         const T g = cheval(8, ab1g, t);
         const T h = cheval(8, ab1h, t);
-        return f - x * ((1.0 / onerpi) * g + h * (x * abram_log(x)));
+        return f - x * ((1.0 / onerpi) * g + h * (x * lane_log(x)));
     }
     template <class T>
     static T asymptotic(T x) {
@@ -247,8 +241,7 @@ struct Abram1 {
         const T v = 3.0 * p;
         const T t = abram_asymptotic_t(v);
         const T s = cheval(23, ab1as, t);
-        const T sqrt_p = per_lane([](double u) { return std::sqrt(u); }, p);
-        const T e = abram_log(s * sqrt_p * 1.0233267079464885) - v;
+        const T e = lane_log(s * square_root(p) * 1.0233267079464885) - v;
         return abram_exp_cut(e);
     }
 };
@@ -263,7 +256,7 @@ struct Abram2 {
 
     template <class T>
     static T leading(T x) {
-        return rtpib4 + (-0.5) * x + (x * x * x) * abram_log(x) * 0.16666666666666666;
+        return rtpib4 + (-0.5) * x + (x * x * x) * lane_log(x) * 0.16666666666666666;
     }
     template <class T>
     static T chebyshev(T x) {
@@ -272,7 +265,7 @@ struct Abram2 {
         const T f = cheval(9, ab2f, t);
         const T g = cheval(8, ab2g, t);
         const T h = cheval(7, ab2h, t);
-        return (1.0 / onerpi) * f + x * (h * (abram_log(x) * xsq) - g);
+        return (1.0 / onerpi) * f + x * (h * (lane_log(x) * xsq) - g);
     }
     template <class T>
     static T asymptotic(T x) {
@@ -280,7 +273,7 @@ struct Abram2 {
         const T v = 3.0 * p;
         const T t = abram_asymptotic_t(v);
         const T s = cheval(23, ab2as, t);
-        const T e = abram_log(s * (1.0 / rt3bpi)) + abram_log(p) - v;
+        const T e = lane_log(s * (1.0 / rt3bpi)) + lane_log(p) - v;
         return abram_exp_cut(e);
     }
 };
