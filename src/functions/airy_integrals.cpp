@@ -188,14 +188,8 @@ constexpr double ninhun = 900.0;
 
 MORVAX7_TARGET_BEGIN
 
-// sqrt(x), lane by lane.
-template <class T>
-inline T airy_int_sqrt(T x) {
-    return per_lane([](double v) { return std::sqrt(v); }, x);
-}
-
 // The variables of the oscillating forms for x < 0: z = (2/3)(-x)^(3/2),
-// the phase z + pi/4 and q = 9z^2, and the amplitude sqrt(2/(3*pi*z)) that
+// the phase z + pi/4, its sine and cosine, q = 9z^2, and the amplitude sqrt(2/(3*pi*z)) that
 // multiplies the bracket b of either form.
 template <class T>
 struct AiryIntOscillation {
@@ -203,23 +197,15 @@ struct AiryIntOscillation {
     T angle;
     T q;
 
-    explicit AiryIntOscillation(T x)
-        : z(x * airy_int_sqrt(-x) * (-0.6666666666666666)), angle(z + piby4), q((z * nine) * z) {}
-    T cos_angle() const {
-        return per_lane([](double v) { return std::cos(v); }, angle);
-    }
-    T sin_angle() const {
-        return per_lane([](double v) { return std::sin(v); }, angle);
-    }
-    T amplitude_times(T b) const { return b * rt2b3p * (1.0 / airy_int_sqrt(z)); }
-};
+    SinCos<T> phase;
 
-// Below this x the phase z + pi/4 exceeds about 1e8, where the C library
-// reduces it the slow way; the scalar function does that once for sin and
-// cos together (the compiler makes one sincos call of them), a vector
-// lane by lane once for each, so the array kernels leave those arguments
-// to the scalar function.
-constexpr double xneg_phase_reduced_once = -2.92e5;
+    explicit AiryIntOscillation(T x)
+        : z(x * square_root(-x) * (-0.6666666666666666)),
+          angle(z + piby4),
+          q((z * nine) * z),
+          phase(lane_sin_cos(angle)) {}
+    T amplitude_times(T b) const { return b * rt2b3p * (1.0 / square_root(z)); }
+};
 
 // One of three groups by x, for a range whose Chebyshev variable t
 // decreases in x (x_high about where t falls below 0.6, x_low below -0.6):
@@ -254,7 +240,7 @@ struct AiryAiInt {
         const T t = (fr996 - o.q) / (o.q + ninhun);
         const T a4 = cheval(nterm4, aaint4, t);
         const T a5 = cheval(nterm5, aaint5, t);
-        return o.amplitude_times(o.cos_angle() * a4 + a5 * o.sin_angle() * (1.0 / o.z)) -
+        return o.amplitude_times(o.phase.cos * a4 + a5 * o.phase.sin * (1.0 / o.z)) -
                0.6666666666666666;
     }
     template <class T>
@@ -280,12 +266,12 @@ struct AiryAiInt {
     // The limit 1/3 less a tail that decays like exp(-z)/sqrt(z).
     template <class T>
     static T tail(T x) {
-        const T w = x * airy_int_sqrt(x);
+        const T w = x * square_root(x);
         const T z = w * 0.6666666666666666;
         const T t = (forty1 - 2.0 * w) / (2.0 * w + nine);
-        const T e = per_lane([](double v) { return std::exp(v); }, -z);
+        const T e = lane_exp(-z);
         const T s = cheval(17, aaint2, t);
-        return limit - s * e * (1.0 / airy_int_sqrt(z * pitim6));
+        return limit - s * e * (1.0 / square_root(z * pitim6));
     }
 };
 
@@ -310,7 +296,7 @@ struct AiryBiInt {
         const T t = (thr644 - o.q) / (o.q + ninhun);
         const T b4 = cheval(nterm4, abint4, t);
         const T b5 = cheval(nterm5, abint5, t);
-        return o.amplitude_times(b5 * o.cos_angle() * (1.0 / o.z) - b4 * o.sin_angle());
+        return o.amplitude_times(b5 * o.phase.cos * (1.0 / o.z) - b4 * o.phase.sin);
     }
     template <class T>
     static T negative_t(T x) {
@@ -330,7 +316,7 @@ struct AiryBiInt {
     }
     template <class T>
     static T positive_chebyshev(T x) {
-        const T e = per_lane([](double v) { return std::exp(v); }, x * onept5);
+        const T e = lane_exp(x * onept5);
         return cheval(33, abint1, positive_t(x)) * (x * e);
     }
     // One exponential of z plus the logarithm of the amplitude: from about
@@ -338,12 +324,12 @@ struct AiryBiInt {
     template <class T>
     static T exponential(T x) {
         const T r = 1.0 / x;
-        const T t = r * (airy_int_sqrt(8.0 * r) * sixten) - 1.0;
-        const T z = (x * airy_int_sqrt(x)) * 0.6666666666666666;
+        const T t = r * (square_root(8.0 * r) * sixten) - 1.0;
+        const T z = (x * square_root(x)) * 0.6666666666666666;
         const T s = cheval(30, abint2, t);
         const T ln_amplitude =
-            per_lane([](double v) { return std::log(v); }, s * rt2b3p * (1.0 / airy_int_sqrt(z)));
-        return per_lane([](double v) { return std::exp(v); }, z + ln_amplitude);
+            lane_log(s * rt2b3p * (1.0 / square_root(z)));
+        return lane_exp(z + ln_amplitude);
     }
 };
 
@@ -352,8 +338,7 @@ struct AiryBiInt {
 // (grouped by its t, which crosses 0.6 and -0.6 near x = -8.86 and -15.1),
 // 3 to 5 and 7 to 9 the Chebyshev series for x < 0 and x > 0 (by
 // recurrence), 6 the leading term, 10 the tail, 11 the limit; NaN and
-// x < xneg_phase_reduced_once (x < xneg1 among them) go to the scalar
-// function.
+// x < xneg1 go to the scalar function.
 struct AiryAiIntKernel {
     using R = AiryAiInt;
     static constexpr int kScalar = 12;
@@ -366,7 +351,7 @@ struct AiryAiIntKernel {
         c = where(x < R::xlow1, 6.0, c);
         c = where(x <= -R::xlow1, 3.0 + cheval_branch(R::negative_t(x)), c);
         c = where(x < R::xneg_cheb, airy_int_group(x, -15.1, -8.86), c);
-        return where(x < xneg_phase_reduced_once, kScalar, c);
+        return where(x < xneg1, kScalar, c);
     }
     template <int C>
     static Lanes range(Lanes x) {
@@ -391,9 +376,8 @@ struct AiryAiIntKernel {
 // (grouped by its t, which crosses 0.6 and -0.6 near x = -7.85 and -13.8),
 // 3 to 5 and 7 to 9 the Chebyshev series for x < 0 and x > 0 (by
 // recurrence), 6 the leading term, 10 to 12 the exponential form (grouped
-// by its t, crossing 0.6 and -0.6 near x = 9.28 and 23.4); NaN,
-// x < xneg_phase_reduced_once (x < xneg1 among them) and x > xhigh1 go to
-// the scalar function.
+// by its t, crossing 0.6 and -0.6 near x = 9.28 and 23.4); NaN, x < xneg1
+// and x > xhigh1 go to the scalar function.
 struct AiryBiIntKernel {
     using R = AiryBiInt;
     static constexpr int kScalar = 13;
@@ -405,7 +389,7 @@ struct AiryBiIntKernel {
         c = where(x < R::xlow1, 6.0, c);
         c = where(x <= -R::xlow1, 3.0 + cheval_branch(R::negative_t(x)), c);
         c = where(x < -R::seven, airy_int_group(x, -13.8, -7.85), c);
-        return where(x < xneg_phase_reduced_once, kScalar, c);
+        return where(x < xneg1, kScalar, c);
     }
     template <int C>
     static Lanes range(Lanes x) {
