@@ -207,16 +207,6 @@ struct AiryIntOscillation {
     T amplitude_times(T b) const { return b * rt2b3p * (1.0 / square_root(z)); }
 };
 
-// One of three groups by x, for a range whose Chebyshev variable t
-// decreases in x (x_high about where t falls below 0.6, x_low below -0.6):
-// 2 for x < x_high, 1 up to x_low, 0 above, as cheval_branch(t) would be.
-// The Chebyshev sum still picks each lane's recurrence by its own t, so
-// these bounds only make whole vectors agree.
-template <class T>
-inline T airy_int_group(T x, double x_high, double x_low) {
-    return where(x < x_high, 2.0, where(x < x_low, 1.0, 0.0));
-}
-
 // AiInt: its constants and its ranges.
 struct AiryAiInt {
     static constexpr double xneg_cheb = -8.0;
@@ -334,6 +324,12 @@ struct AiryBiInt {
 };
 
 #if MORVAX7_HAVE_HWY
+// The array kernels split a Chebyshev range into three classes by the
+// recurrence the sum takes: by cheval_branch of t where t is linear in x,
+// elsewhere by about the x where t crosses 0.6 and -0.6, which spares the
+// forming of t. The Chebyshev sum still picks each lane's recurrence by its
+// own t, so these bounds only make whole vectors agree.
+
 // The array kernel of AiInt, one class per range: 0 to 2 the oscillation
 // (grouped by its t, which crosses 0.6 and -0.6 near x = -8.86 and -15.1),
 // 3 to 5 and 7 to 9 the Chebyshev series for x < 0 and x > 0 (by
@@ -350,7 +346,7 @@ struct AiryAiIntKernel {
         c = where(x <= R::xcheb, 7.0 + cheval_branch(R::positive_t(x)), c);
         c = where(x < R::xlow1, 6.0, c);
         c = where(x <= -R::xlow1, 3.0 + cheval_branch(R::negative_t(x)), c);
-        c = where(x < R::xneg_cheb, airy_int_group(x, -15.1, -8.86), c);
+        c = where(x < R::xneg_cheb, where(x < -15.1, 0.0, where(x < -8.86, 1.0, 2.0)), c);
         return where(x < xneg1, kScalar, c);
     }
     template <int C>
@@ -374,21 +370,22 @@ struct AiryAiIntKernel {
 
 // The array kernel of BiInt, one class per range: 0 to 2 the oscillation
 // (grouped by its t, which crosses 0.6 and -0.6 near x = -7.85 and -13.8),
-// 3 to 5 and 7 to 9 the Chebyshev series for x < 0 and x > 0 (by
-// recurrence), 6 the leading term, 10 to 12 the exponential form (grouped
-// by its t, crossing 0.6 and -0.6 near x = 9.28 and 23.4); NaN, x < xneg1
-// and x > xhigh1 go to the scalar function.
+// 3 to 5 and 7 to 9 the Chebyshev series for x < 0 (t crosses 0.6 and
+// -0.6 at x = -5.6 and -1.4) and x > 0 (by recurrence), 6 the leading term,
+// 10 to 12 the exponential form (grouped by its t, crossing 0.6 and -0.6
+// near x = 9.28 and 23.4); NaN, x < xneg1 and x > xhigh1 go to the scalar
+// function.
 struct AiryBiIntKernel {
     using R = AiryBiInt;
     static constexpr int kScalar = 13;
 
     static Lanes classify(Lanes x) {
         Lanes c = kScalar;
-        c = where(x <= R::xhigh1, 12.0 - airy_int_group(x, 9.28, 23.4), c);
+        c = where(x <= R::xhigh1, where(x < 9.28, 10.0, where(x < 23.4, 11.0, 12.0)), c);
         c = where(x <= R::xcheb, 7.0 + cheval_branch(R::positive_t(x)), c);
         c = where(x < R::xlow1, 6.0, c);
-        c = where(x <= -R::xlow1, 3.0 + cheval_branch(R::negative_t(x)), c);
-        c = where(x < -R::seven, airy_int_group(x, -13.8, -7.85), c);
+        c = where(x <= -R::xlow1, where(x < -5.6, 3.0, where(x < -1.4, 4.0, 5.0)), c);
+        c = where(x < -R::seven, where(x < -13.8, 0.0, where(x < -7.85, 1.0, 2.0)), c);
         return where(x < xneg1, kScalar, c);
     }
     template <int C>
