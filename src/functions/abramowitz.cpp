@@ -151,7 +151,11 @@ constexpr double xcheb = 2.0;
 constexpr double lnxmin = -708.3964;
 
 constexpr double onerpi = 0.5641895835477563;
+
+// At +inf the asymptotic form of J1 and J2 would give inf - inf = NaN (that
+// of J0 gives 0.0 there too); the limit is 0.
 constexpr double huge = std::numeric_limits<double>::max();
+constexpr double at_infinity = 0.0;
 
 }  // namespace
 
@@ -284,11 +288,11 @@ struct Abram2 {
 // Chebyshev (by recurrence), 5 to 7 the asymptotic form (grouped by about
 // where its t = 6/v - 1 crosses +-0.6, at x = 2.795 and 22.36; the
 // Chebyshev sum still picks each lane's recurrence by its own t, so these
-// bounds only make whole vectors agree); NaN, x < 0 and +inf go to the
-// scalar function.
+// bounds only make whole vectors agree), 8 the limit at +inf; NaN and
+// x < 0 go to the scalar function.
 template <class R, double (*F)(double)>
 struct AbramKernel {
-    static constexpr int kScalar = 8;
+    static constexpr int kScalar = 9;
     static constexpr double asymptotic_t_high = 2.795;
     static constexpr double asymptotic_t_low = 22.36;
 
@@ -301,7 +305,7 @@ struct AbramKernel {
         c = where(x < xlow1, 1.0, c);
         c = where(x < R::xlow, 0.0, c);
         c = where(x < 0.0, kScalar, c);
-        return where(x > huge, kScalar, c);
+        return where(x > huge, 8.0, c);
     }
     template <int C>
     static Lanes range(Lanes x) {
@@ -311,8 +315,10 @@ struct AbramKernel {
             return R::leading(x);
         } else if constexpr (C < 5) {
             return R::chebyshev(x);
-        } else {
+        } else if constexpr (C < 8) {
             return R::asymptotic(x);
+        } else {
+            return at_infinity;
         }
     }
     static double scalar(double x) { return F(x); }
@@ -355,10 +361,8 @@ double abram(double x, const char* name) {
     if (x <= xcheb) {
         return R::chebyshev(x);
     }
-    // At +inf the asymptotic form of J1 and J2 would give inf - inf = NaN
-    // (that of J0 gives 0.0 there too); the limit is 0.
     if (x > huge) {
-        return 0.0;
+        return at_infinity;
     }
     return R::asymptotic(x);
 }
