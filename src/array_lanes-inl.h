@@ -226,13 +226,13 @@ struct ClassBuffers {
     std::int32_t index[K][kChunk + kMaxLanes];
     std::size_t count[K];
 
-    // A whole vector v of class k, its first element at i of the chunk.
-    HWY_INLINE void append(std::size_t k, LaneVec v, std::size_t i) {
+    // A whole vector v of class k at position at of its buffer, its first
+    // element at i of the chunk.
+    HWY_INLINE void store(std::size_t k, std::size_t at, LaneVec v, std::size_t i) {
         const LaneTag d;
         const IndexTag di;
-        hn::StoreU(v, d, x[k] + count[k]);
-        hn::StoreU(hn::Iota(di, static_cast<std::int32_t>(i)), di, index[k] + count[k]);
-        count[k] += hn::Lanes(d);
+        hn::StoreU(v, d, x[k] + at);
+        hn::StoreU(hn::Iota(di, static_cast<std::int32_t>(i)), di, index[k] + at);
     }
     HWY_INLINE void append(std::size_t k, double v, std::size_t i) {
         x[k][count[k]] = v;
@@ -294,14 +294,32 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
         for (int k = 0; k < K; ++k) {
             b.count[k] = 0;
         }
+        // The class of the latest whole vectors of one class, and its count,
+        // kept out of b.count while the run lasts (no store and reload of the
+        // count per vector).
+        std::size_t run = K;
+        std::size_t run_count = 0;
         std::size_t i = 0;
         for (; i + lanes <= m; i += lanes) {
             const LaneVec v = hn::LoadU(d, x + i0 + i);
             const LaneVec c = F::classify(v).v;
             const double c0 = hn::GetLane(c);
             if (hn::AllTrue(d, hn::Eq(c, hn::Set(d, c0)))) {
-                b.append(static_cast<std::size_t>(c0), v, i);
+                const auto k = static_cast<std::size_t>(c0);
+                if (k != run) {
+                    if (run < K) {
+                        b.count[run] = run_count;
+                    }
+                    run = k;
+                    run_count = b.count[k];
+                }
+                b.store(k, run_count, v, i);
+                run_count += lanes;
             } else {
+                if (run < K) {
+                    b.count[run] = run_count;
+                    run = K;
+                }
                 alignas(HWY_MAX_BYTES) double lane_x[kMaxLanes];
                 alignas(HWY_MAX_BYTES) double lane_c[kMaxLanes];
                 hn::Store(v, d, lane_x);
@@ -310,6 +328,9 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
                     b.append(static_cast<std::size_t>(lane_c[j]), lane_x[j], i + j);
                 }
             }
+        }
+        if (run < K) {
+            b.count[run] = run_count;
         }
         for (; i < m; ++i) {
             const double v = x[i0 + i];

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if MORVAX7_HAVE_HWY
@@ -267,6 +269,46 @@ TEST_P(ArrayFormTest, SizesOffsetsAndInPlace) {
                 expect_array_form(fn, args, expected, in.data() + offset, in.data() + offset);
             }
         });
+    }
+}
+
+// The array forms keep no state: threads calling them at once, each with its
+// own failure handler, get the scalar results and their own reports.
+TEST(ArrayFormThreads, ConcurrentCallsGetTheScalarResultsAndTheirOwnReports) {
+    std::vector<double> args;
+    for (int i = 0; i < 1500; ++i) {
+        args.push_back(-20.0 + 0.05 * i);
+    }
+    const std::vector<double> special = special_arguments();
+    args.insert(args.end(), special.begin(), special.end());
+    std::vector<ScalarResults> expected;
+    for (const ArrayFunction& fn : functions) {
+        expected.push_back(scalar_loop(fn, args));
+    }
+    constexpr int thread_count = 8;
+    std::vector<int> mismatches(thread_count, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t f = 0; f < std::size(functions); ++f) {
+                std::vector<Report> reports;
+                std::vector<double> y(args.size());
+                {
+                    const ScopedFailureHandler handler(collect, &reports);
+                    functions[f].array(args.data(), y.data(), args.size());
+                }
+                for (std::size_t i = 0; i < args.size(); ++i) {
+                    mismatches[t] += same_bits(y[i], expected[f].y[i]) ? 0 : 1;
+                }
+                mismatches[t] += reports == expected[f].reports ? 0 : 1;
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    for (int t = 0; t < thread_count; ++t) {
+        EXPECT_EQ(mismatches[t], 0) << "thread " << t;
     }
 }
 
