@@ -189,14 +189,13 @@ constexpr double ninhun = 900.0;
 MORVAX7_TARGET_BEGIN
 
 // The variables of the oscillating forms for x < 0: z = (2/3)(-x)^(3/2),
-// the phase z + pi/4, its sine and cosine, q = 9z^2, and the amplitude sqrt(2/(3*pi*z)) that
-// multiplies the bracket b of either form.
+// the phase z + pi/4 with its sine and cosine, q = 9z^2, and the amplitude
+// sqrt(2/(3*pi*z)) that multiplies the bracket b of either form.
 template <class T>
 struct AiryIntOscillation {
     T z;
     T angle;
     T q;
-
     SinCos<T> phase;
 
     explicit AiryIntOscillation(T x)
@@ -317,9 +316,7 @@ struct AiryBiInt {
         const T t = r * (square_root(8.0 * r) * sixten) - 1.0;
         const T z = (x * square_root(x)) * 0.6666666666666666;
         const T s = cheval(30, abint2, t);
-        const T ln_amplitude =
-            lane_log(s * rt2b3p * (1.0 / square_root(z)));
-        return lane_exp(z + ln_amplitude);
+        return lane_exp(z + lane_log(s * rt2b3p * (1.0 / square_root(z))));
     }
 };
 
