@@ -285,11 +285,13 @@ struct Abram2 {
 #if MORVAX7_HAVE_HWY
 // The array kernel of J_n (R one of Abram0 to Abram2, F the scalar
 // function), one class per range: 0 the value at 0, 1 leading terms, 2 to 4
-// Chebyshev (by recurrence), 5 to 7 the asymptotic form (grouped by about
-// where its t = 6/v - 1 crosses +-0.6, at x = 2.795 and 22.36; the
-// Chebyshev sum still picks each lane's recurrence by its own t, so these
-// bounds only make whole vectors agree), 8 the limit at +inf; NaN and
-// x < 0 go to the scalar function.
+// the Chebyshev series, 5 to 7 the asymptotic form, 8 the limit at +inf;
+// NaN and x < 0 go to the scalar function. The Chebyshev ranges are split
+// into three classes by the recurrence the sum takes, by about the x where
+// its t crosses -0.6 and 0.6 (t = x*x/2 - 1 at x = 0.8944 and 1.789,
+// t = 6/v - 1 at x = 22.36 and 2.795), so that classifying computes
+// nothing but comparisons of x; the sum still picks each lane's recurrence
+// by its own t, so these bounds only make whole vectors agree.
 template <class R, double (*F)(double)>
 struct AbramKernel {
     static constexpr int kScalar = 9;
@@ -301,7 +303,7 @@ struct AbramKernel {
             where(x < asymptotic_t_high, 5.0, where(x < asymptotic_t_low, 6.0, 7.0));
         Lanes c = kScalar;
         c = where(x > xcheb, asymptotic, c);
-        c = where(x <= xcheb, 2.0 + cheval_branch(abram_t(x)), c);
+        c = where(x <= xcheb, where(x < 0.8944, 2.0, where(x < 1.789, 3.0, 4.0)), c);
         c = where(x < xlow1, 1.0, c);
         c = where(x < R::xlow, 0.0, c);
         c = where(x < 0.0, kScalar, c);
