@@ -233,24 +233,18 @@ struct AiryAiInt {
                0.6666666666666666;
     }
     template <class T>
-    static T negative_t(T x) {
-        return (-0.25) * x - 1.0;
-    }
-    template <class T>
     static T negative_chebyshev(T x) {
-        return x * cheval(37, aaint3, negative_t(x));
+        const T t = (-0.25) * x - 1.0;
+        return x * cheval(37, aaint3, t);
     }
     template <class T>
     static T leading(T x) {
         return x * airzer;
     }
     template <class T>
-    static T positive_t(T x) {
-        return 0.5 * x - 1.0;
-    }
-    template <class T>
     static T positive_chebyshev(T x) {
-        return x * cheval(22, aaint1, positive_t(x));
+        const T t = 0.5 * x - 1.0;
+        return x * cheval(22, aaint1, t);
     }
     // The limit 1/3 less a tail that decays like exp(-z)/sqrt(z).
     template <class T>
@@ -288,25 +282,19 @@ struct AiryBiInt {
         return o.amplitude_times(b5 * o.phase.cos * (1.0 / o.z) - b4 * o.phase.sin);
     }
     template <class T>
-    static T negative_t(T x) {
-        return ((-2.0) * x) / seven - 1.0;
-    }
-    template <class T>
     static T negative_chebyshev(T x) {
-        return x * cheval(34, abint3, negative_t(x));
+        const T t = ((-2.0) * x) / seven - 1.0;
+        return x * cheval(34, abint3, t);
     }
     template <class T>
     static T leading(T x) {
         return x * birzer;
     }
     template <class T>
-    static T positive_t(T x) {
-        return 0.25 * x - 1.0;
-    }
-    template <class T>
     static T positive_chebyshev(T x) {
+        const T t = 0.25 * x - 1.0;
         const T e = lane_exp(x * onept5);
-        return cheval(33, abint1, positive_t(x)) * (x * e);
+        return cheval(33, abint1, t) * (x * e);
     }
     // One exponential of z plus the logarithm of the amplitude: from about
     // x = 104.27 on exp(z) alone overflows, while the result is still finite.
@@ -322,15 +310,15 @@ struct AiryBiInt {
 
 #if MORVAX7_HAVE_HWY
 // The array kernels split a Chebyshev range into three classes by the
-// recurrence the sum takes: by cheval_branch of t where t is linear in x,
-// elsewhere by about the x where t crosses 0.6 and -0.6, which spares the
-// forming of t. The Chebyshev sum still picks each lane's recurrence by its
-// own t, so these bounds only make whole vectors agree.
+// recurrence the sum takes, by about the x where its t crosses 0.6 and -0.6
+// (classifying computes nothing but comparisons of x). The Chebyshev sum
+// still picks each lane's recurrence by its own t, so these bounds only
+// make whole vectors agree.
 
 // The array kernel of AiInt, one class per range: 0 to 2 the oscillation
-// (grouped by its t, which crosses 0.6 and -0.6 near x = -8.86 and -15.1),
-// 3 to 5 and 7 to 9 the Chebyshev series for x < 0 and x > 0 (by
-// recurrence), 6 the leading term, 10 the tail, 11 the limit; NaN and
+// (its t crosses 0.6 and -0.6 near x = -8.86 and -15.1), 3 to 5 and 7 to 9
+// the Chebyshev series for x < 0 (at x = -6.4 and -1.6) and x > 0 (at
+// x = 0.8 and 3.2), 6 the leading term, 10 the tail, 11 the limit; NaN and
 // x < xneg1 go to the scalar function.
 struct AiryAiIntKernel {
     using R = AiryAiInt;
@@ -340,9 +328,9 @@ struct AiryAiIntKernel {
         Lanes c = kScalar;
         c = where(x > R::xhigh1, 11.0, c);
         c = where(x <= R::xhigh1, 10.0, c);
-        c = where(x <= R::xcheb, 7.0 + cheval_branch(R::positive_t(x)), c);
+        c = where(x <= R::xcheb, where(x < 0.8, 7.0, where(x < 3.2, 8.0, 9.0)), c);
         c = where(x < R::xlow1, 6.0, c);
-        c = where(x <= -R::xlow1, 3.0 + cheval_branch(R::negative_t(x)), c);
+        c = where(x <= -R::xlow1, where(x < -6.4, 3.0, where(x < -1.6, 4.0, 5.0)), c);
         c = where(x < R::xneg_cheb, where(x < -15.1, 0.0, where(x < -8.86, 1.0, 2.0)), c);
         return where(x < xneg1, kScalar, c);
     }
@@ -366,11 +354,10 @@ struct AiryAiIntKernel {
 };
 
 // The array kernel of BiInt, one class per range: 0 to 2 the oscillation
-// (grouped by its t, which crosses 0.6 and -0.6 near x = -7.85 and -13.8),
-// 3 to 5 and 7 to 9 the Chebyshev series for x < 0 (t crosses 0.6 and
-// -0.6 at x = -5.6 and -1.4) and x > 0 (by recurrence), 6 the leading term,
-// 10 to 12 the exponential form (grouped by its t, crossing 0.6 and -0.6
-// near x = 9.28 and 23.4); NaN, x < xneg1 and x > xhigh1 go to the scalar
+// (its t crosses 0.6 and -0.6 near x = -7.85 and -13.8), 3 to 5 and 7 to 9
+// the Chebyshev series for x < 0 (at x = -5.6 and -1.4) and x > 0 (at
+// x = 6.4 and 1.6), 6 the leading term, 10 to 12 the exponential form (near
+// x = 9.28 and 23.4); NaN, x < xneg1 and x > xhigh1 go to the scalar
 // function.
 struct AiryBiIntKernel {
     using R = AiryBiInt;
@@ -379,7 +366,7 @@ struct AiryBiIntKernel {
     static Lanes classify(Lanes x) {
         Lanes c = kScalar;
         c = where(x <= R::xhigh1, where(x < 9.28, 10.0, where(x < 23.4, 11.0, 12.0)), c);
-        c = where(x <= R::xcheb, 7.0 + cheval_branch(R::positive_t(x)), c);
+        c = where(x <= R::xcheb, where(x < 1.6, 7.0, where(x < 6.4, 8.0, 9.0)), c);
         c = where(x < R::xlow1, 6.0, c);
         c = where(x <= -R::xlow1, where(x < -5.6, 3.0, where(x < -1.4, 4.0, 5.0)), c);
         c = where(x < -R::seven, where(x < -13.8, 0.0, where(x < -7.85, 1.0, 2.0)), c);
