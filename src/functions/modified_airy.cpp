@@ -257,29 +257,20 @@ struct AiryGi {
                s * onebpi * (1.0 / x);
     }
     template <class T>
-    static T negative_t(T x) {
-        return (x + 4.0) * (-0.25);
-    }
-    template <class T>
     static T negative_chebyshev(T x) {
-        return cheval(39, gi::argin1, negative_t(x));
-    }
-    template <class T>
-    static T positive_t(T x) {
-        return (x * nine - twent8) / (x + twent8);
+        const T t = (x + 4.0) * (-0.25);
+        return cheval(39, gi::argin1, t);
     }
     template <class T>
     static T positive_chebyshev(T x) {
-        return cheval(28, gi::argip1, positive_t(x));
-    }
-    template <class T>
-    static T series_t(T x) {
-        const T x3 = (x * x) * x;
-        return (twelhu - x3) / (x3 + five14);
+        const T t = (x * nine - twent8) / (x + twent8);
+        return cheval(28, gi::argip1, t);
     }
     template <class T>
     static T series(T x) {
-        return cheval(23, gi::argip2, series_t(x)) * onebpi * (1.0 / x);
+        const T x3 = (x * x) * x;
+        const T t = (twelhu - x3) / (x3 + five14);
+        return cheval(23, gi::argip2, t) * onebpi * (1.0 / x);
     }
     // Gi(x) = (1/(pi x)) (1 + 2/x^3 + ...): the correction is below the
     // rounding from xhigh1 on. Above xhigh2, 1/(pi x) is at the foot of the
@@ -318,29 +309,20 @@ struct AiryHi {
         return where(x < xneg1, 0.0, -(onebpi / x));
     }
     template <class T>
-    static T series_t(T x) {
-        const T x3 = (x * x) * x;
-        return (x3 + twelhu) / (one76 - x3);
-    }
-    template <class T>
     static T series(T x) {
-        return -(cheval(nterm5, hi::arhin2, series_t(x)) * onebpi * (1.0 / x));
-    }
-    template <class T>
-    static T negative_t(T x) {
-        return (4.0 * x + twelve) / (x - twelve);
+        const T x3 = (x * x) * x;
+        const T t = (x3 + twelhu) / (one76 - x3);
+        return -(cheval(nterm5, hi::arhin2, t) * onebpi * (1.0 / x));
     }
     template <class T>
     static T negative_chebyshev(T x) {
-        return cheval(nterm4, hi::arhin1, negative_t(x));
-    }
-    template <class T>
-    static T positive_t(T x) {
-        return (x + x) / seven - 1.0;
+        const T t = (4.0 * x + twelve) / (x - twelve);
+        return cheval(nterm4, hi::arhin1, t);
     }
     template <class T>
     static T positive_chebyshev(T x) {
-        return cheval(29, hi::arhip, positive_t(x)) * lane_exp(x * 1.5);
+        const T t = (x + x) / seven - 1.0;
+        return cheval(29, hi::arhip, t) * lane_exp(x * 1.5);
     }
     // Hi = Bi - Gi. The growth of Bi, B exp(z) / (sqrt(pi) x^(1/4)), is
     // formed as one exponential so that no factor overflows on its own.
@@ -359,15 +341,16 @@ struct AiryHi {
 
 #if MORVAX7_HAVE_HWY
 // The array kernels split a Chebyshev range into three classes by the
-// recurrence the sum takes: by cheval_branch of t where t is linear in x,
-// elsewhere by about the x where t crosses 0.6 and -0.6, which spares the
-// forming of t. The Chebyshev sum still picks each lane's recurrence by its
-// own t, so these bounds only make whole vectors agree.
+// recurrence the sum takes, by about the x where its t crosses 0.6 and -0.6
+// (classifying computes nothing but comparisons of x). The Chebyshev sum
+// still picks each lane's recurrence by its own t, so these bounds only
+// make whole vectors agree.
 
 // The array kernel of Gi, one class per range: 0 the leading terms for
 // x <= xhigh3, 1 to 3 the amplitude series (its t1 and t2 cross -0.6 near
 // x = -13.7 and -14.8, 0.6 near -8.6 and -8.8), 4 to 6 and 8 to 10 the
-// Chebyshev series for x < 0 and x > 0 (t at x = 1.167 and 5.333), 7 the
+// Chebyshev series for x < 0 (t at x = -6.4 and -1.6) and x > 0 (t at
+// x = 1.167 and 5.333), 7 the
 // value at 0, 11 to 13 the 1/x series (t at x = 8.227 and 15.56), each
 // split by recurrence, 14 the leading term above xhigh1; NaN and
 // x < xlowest go to the scalar function.
@@ -381,7 +364,7 @@ struct AiryGiKernel {
         c = where(x <= R::xhigh1, where(x < 8.227, 13.0, where(x < 15.56, 12.0, 11.0)), c);
         c = where(x <= R::seven, where(x < 1.167, 8.0, where(x < 5.333, 9.0, 10.0)), c);
         c = where(x < R::xlow1, 7.0, c);
-        c = where(x <= -R::xlow1, 4.0 + cheval_branch(R::negative_t(x)), c);
+        c = where(x <= -R::xlow1, where(x < -6.4, 6.0, where(x < -1.6, 5.0, 4.0)), c);
         c = where(x < R::minate, where(x < -14.2, 1.0, where(x < -8.7, 2.0, 3.0)), c);
         c = where(x <= R::xhigh3, 0.0, c);
         return where(x < R::xlowest, kScalar, c);
