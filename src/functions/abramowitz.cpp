@@ -1,8 +1,24 @@
 // Abramowitz functions J0, J1 and J2.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// Abram0 to Abram2 below; the scalar functions take the ranges in turn, and
+// the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/abramowitz.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_ABRAMOWITZ_DATA
+#define MORVAX7_ABRAMOWITZ_DATA
+
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/abramowitz.hpp"
@@ -126,135 +142,242 @@ constexpr double x_vec[20] = {
     7.0, 10.0, 15.0, 20.0, 40.0,
 };
 
+// Range ends common to the three: the leading terms of the expansion at 0
+// below xlow1, the Chebyshev series up to xcheb, the asymptotic form above.
+constexpr double xlow1 = 1.490116e-08;
+constexpr double xcheb = 2.0;
+
+// The asymptotic form gives exactly 0.0 where its exponent is below lnxmin.
+constexpr double lnxmin = -708.3964;
+
+constexpr double onerpi = 0.5641895835477563;
+
+// At +inf the asymptotic form of J1 and J2 would give inf - inf = NaN (that
+// of J0 gives 0.0 there too); the limit is 0.
+constexpr double huge = std::numeric_limits<double>::max();
+constexpr double at_infinity = 0.0;
+
 }  // namespace
 
-double abram0(double x) {
-    constexpr double rtpib2 = 0.886226925452758;
-    constexpr double xlow1 = 1.490116e-08;
-    constexpr double lnxmin = -708.3964;
+}  // namespace morvax7
 
-    // Written so that a NaN fails it too.
-    if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM0", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x == 0.0) {
-        return rtpib2;
-    }
-    // J0 has a logarithmic term from the start, so there is no range where
-    // the value at 0 alone is good enough.
-    if (x < xlow1) {
-        return x * (std::log(x) - 0.1341765026477007) + rtpib2;
-    }
-    if (x <= 2.0) {
-        const double t = x * x * 0.5 - 1.0;
-        const double f = detail::cheval(8, ab0f, t);
-        const double g = detail::cheval(8, ab0g, t);
-        const double h = detail::cheval(8, ab0h, t);
-        return f * 1.772453850905516 + x * (h * std::log(x) - g);
-    }
-    // exp(-v) times the series, formed as one exponential so that the cut-off
-    // gives exactly 0.0 instead of a subnormal; +inf gives e = -inf, hence 0.0.
-    const double v = 3.0 * std::pow(x * 0.5, 0.6666666666666666);
-    const double t = 6.0 / v - 1.0;
-    const double s = detail::cheval(22, ab0as, t);
-    const double e = std::log(s * 1.0233267079464885) - v;
-    if (e < lnxmin) {
-        return 0.0;
-    }
-    return std::exp(e);
+#endif  // MORVAX7_ABRAMOWITZ_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The Chebyshev variable of 0 < x <= xcheb, t = x*x/2 - 1.
+template <class T>
+inline T abram_t(T x) {
+    return x * x * 0.5 - 1.0;
 }
 
-double abram1(double x) {
-    constexpr double xlow = 1.11023e-16;
-    constexpr double xlow1 = 1.490116e-08;
-    constexpr double onerpi = 0.5641895835477563;
-    constexpr double lnxmin = -708.3964;
-
-    // Written so that a NaN fails it too.
-    if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM1", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x == 0.0) {
-        return 0.5;
-    }
-    // Below xlow the first-order term is under half an ulp of 1/2.
-    if (x < xlow) {
-        return 0.5;
-    }
-    if (x < xlow1) {
-        return (-(x / onerpi) - x * x * std::log(x) + 1.0) * 0.5;
-    }
-    if (x <= 2.0) {
-        const double t = x * x * 0.5 - 1.0;
-        const double f = detail::cheval(9, ab1f, t);
-        const double g = detail::cheval(8, ab1g, t);
-        const double h = detail::cheval(8, ab1h, t);
-        return f - x * ((1.0 / onerpi) * g + h * (x * std::log(x)));
-    }
-    // At +inf the logarithm of sqrt(p) and v are both infinite, and their
-    // difference would be NaN; the limit is 0.
-    if (std::isinf(x)) {
-        return 0.0;
-    }
-    const double p = std::pow(x * 0.5, 0.6666666666666666);
-    const double v = 3.0 * p;
-    const double t = 6.0 / v - 1.0;
-    const double s = detail::cheval(23, ab1as, t);
-    const double e = std::log(s * std::sqrt(p) * 1.0233267079464885) - v;
-    if (e < lnxmin) {
-        return 0.0;
-    }
-    return std::exp(e);
+// (x/2)^(2/3), from which the asymptotic form takes v = 3*(x/2)^(2/3) and
+// its Chebyshev variable t = 6/v - 1.
+template <class T>
+inline T abram_p(T x) {
+    return per_lane([](double v) { return std::pow(v, 0.6666666666666666); }, x * 0.5);
 }
 
-double abram2(double x) {
-    constexpr double xlow = 2.22045e-16;
-    constexpr double xlow1 = 1.490116e-08;
-    constexpr double rtpib4 = 0.443113462726379;
-    constexpr double onerpi = 0.5641895835477563;
-    constexpr double rt3bpi = 0.9772050238058398;
-    constexpr double lnxmin = -708.3964;
+template <class T>
+inline T abram_asymptotic_t(T v) {
+    return 6.0 / v - 1.0;
+}
 
+// exp(e), the asymptotic form's value: exp(-v) times the series formed as
+// one exponential, so that the cut-off gives exactly 0.0 instead of a
+// subnormal.
+template <class T>
+inline T abram_exp_cut(T e) {
+    return where_or_per_lane(e < lnxmin, 0.0, [](double v) { return std::exp(v); }, e);
+}
+
+// J0: its constants and its ranges. J0 has a logarithmic term from the
+// start, so there is no range where the value at 0 alone is good enough:
+// only x = 0 takes it (xlow is the least positive double).
+struct Abram0 {
+    static constexpr double rtpib2 = 0.886226925452758;
+    static constexpr double at_zero = rtpib2;
+    static constexpr double xlow = std::numeric_limits<double>::denorm_min();
+
+    template <class T>
+    static T leading(T x) {
+        return x * (lane_log(x) - 0.1341765026477007) + rtpib2;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        const T t = abram_t(x);
+        const T f = cheval(8, ab0f, t);
+        const T g = cheval(8, ab0g, t);
+        const T h = cheval(8, ab0h, t);
+        return f * 1.772453850905516 + x * (h * lane_log(x) - g);
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        const T v = 3.0 * abram_p(x);
+        const T t = abram_asymptotic_t(v);
+        const T s = cheval(22, ab0as, t);
+        const T e = lane_log(s * 1.0233267079464885) - v;
+        return abram_exp_cut(e);
+    }
+};
+
+// J1: its constants and its ranges. Below xlow the first-order term is
+// under half an ulp of 1/2.
+struct Abram1 {
+    static constexpr double at_zero = 0.5;
+    static constexpr double xlow = 1.11023e-16;
+
+    template <class T>
+    static T leading(T x) {
+        return (-(x / onerpi) - x * x * lane_log(x) + 1.0) * 0.5;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        const T t = abram_t(x);
+        const T f = cheval(9, ab1f, t);
+        const T g = cheval(8, ab1g, t);
+        const T h = cheval(8, ab1h, t);
+        return f - x * ((1.0 / onerpi) * g + h * (x * lane_log(x)));
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        const T p = abram_p(x);
+        const T v = 3.0 * p;
+        const T t = abram_asymptotic_t(v);
+        const T s = cheval(23, ab1as, t);
+        const T e = lane_log(s * square_root(p) * 1.0233267079464885) - v;
+        return abram_exp_cut(e);
+    }
+};
+
+// J2: its constants and its ranges. Below xlow the linear term is under
+// half an ulp of sqrt(pi)/4.
+struct Abram2 {
+    static constexpr double rtpib4 = 0.443113462726379;
+    static constexpr double rt3bpi = 0.9772050238058398;
+    static constexpr double at_zero = rtpib4;
+    static constexpr double xlow = 2.22045e-16;
+
+    template <class T>
+    static T leading(T x) {
+        return rtpib4 + (-0.5) * x + (x * x * x) * lane_log(x) * 0.16666666666666666;
+    }
+    template <class T>
+    static T chebyshev(T x) {
+        const T xsq = x * x;
+        const T t = 0.5 * xsq - 1.0;
+        const T f = cheval(9, ab2f, t);
+        const T g = cheval(8, ab2g, t);
+        const T h = cheval(7, ab2h, t);
+        return (1.0 / onerpi) * f + x * (h * (lane_log(x) * xsq) - g);
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        const T p = abram_p(x);
+        const T v = 3.0 * p;
+        const T t = abram_asymptotic_t(v);
+        const T s = cheval(23, ab2as, t);
+        const T e = lane_log(s * (1.0 / rt3bpi)) + lane_log(p) - v;
+        return abram_exp_cut(e);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of J_n (R one of Abram0 to Abram2, F the scalar
+// function), one class per range: 0 the value at 0, 1 leading terms, 2 to 4
+// the Chebyshev series, 5 to 7 the asymptotic form, 8 the limit at +inf;
+// NaN and x < 0 go to the scalar function. The Chebyshev ranges are split
+// into three classes by the recurrence the sum takes, by about the x where
+// its t crosses -0.6 and 0.6 (t = x*x/2 - 1 at x = 0.8944 and 1.789,
+// t = 6/v - 1 at x = 22.36 and 2.795), so that classifying computes
+// nothing but comparisons of x; the sum still picks each lane's recurrence
+// by its own t, so these bounds only make whole vectors agree.
+template <class R, double (*F)(double)>
+struct AbramKernel {
+    static constexpr int kScalar = 9;
+    static constexpr double asymptotic_t_high = 2.795;
+    static constexpr double asymptotic_t_low = 22.36;
+
+    static Lanes classify(Lanes x) {
+        const Lanes asymptotic =
+            where(x < asymptotic_t_high, 5.0, where(x < asymptotic_t_low, 6.0, 7.0));
+        Lanes c = kScalar;
+        c = where(x > xcheb, asymptotic, c);
+        c = where(x <= xcheb, where(x < 0.8944, 2.0, where(x < 1.789, 3.0, 4.0)), c);
+        c = where(x < xlow1, 1.0, c);
+        c = where(x < R::xlow, 0.0, c);
+        c = where(x < 0.0, kScalar, c);
+        return where(x > huge, 8.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::at_zero;
+        } else if constexpr (C == 1) {
+            return R::leading(x);
+        } else if constexpr (C < 5) {
+            return R::chebyshev(x);
+        } else if constexpr (C < 8) {
+            return R::asymptotic(x);
+        } else {
+            return at_infinity;
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+void abram0_array(const double* x, double* y, std::size_t n) {
+    array_form<AbramKernel<Abram0, abram0>>(x, y, n);
+}
+void abram1_array(const double* x, double* y, std::size_t n) {
+    array_form<AbramKernel<Abram1, abram1>>(x, y, n);
+}
+void abram2_array(const double* x, double* y, std::size_t n) {
+    array_form<AbramKernel<Abram2, abram2>>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+namespace {
+
+// J_n by range (R one of Abram0 to Abram2, name as the report writes it).
+template <class R>
+double abram(double x, const char* name) {
     // Written so that a NaN fails it too.
     if (!(x >= 0.0)) {
-        detail::failure_report("ABRAM2", MORVAX7_FATAL, "  Argument X < 0.", x);
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    if (x == 0.0) {
-        return rtpib4;
-    }
-    // Below xlow the linear term is under half an ulp of sqrt(pi)/4.
-    if (x < xlow) {
-        return rtpib4;
+    if (x < R::xlow) {
+        return R::at_zero;
     }
     if (x < xlow1) {
-        return rtpib4 + (-0.5) * x + (x * x * x) * std::log(x) * 0.16666666666666666;
+        return R::leading(x);
     }
-    if (x <= 2.0) {
-        const double xsq = x * x;
-        const double t = 0.5 * xsq - 1.0;
-        const double f = detail::cheval(9, ab2f, t);
-        const double g = detail::cheval(8, ab2g, t);
-        const double h = detail::cheval(7, ab2h, t);
-        return (1.0 / onerpi) * f + x * (h * (std::log(x) * xsq) - g);
+    if (x <= xcheb) {
+        return R::chebyshev(x);
     }
-    // At +inf ln p and v are both infinite, and their difference would be
-    // NaN; the limit is 0.
-    if (std::isinf(x)) {
-        return 0.0;
+    if (x > huge) {
+        return at_infinity;
     }
-    const double p = std::pow(x * 0.5, 0.6666666666666666);
-    const double v = 3.0 * p;
-    const double t = 6.0 / v - 1.0;
-    const double s = detail::cheval(23, ab2as, t);
-    const double e = std::log(s * (1.0 / rt3bpi)) + std::log(p) - v;
-    if (e < lnxmin) {
-        return 0.0;
-    }
-    return std::exp(e);
+    return R::asymptotic(x);
 }
+
+}  // namespace
+
+double abram0(double x) { return abram<ranges::Abram0>(x, "ABRAM0"); }
+double abram1(double x) { return abram<ranges::Abram1>(x, "ABRAM1"); }
+double abram2(double x) { return abram<ranges::Abram2>(x, "ABRAM2"); }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(abram0)
+MORVAX7_DISPATCHED_ARRAY_FORM(abram1)
+MORVAX7_DISPATCHED_ARRAY_FORM(abram2)
 
 void abram0_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -295,9 +418,5 @@ void abram2_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(abram0)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(abram1)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(abram2)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

@@ -1,9 +1,24 @@
 // Integrals of the Airy functions Ai and Bi from 0 to x.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// AiryAiInt and AiryBiInt below; the scalar functions take the ranges in
+// turn, and the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/airy_integrals.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_AIRY_INTEGRALS_DATA
+#define MORVAX7_AIRY_INTEGRALS_DATA
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/airy_integrals.hpp"
@@ -155,131 +170,301 @@ constexpr double abint5[21] = {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
+// At xneg1, x*sqrt(-x) is just below 2^52; beyond it the phase of the
+// oscillation would be rounded to whole units.
+constexpr double xneg1 = -27271340000.0;
+
+// Constants of the oscillating forms of both.
+constexpr double piby4 = 0.7853981633974483;
+constexpr double rt2b3p = 0.46065886596178063;
+constexpr double nine = 9.0;
+constexpr double ninhun = 900.0;
+
 }  // namespace
 
-double airy_ai_int(double x) {
-    constexpr double xneg1 = -27271340000.0;
-    constexpr double xlow1 = 2.22045e-16;
-    constexpr double xhigh1 = 14.480884;
-    constexpr double airzer = 0.3550280538878172;
-    constexpr double piby4 = 0.7853981633974483;
-    constexpr double rt2b3p = 0.46065886596178063;
-    constexpr double pitim6 = 18.84955592153876;
-    constexpr double nine = 9.0;
-    constexpr double ninhun = 900.0;
-    constexpr double fr996 = 4996.0;
-    constexpr double forty1 = 41.0;
-    constexpr std::int32_t nterm4 = 15;
-    constexpr std::int32_t nterm5 = 15;
+}  // namespace morvax7
 
+#endif  // MORVAX7_AIRY_INTEGRALS_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// The variables of the oscillating forms for x < 0: z = (2/3)(-x)^(3/2),
+// the phase z + pi/4 with its sine and cosine, q = 9z^2, and the amplitude
+// sqrt(2/(3*pi*z)) that multiplies the bracket b of either form.
+template <class T>
+struct AiryIntOscillation {
+    T z;
+    T angle;
+    T q;
+    SinCos<T> phase;
+
+    explicit AiryIntOscillation(T x)
+        : z(x * square_root(-x) * (-0.6666666666666666)),
+          angle(z + piby4),
+          q((z * nine) * z),
+          phase(lane_sin_cos(angle)) {}
+    T amplitude_times(T b) const { return b * rt2b3p * (1.0 / square_root(z)); }
+};
+
+// AiInt: its constants and its ranges.
+struct AiryAiInt {
+    static constexpr double xneg_cheb = -8.0;
+    static constexpr double xlow1 = 2.22045e-16;
+    static constexpr double xcheb = 4.0;
+    static constexpr double xhigh1 = 14.480884;
+    static constexpr double airzer = 0.3550280538878172;
+    static constexpr double pitim6 = 18.84955592153876;
+    static constexpr double fr996 = 4996.0;
+    static constexpr double forty1 = 41.0;
+    static constexpr std::int32_t nterm4 = 15;
+    static constexpr std::int32_t nterm5 = 15;
+    // exp(-z) is below 1.11e-16 above xhigh1: the distance to 1/3 is below
+    // its rounding.
+    static constexpr double limit = 0.3333333333333333;
+
+    // Oscillation about the limit -2/3, with amplitudes slowly varying in z.
+    template <class T>
+    static T oscillation(T x) {
+        const AiryIntOscillation<T> o(x);
+        const T t = (fr996 - o.q) / (o.q + ninhun);
+        const T a4 = cheval(nterm4, aaint4, t);
+        const T a5 = cheval(nterm5, aaint5, t);
+        return o.amplitude_times(o.phase.cos * a4 + a5 * o.phase.sin * (1.0 / o.z)) -
+               0.6666666666666666;
+    }
+    template <class T>
+    static T negative_chebyshev(T x) {
+        const T t = (-0.25) * x - 1.0;
+        return x * cheval(37, aaint3, t);
+    }
+    template <class T>
+    static T leading(T x) {
+        return x * airzer;
+    }
+    template <class T>
+    static T positive_chebyshev(T x) {
+        const T t = 0.5 * x - 1.0;
+        return x * cheval(22, aaint1, t);
+    }
+    // The limit 1/3 less a tail that decays like exp(-z)/sqrt(z).
+    template <class T>
+    static T tail(T x) {
+        const T w = x * square_root(x);
+        const T z = w * 0.6666666666666666;
+        const T t = (forty1 - 2.0 * w) / (2.0 * w + nine);
+        const T e = lane_exp(-z);
+        const T s = cheval(17, aaint2, t);
+        return limit - s * e * (1.0 / square_root(z * pitim6));
+    }
+};
+
+// BiInt: its constants and its ranges.
+struct AiryBiInt {
+    static constexpr double seven = 7.0;
+    static constexpr double xlow1 = 2.22044604e-16;
+    static constexpr double xcheb = 8.0;
+    static constexpr double xhigh1 = 104.587632;
+    static constexpr double xmax = 1.79e+308;
+    static constexpr double birzer = 0.6149266274460007;
+    static constexpr double onept5 = 1.5;
+    static constexpr double sixten = 16.0;
+    static constexpr double thr644 = 3644.0;
+    static constexpr std::int32_t nterm4 = 17;
+    static constexpr std::int32_t nterm5 = 17;
+
+    // Oscillation about 0, with amplitudes slowly varying in z.
+    template <class T>
+    static T oscillation(T x) {
+        const AiryIntOscillation<T> o(x);
+        const T t = (thr644 - o.q) / (o.q + ninhun);
+        const T b4 = cheval(nterm4, abint4, t);
+        const T b5 = cheval(nterm5, abint5, t);
+        return o.amplitude_times(b5 * o.phase.cos * (1.0 / o.z) - b4 * o.phase.sin);
+    }
+    template <class T>
+    static T negative_chebyshev(T x) {
+        const T t = ((-2.0) * x) / seven - 1.0;
+        return x * cheval(34, abint3, t);
+    }
+    template <class T>
+    static T leading(T x) {
+        return x * birzer;
+    }
+    template <class T>
+    static T positive_chebyshev(T x) {
+        const T t = 0.25 * x - 1.0;
+        const T e = lane_exp(x * onept5);
+        return cheval(33, abint1, t) * (x * e);
+    }
+    // One exponential of z plus the logarithm of the amplitude: from about
+    // x = 104.27 on exp(z) alone overflows, while the result is still finite.
+    template <class T>
+    static T exponential(T x) {
+        const T r = 1.0 / x;
+        const T t = r * (square_root(8.0 * r) * sixten) - 1.0;
+        const T z = (x * square_root(x)) * 0.6666666666666666;
+        const T s = cheval(30, abint2, t);
+        return lane_exp(z + lane_log(s * rt2b3p * (1.0 / square_root(z))));
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernels split a Chebyshev range into three classes by the
+// recurrence the sum takes, by about the x where its t crosses 0.6 and -0.6
+// (classifying computes nothing but comparisons of x). The Chebyshev sum
+// still picks each lane's recurrence by its own t, so these bounds only
+// make whole vectors agree.
+
+// The array kernel of AiInt, one class per range: 0 to 2 the oscillation
+// (its t crosses 0.6 and -0.6 near x = -8.86 and -15.1), 3 to 5 and 7 to 9
+// the Chebyshev series for x < 0 (at x = -6.4 and -1.6) and x > 0 (at
+// x = 0.8 and 3.2), 6 the leading term, 10 the tail, 11 the limit; NaN and
+// x < xneg1 go to the scalar function.
+struct AiryAiIntKernel {
+    using R = AiryAiInt;
+    static constexpr int kScalar = 12;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x > R::xhigh1, 11.0, c);
+        c = where(x <= R::xhigh1, 10.0, c);
+        c = where(x <= R::xcheb, where(x < 0.8, 7.0, where(x < 3.2, 8.0, 9.0)), c);
+        c = where(x < R::xlow1, 6.0, c);
+        c = where(x <= -R::xlow1, where(x < -6.4, 3.0, where(x < -1.6, 4.0, 5.0)), c);
+        c = where(x < R::xneg_cheb, where(x < -15.1, 0.0, where(x < -8.86, 1.0, 2.0)), c);
+        return where(x < xneg1, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C < 3) {
+            return R::oscillation(x);
+        } else if constexpr (C < 6) {
+            return R::negative_chebyshev(x);
+        } else if constexpr (C == 6) {
+            return R::leading(x);
+        } else if constexpr (C < 10) {
+            return R::positive_chebyshev(x);
+        } else if constexpr (C == 10) {
+            return R::tail(x);
+        } else {
+            return R::limit;
+        }
+    }
+    static double scalar(double x) { return airy_ai_int(x); }
+};
+
+// The array kernel of BiInt, one class per range: 0 to 2 the oscillation
+// (its t crosses 0.6 and -0.6 near x = -7.85 and -13.8), 3 to 5 and 7 to 9
+// the Chebyshev series for x < 0 (at x = -5.6 and -1.4) and x > 0 (at
+// x = 6.4 and 1.6), 6 the leading term, 10 to 12 the exponential form (near
+// x = 9.28 and 23.4); NaN, x < xneg1 and x > xhigh1 go to the scalar
+// function.
+struct AiryBiIntKernel {
+    using R = AiryBiInt;
+    static constexpr int kScalar = 13;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= R::xhigh1, where(x < 9.28, 10.0, where(x < 23.4, 11.0, 12.0)), c);
+        c = where(x <= R::xcheb, where(x < 1.6, 7.0, where(x < 6.4, 8.0, 9.0)), c);
+        c = where(x < R::xlow1, 6.0, c);
+        c = where(x <= -R::xlow1, where(x < -5.6, 3.0, where(x < -1.4, 4.0, 5.0)), c);
+        c = where(x < -R::seven, where(x < -13.8, 0.0, where(x < -7.85, 1.0, 2.0)), c);
+        return where(x < xneg1, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C < 3) {
+            return R::oscillation(x);
+        } else if constexpr (C < 6) {
+            return R::negative_chebyshev(x);
+        } else if constexpr (C == 6) {
+            return R::leading(x);
+        } else if constexpr (C < 10) {
+            return R::positive_chebyshev(x);
+        } else {
+            return R::exponential(x);
+        }
+    }
+    static double scalar(double x) { return airy_bi_int(x); }
+};
+
+void airy_ai_int_array(const double* x, double* y, std::size_t n) {
+    array_form<AiryAiIntKernel>(x, y, n);
+}
+void airy_bi_int_array(const double* x, double* y, std::size_t n) {
+    array_form<AiryBiIntKernel>(x, y, n);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double airy_ai_int(double x) {
+    using R = ranges::AiryAiInt;
     // A NaN fails every range test below and would land on the limit 1/3.
     if (std::isnan(x)) {
         return nan;
     }
-    // At xneg1, x*sqrt(-x) is just below 2^52; beyond it the phase of the
-    // oscillation would be rounded to whole units.
     if (x < xneg1) {
         detail::failure_report("AIRY_AI_INT", MORVAX7_FATAL,
                                "  X too negative for accurate computation.", x);
         return -0.6666666666666666;
     }
-    if (x < -8.0) {
-        // Oscillation about the limit -2/3, with amplitudes slowly varying in z.
-        const double z = x * std::sqrt(-x) * (-0.6666666666666666);
-        const double angle = z + piby4;
-        const double q = (z * nine) * z;
-        const double t = (fr996 - q) / (q + ninhun);
-        const double a4 = detail::cheval(nterm4, aaint4, t);
-        const double a5 = detail::cheval(nterm5, aaint5, t);
-        return (std::cos(angle) * a4 + a5 * std::sin(angle) * (1.0 / z)) * rt2b3p *
-                   (1.0 / std::sqrt(z)) -
-               0.6666666666666666;
+    if (x < R::xneg_cheb) {
+        return R::oscillation(x);
     }
-    if (x <= -xlow1) {
-        const double t = (-0.25) * x - 1.0;
-        return x * detail::cheval(37, aaint3, t);
+    if (x <= -R::xlow1) {
+        return R::negative_chebyshev(x);
     }
-    if (x < xlow1) {
-        return x * airzer;
+    if (x < R::xlow1) {
+        return R::leading(x);
     }
-    if (x <= 4.0) {
-        const double t = 0.5 * x - 1.0;
-        return x * detail::cheval(22, aaint1, t);
+    if (x <= R::xcheb) {
+        return R::positive_chebyshev(x);
     }
-    if (x <= xhigh1) {
-        // The limit 1/3 less a tail that decays like exp(-z)/sqrt(z).
-        const double w = x * std::sqrt(x);
-        const double z = w * 0.6666666666666666;
-        const double t = (forty1 - 2.0 * w) / (2.0 * w + nine);
-        const double e = std::exp(-z);
-        const double s = detail::cheval(17, aaint2, t);
-        return 0.3333333333333333 - s * e * (1.0 / std::sqrt(z * pitim6));
+    if (x <= R::xhigh1) {
+        return R::tail(x);
     }
-    // exp(-z) is below 1.11e-16 here: the distance to 1/3 is below its rounding.
-    return 0.3333333333333333;
+    return R::limit;
 }
 
 double airy_bi_int(double x) {
-    constexpr double xneg1 = -27271340000.0;
-    constexpr double seven = 7.0;
-    constexpr double xlow1 = 2.22044604e-16;
-    constexpr double xhigh1 = 104.587632;
-    constexpr double xmax = 1.79e+308;
-    constexpr double birzer = 0.6149266274460007;
-    constexpr double piby4 = 0.7853981633974483;
-    constexpr double rt2b3p = 0.46065886596178063;
-    constexpr double onept5 = 1.5;
-    constexpr double sixten = 16.0;
-    constexpr double nine = 9.0;
-    constexpr double ninhun = 900.0;
-    constexpr double thr644 = 3644.0;
-    constexpr std::int32_t nterm4 = 17;
-    constexpr std::int32_t nterm5 = 17;
-
+    using R = ranges::AiryBiInt;
     // As for AiInt: beyond xneg1 the phase of the oscillation is lost.
     if (x < xneg1) {
         detail::failure_report("AIRY_BI_INT", MORVAX7_WARNING,
                                "  Argument is too negative for accurate computation.", x);
         return 0.0;
     }
-    if (x < -seven) {
-        // Oscillation about 0, with amplitudes slowly varying in z.
-        const double z = x * std::sqrt(-x) * (-0.6666666666666666);
-        const double angle = z + piby4;
-        const double q = (z * nine) * z;
-        const double t = (thr644 - q) / (q + ninhun);
-        const double b4 = detail::cheval(nterm4, abint4, t);
-        const double b5 = detail::cheval(nterm5, abint5, t);
-        return (b5 * std::cos(angle) * (1.0 / z) - b4 * std::sin(angle)) * rt2b3p *
-               (1.0 / std::sqrt(z));
+    if (x < -R::seven) {
+        return R::oscillation(x);
     }
-    if (x <= -xlow1) {
-        const double t = ((-2.0) * x) / seven - 1.0;
-        return x * detail::cheval(34, abint3, t);
+    if (x <= -R::xlow1) {
+        return R::negative_chebyshev(x);
     }
-    if (x < xlow1) {
-        return x * birzer;
+    if (x < R::xlow1) {
+        return R::leading(x);
     }
-    if (x <= 8.0) {
-        const double t = 0.25 * x - 1.0;
-        const double e = std::exp(x * onept5);
-        return detail::cheval(33, abint1, t) * (x * e);
+    if (x <= R::xcheb) {
+        return R::positive_chebyshev(x);
     }
     // The result would overflow beyond xhigh1. Written as a negated test so
     // that a NaN is reported here too.
-    if (!(x <= xhigh1)) {
+    if (!(x <= R::xhigh1)) {
         detail::failure_report("AIRY_BI_INT", MORVAX7_WARNING,
                                "  Argument is too large for accurate computation.", x);
-        return xmax;
+        return R::xmax;
     }
-    // One exponential of z plus the logarithm of the amplitude: from about
-    // x = 104.27 on exp(z) alone overflows, while the result is still finite.
-    const double r = 1.0 / x;
-    const double t = r * (std::sqrt(8.0 * r) * sixten) - 1.0;
-    const double z = (x * std::sqrt(x)) * 0.6666666666666666;
-    const double s = detail::cheval(30, abint2, t);
-    return std::exp(z + std::log(s * rt2b3p * (1.0 / std::sqrt(z))));
+    return R::exponential(x);
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(airy_ai_int)
+MORVAX7_DISPATCHED_ARRAY_FORM(airy_bi_int)
 
 void airy_ai_int_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double x_vec[20] = {
@@ -319,8 +504,5 @@ void airy_bi_int_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_ai_int)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_bi_int)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE

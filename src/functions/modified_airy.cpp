@@ -1,8 +1,23 @@
 // Modified Airy functions Gi and Hi.
+//
+// Each range that runs in vectors is a template over its arithmetic (double
+// for the scalar functions, Lanes for the array kernels) in the structs
+// AiryGi and AiryHi below; the scalar functions take the ranges in turn, and
+// the array kernels split arrays by the same range ends.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "functions/modified_airy.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_MODIFIED_AIRY_DATA
+#define MORVAX7_MODIFIED_AIRY_DATA
+
 #include <cmath>
 #include <cstdint>
 
-#include "array_targets.hpp"
 #include "chebyshev_series.hpp"
 #include "failure_report.hpp"
 #include "morvax7/modified_airy.hpp"
@@ -171,157 +186,319 @@ constexpr double x_vec[20] = {
 
 }  // namespace
 
-double airy_gi(double x) {
-    constexpr double xhigh1 = 208063.8307;
-    constexpr double xhigh2 = 1.4274e+307;
-    constexpr double xhigh3 = -2097152.0;
-    constexpr double minate = -8.0;
-    constexpr double xlow1 = 2.22045e-16;
-    constexpr double seven = 7.0;
-    constexpr double gizero = 0.20497554248200026;
-    constexpr double onebpi = 0.3183098861837907;
-    constexpr double rtpiin = 0.5641895835477563;
-    constexpr double piby4 = 0.7853981633974483;
-    constexpr double five = 5.0;
-    constexpr double seven2 = 72.0;
-    constexpr double twelhu = 1200.0;
-    constexpr double one76 = 176.0;
-    constexpr double five14 = 514.0;
-    constexpr double one024 = 1024.0;
-    constexpr double nine = 9.0;
-    constexpr double twent8 = 28.0;
-    constexpr std::int32_t nterm4 = 9;
-    constexpr std::int32_t nterm5 = 10;
-    constexpr std::int32_t nterm6 = 14;
+}  // namespace morvax7
 
-    // At -(xhigh1^2), (-x)^(3/2) reaches 2^53: the phase z is no longer held
-    // to a fraction of a radian.
-    if (x < -(xhigh1 * xhigh1)) {
+#endif  // MORVAX7_MODIFIED_AIRY_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// Gi: its constants and its ranges. For x < -8, Gi = Bi - Hi with Bi in its
+// oscillating form, in z = (2/3)(-x)^(3/2), the phase z + pi/4 and the
+// fourth root of -x.
+struct AiryGi {
+    static constexpr double xhigh1 = 208063.8307;
+    static constexpr double xhigh2 = 1.4274e+307;
+    static constexpr double xhigh3 = -2097152.0;
+    // At xlowest, (-x)^(3/2) reaches 2^53: the phase z is no longer held to
+    // a fraction of a radian.
+    static constexpr double xlowest = -(xhigh1 * xhigh1);
+    static constexpr double minate = -8.0;
+    static constexpr double xlow1 = 2.22045e-16;
+    static constexpr double seven = 7.0;
+    static constexpr double gizero = 0.20497554248200026;
+    static constexpr double onebpi = 0.3183098861837907;
+    static constexpr double rtpiin = 0.5641895835477563;
+    static constexpr double piby4 = 0.7853981633974483;
+    static constexpr double five = 5.0;
+    static constexpr double seven2 = 72.0;
+    static constexpr double twelhu = 1200.0;
+    static constexpr double one76 = 176.0;
+    static constexpr double five14 = 514.0;
+    static constexpr double one024 = 1024.0;
+    static constexpr double nine = 9.0;
+    static constexpr double twent8 = 28.0;
+    static constexpr std::int32_t nterm4 = 9;
+    static constexpr std::int32_t nterm5 = 10;
+    static constexpr std::int32_t nterm6 = 14;
+
+    template <class T>
+    struct Oscillation {
+        T z;
+        T r4;
+        SinCos<T> phase;
+
+        explicit Oscillation(T x)
+            : z(square_root(-x) * (-x) * 0.6666666666666666),
+              r4(per_lane([](double v) { return std::pow(v, 0.25); }, -x)),
+              phase(lane_sin_cos(z + piby4)) {}
+    };
+
+    // Far out the amplitude series of Bi are 1 and 5/72 to double
+    // precision, and only the series of Hi is summed.
+    template <class T>
+    static T leading_terms(T x) {
+        const Oscillation<T> o(x);
+        const T osc = (rtpiin / o.r4) * (o.phase.cos + o.phase.sin / o.z * five / seven2);
+        const T x3 = (x * x) * x;
+        const T t = (x3 + twelhu) / (one76 - x3);
+        const T s = cheval(nterm6, gi::arhin1, t);
+        return s * onebpi * (1.0 / x) + osc;
+    }
+    template <class T>
+    static T amplitude_series(T x) {
+        const Oscillation<T> o(x);
+        const T x3 = (x * x) * x;
+        const T t1 = -1.0 - one024 / x3;
+        const T a1 = cheval(nterm4, gi::arbin1, t1);
+        const T a2 = cheval(nterm5, gi::arbin2, t1);
+        const T t2 = (x3 + twelhu) * (1.0 / (one76 - x3));
+        const T s = cheval(nterm6, gi::arhin1, t2);
+        return (1.0 / o.r4) * rtpiin * (o.phase.cos * a1 + (1.0 / o.z) * o.phase.sin * a2) +
+               s * onebpi * (1.0 / x);
+    }
+    template <class T>
+    static T negative_chebyshev(T x) {
+        const T t = (x + 4.0) * (-0.25);
+        return cheval(39, gi::argin1, t);
+    }
+    template <class T>
+    static T positive_chebyshev(T x) {
+        const T t = (x * nine - twent8) / (x + twent8);
+        return cheval(28, gi::argip1, t);
+    }
+    template <class T>
+    static T series(T x) {
+        const T x3 = (x * x) * x;
+        const T t = (twelhu - x3) / (x3 + five14);
+        return cheval(23, gi::argip2, t) * onebpi * (1.0 / x);
+    }
+    // Gi(x) = (1/(pi x)) (1 + 2/x^3 + ...): the correction is below the
+    // rounding from xhigh1 on. Above xhigh2, 1/(pi x) is at the foot of the
+    // normal range (2.23e-308 at xhigh2) and is flushed to 0.0. A NaN comes
+    // out of the division as NaN.
+    template <class T>
+    static T leading_term(T x) {
+        return where(x > xhigh2, 0.0, onebpi / x);
+    }
+};
+
+// Hi: its constants and its ranges.
+struct AiryHi {
+    static constexpr double xhigh1 = 104.4175;
+    static constexpr double xneg1 = -1.4274e+307;
+    static constexpr double xneg2 = -208063.831;
+    static constexpr double minate = -8.0;
+    static constexpr double xlow1 = 2.220446e-16;
+    static constexpr double seven = 7.0;
+    static constexpr double hizero = 0.4099510849640005;
+    static constexpr double onebpi = 0.3183098861837907;
+    static constexpr double lnrtpi = 0.5723649429247001;
+    static constexpr double twelve = 12.0;
+    static constexpr double twelhu = 1200.0;
+    static constexpr double one76 = 176.0;
+    static constexpr double five14 = 514.0;
+    static constexpr double thre43 = 343.0;
+    static constexpr double xmax = 1.79e+308;
+    static constexpr std::int32_t nterm4 = 19;
+    static constexpr std::int32_t nterm5 = 14;
+
+    // Hi(x) = -(1/(pi x)) (1 + 2/x^3 + ...): the leading term alone below
+    // xneg2, flushed to 0.0 below xneg1, at the foot of the normal range.
+    template <class T>
+    static T leading_term(T x) {
+        return where(x < xneg1, 0.0, -(onebpi / x));
+    }
+    template <class T>
+    static T series(T x) {
+        const T x3 = (x * x) * x;
+        const T t = (x3 + twelhu) / (one76 - x3);
+        return -(cheval(nterm5, hi::arhin2, t) * onebpi * (1.0 / x));
+    }
+    template <class T>
+    static T negative_chebyshev(T x) {
+        const T t = (4.0 * x + twelve) / (x - twelve);
+        return cheval(nterm4, hi::arhin1, t);
+    }
+    template <class T>
+    static T positive_chebyshev(T x) {
+        const T t = (x + x) / seven - 1.0;
+        return cheval(29, hi::arhip, t) * lane_exp(x * 1.5);
+    }
+    // Hi = Bi - Gi. The growth of Bi, B exp(z) / (sqrt(pi) x^(1/4)), is
+    // formed as one exponential so that no factor overflows on its own.
+    template <class T>
+    static T exponential(T x) {
+        const T x3 = (x * x) * x;
+        const T r = square_root(x3);
+        const T t1 = square_root(thre43 / x3) * 2.0 - 1.0;
+        const T b = cheval(17, hi::arbip, t1);
+        const T e = lane_exp(lane_log(b) + r * 0.6666666666666666 + lane_log(x) * (-0.25) - lnrtpi);
+        const T t2 = (twelhu - x3) * (1.0 / (x3 + five14));
+        const T s = cheval(22, hi::argip1, t2);
+        return e - s * onebpi * (1.0 / x);
+    }
+};
+
+#if MORVAX7_HAVE_HWY
+// The array kernels split a Chebyshev range into three classes by the
+// recurrence the sum takes, by about the x where its t crosses 0.6 and -0.6
+// (classifying computes nothing but comparisons of x). The Chebyshev sum
+// still picks each lane's recurrence by its own t, so these bounds only
+// make whole vectors agree.
+
+// The array kernel of Gi, one class per range: 0 the leading terms for
+// x <= xhigh3, 1 to 3 the amplitude series (its t1 and t2 cross -0.6 near
+// x = -13.7 and -14.8, 0.6 near -8.6 and -8.8), 4 to 6 and 8 to 10 the
+// Chebyshev series for x < 0 (t at x = -6.4 and -1.6) and x > 0 (t at
+// x = 1.167 and 5.333), 7 the
+// value at 0, 11 to 13 the 1/x series (t at x = 8.227 and 15.56), each
+// split by recurrence, 14 the leading term above xhigh1; NaN and
+// x < xlowest go to the scalar function.
+struct AiryGiKernel {
+    using R = AiryGi;
+    static constexpr int kScalar = 15;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x > R::xhigh1, 14.0, c);
+        c = where(x <= R::xhigh1, where(x < 8.227, 13.0, where(x < 15.56, 12.0, 11.0)), c);
+        c = where(x <= R::seven, where(x < 1.167, 8.0, where(x < 5.333, 9.0, 10.0)), c);
+        c = where(x < R::xlow1, 7.0, c);
+        c = where(x <= -R::xlow1, where(x < -6.4, 6.0, where(x < -1.6, 5.0, 4.0)), c);
+        c = where(x < R::minate, where(x < -14.2, 1.0, where(x < -8.7, 2.0, 3.0)), c);
+        c = where(x <= R::xhigh3, 0.0, c);
+        return where(x < R::xlowest, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading_terms(x);
+        } else if constexpr (C < 4) {
+            return R::amplitude_series(x);
+        } else if constexpr (C < 7) {
+            return R::negative_chebyshev(x);
+        } else if constexpr (C == 7) {
+            return R::gizero;
+        } else if constexpr (C < 11) {
+            return R::positive_chebyshev(x);
+        } else if constexpr (C < 14) {
+            return R::series(x);
+        } else {
+            return R::leading_term(x);
+        }
+    }
+    static double scalar(double x) { return airy_gi(x); }
+};
+
+// The array kernel of Hi, one class per range: 0 the leading term below
+// xneg2, 1 to 3 the 1/x series (t at x = -14.83 and -8.81), 4 to 6 and 8 to
+// 10 the Chebyshev series for x < 0 (t at x = -5.647 and -1.043) and x > 0
+// (t at x = 1.4 and 5.6), 7 the value at 0, 11 to 13 the exponential form
+// (its t1 and t2 cross 0.6 near x = 8.1 and 8.2, -0.6 near 20.5 and 15.6),
+// each split by recurrence; NaN and x > xhigh1 go to the scalar function.
+struct AiryHiKernel {
+    using R = AiryHi;
+    static constexpr int kScalar = 14;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = kScalar;
+        c = where(x <= R::xhigh1, where(x < 8.2, 13.0, where(x < 18.0, 12.0, 11.0)), c);
+        c = where(x <= R::seven, where(x < 1.4, 8.0, where(x < 5.6, 9.0, 10.0)), c);
+        c = where(x < R::xlow1, 7.0, c);
+        c = where(x <= -R::xlow1, where(x < -5.647, 6.0, where(x < -1.043, 5.0, 4.0)), c);
+        c = where(x < R::minate, where(x < -14.83, 1.0, where(x < -8.81, 2.0, 3.0)), c);
+        return where(x < R::xneg2, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (C == 0) {
+            return R::leading_term(x);
+        } else if constexpr (C < 4) {
+            return R::series(x);
+        } else if constexpr (C < 7) {
+            return R::negative_chebyshev(x);
+        } else if constexpr (C == 7) {
+            return R::hizero;
+        } else if constexpr (C < 11) {
+            return R::positive_chebyshev(x);
+        } else {
+            return R::exponential(x);
+        }
+    }
+    static double scalar(double x) { return airy_hi(x); }
+};
+
+void airy_gi_array(const double* x, double* y, std::size_t n) { array_form<AiryGiKernel>(x, y, n); }
+void airy_hi_array(const double* x, double* y, std::size_t n) { array_form<AiryHiKernel>(x, y, n); }
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+
+namespace ranges = MORVAX7_TARGET;
+
+double airy_gi(double x) {
+    using R = ranges::AiryGi;
+    if (x < R::xlowest) {
         detail::failure_report("AIRY_GI", MORVAX7_FATAL,
                                "  Argument too negative for accurate computation.", x);
         return 0.0;
     }
-    // Gi = Bi - Hi. Far out the amplitude series of Bi are 1 and 5/72 to
-    // double precision, and only the series of Hi is summed.
-    if (x <= xhigh3) {
-        const double w = std::sqrt(-x) * (-x);
-        const double z = w * 0.6666666666666666;
-        const double r4 = std::pow(-x, 0.25);
-        const double angle = z + piby4;
-        const double osc = (rtpiin / r4) * (std::cos(angle) + std::sin(angle) / z * five / seven2);
-        const double x3 = (x * x) * x;
-        const double t = (x3 + twelhu) / (one76 - x3);
-        const double s = detail::cheval(nterm6, gi::arhin1, t);
-        return s * onebpi * (1.0 / x) + osc;
+    if (x <= R::xhigh3) {
+        return R::leading_terms(x);
     }
-    if (x < minate) {
-        const double w = std::sqrt(-x) * (-x);
-        const double z = w * 0.6666666666666666;
-        const double r4 = std::pow(-x, 0.25);
-        const double angle = z + piby4;
-        const double x3 = (x * x) * x;
-        const double t1 = -1.0 - one024 / x3;
-        const double a1 = detail::cheval(nterm4, gi::arbin1, t1);
-        const double a2 = detail::cheval(nterm5, gi::arbin2, t1);
-        const double t2 = (x3 + twelhu) * (1.0 / (one76 - x3));
-        const double s = detail::cheval(nterm6, gi::arhin1, t2);
-        return (1.0 / r4) * rtpiin * (std::cos(angle) * a1 + (1.0 / z) * std::sin(angle) * a2) +
-               s * onebpi * (1.0 / x);
+    if (x < R::minate) {
+        return R::amplitude_series(x);
     }
-    if (x <= -xlow1) {
-        const double t = (x + 4.0) * (-0.25);
-        return detail::cheval(39, gi::argin1, t);
+    if (x <= -R::xlow1) {
+        return R::negative_chebyshev(x);
     }
     // Gi(x) = Gi(0) + O(x), within an ulp of Gi(0) here.
-    if (x < xlow1) {
-        return gizero;
+    if (x < R::xlow1) {
+        return R::gizero;
     }
-    if (x <= seven) {
-        const double t = (x * nine - twent8) / (x + twent8);
-        return detail::cheval(28, gi::argip1, t);
+    if (x <= R::seven) {
+        return R::positive_chebyshev(x);
     }
-    if (x <= xhigh1) {
-        const double x3 = (x * x) * x;
-        const double t = (twelhu - x3) / (x3 + five14);
-        return detail::cheval(23, gi::argip2, t) * onebpi * (1.0 / x);
+    if (x <= R::xhigh1) {
+        return R::series(x);
     }
-    // Gi(x) = (1/(pi x)) (1 + 2/x^3 + ...): the correction is below the
-    // rounding from xhigh1 on. Above xhigh2, 1/(pi x) is at the foot of the
-    // normal range (2.23e-308 at xhigh2) and is flushed to 0.0. A NaN fails
-    // every test above and comes out of the division as NaN.
-    if (x > xhigh2) {
-        return 0.0;
-    }
-    return onebpi / x;
+    // A NaN fails every test above.
+    return R::leading_term(x);
 }
 
 double airy_hi(double x) {
-    constexpr double xhigh1 = 104.4175;
-    constexpr double xneg1 = -1.4274e+307;
-    constexpr double xneg2 = -208063.831;
-    constexpr double minate = -8.0;
-    constexpr double xlow1 = 2.220446e-16;
-    constexpr double seven = 7.0;
-    constexpr double hizero = 0.4099510849640005;
-    constexpr double onebpi = 0.3183098861837907;
-    constexpr double lnrtpi = 0.5723649429247001;
-    constexpr double twelve = 12.0;
-    constexpr double twelhu = 1200.0;
-    constexpr double one76 = 176.0;
-    constexpr double five14 = 514.0;
-    constexpr double thre43 = 343.0;
-    constexpr double xmax = 1.79e+308;
-    constexpr std::int32_t nterm4 = 19;
-    constexpr std::int32_t nterm5 = 14;
-
+    using R = ranges::AiryHi;
     // Hi grows like exp(z): above xhigh1 it would overflow. Written as a
     // negated test so that a NaN is rejected too.
-    if (!(x <= xhigh1)) {
+    if (!(x <= R::xhigh1)) {
         detail::failure_report("AIRY_HI", MORVAX7_FATAL, "  Argument too large.", x);
-        return xmax;
+        return R::xmax;
     }
-    if (x < 0.0) {
-        if (x < minate) {
-            // Hi(x) = -(1/(pi x)) (1 + 2/x^3 + ...): the leading term alone
-            // below xneg2, flushed to 0.0 below xneg1, at the foot of the
-            // normal range.
-            if (x < xneg1) {
-                return 0.0;
-            }
-            if (x < xneg2) {
-                return -(onebpi / x);
-            }
-            const double x3 = (x * x) * x;
-            const double t = (x3 + twelhu) / (one76 - x3);
-            return -(detail::cheval(nterm5, hi::arhin2, t) * onebpi * (1.0 / x));
-        }
-        if (x <= -xlow1) {
-            const double t = (4.0 * x + twelve) / (x - twelve);
-            return detail::cheval(nterm4, hi::arhin1, t);
-        }
-        return hizero;
+    if (x < R::xneg2) {
+        return R::leading_term(x);
     }
-    // Hi = Bi - Gi. The growth of Bi, B exp(z) / (sqrt(pi) x^(1/4)), is
-    // formed as one exponential so that no factor overflows on its own.
-    if (x > seven) {
-        const double x3 = (x * x) * x;
-        const double r = std::sqrt(x3);
-        const double t1 = std::sqrt(thre43 / x3) * 2.0 - 1.0;
-        const double b = detail::cheval(17, hi::arbip, t1);
-        const double e =
-            std::exp(std::log(b) + r * 0.6666666666666666 + std::log(x) * (-0.25) - lnrtpi);
-        const double t2 = (twelhu - x3) * (1.0 / (x3 + five14));
-        const double s = detail::cheval(22, hi::argip1, t2);
-        return e - s * onebpi * (1.0 / x);
+    if (x < R::minate) {
+        return R::series(x);
     }
-    if (x >= xlow1) {
-        const double t = (x + x) / seven - 1.0;
-        return detail::cheval(29, hi::arhip, t) * std::exp(x * 1.5);
+    if (x <= -R::xlow1) {
+        return R::negative_chebyshev(x);
     }
-    // 0 <= x < xlow1, -0.0 included: Hi(x) = Hi(0) + O(x), within an ulp of
-    // Hi(0) here.
-    return hizero;
+    // -xlow1 < x < xlow1, -0.0 included: Hi(x) = Hi(0) + O(x), within an
+    // ulp of Hi(0) here.
+    if (x < R::xlow1) {
+        return R::hizero;
+    }
+    if (x <= R::seven) {
+        return R::positive_chebyshev(x);
+    }
+    return R::exponential(x);
 }
+
+MORVAX7_DISPATCHED_ARRAY_FORM(airy_gi)
+MORVAX7_DISPATCHED_ARRAY_FORM(airy_hi)
 
 void airy_gi_values(std::int32_t& cursor, double& x, double& fx) {
     static constexpr double fx_vec[20] = {
@@ -349,8 +526,5 @@ void airy_hi_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
 }
 
-// Array forms, element by element.
-MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_gi)
-MORVAX7_ELEMENTWISE_ARRAY_FORM(airy_hi)
-
 }  // namespace morvax7
+#endif  // MORVAX7_ONCE
