@@ -16,10 +16,12 @@ namespace morvax7::detail {
 
 // The sum of a truncated Chebyshev series, as documented for the public
 // morvax7::cheval (morvax7/chebyshev.hpp), defined inline here so that the
-// library's functions, whose highest indices are constants, inline it. Only
-// code built with the library's flags includes it, so contraction into
-// fused multiply-adds never changes its bits.
-inline double cheval(std::int32_t n, const double* a, double t) {
+// library's functions, whose highest indices are constants, inline it
+// (forced: the sources that also hold the array kernels of every SIMD target
+// reach GCC's limit on the growth of a unit by inlining, past which it would
+// leave some calls out of line). Only code built with the library's flags
+// includes it, so contraction into fused multiply-adds never changes its bits.
+[[gnu::always_inline]] inline double cheval(std::int32_t n, const double* a, double t) {
     if (t <= -cheval_switch) {
         return cheval_reinsch_low(n, a, t);
     }
