@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "array_targets.hpp"
@@ -397,6 +398,81 @@ template <class T>
 inline T lane_log(T x) {
     return per_lane([](double v) { return std::log(v); }, x);
 }
+
+#if MORVAX7_HAVE_HWY
+// ---------------------------------------------------------------------------
+// The array kernel of a function F taken by the chain
+//   v < xlow     leading terms          class 0
+//   v <= xcheb   Chebyshev series       classes 1 to 3 (by cheval_branch)
+//   v <= xhigh   asymptotic form        classes 4 to 6 (by cheval_branch)
+//   v > xhigh    limit, if R has one    class 7
+// on v = x, or on v = |x| (odd_magnitude) with the sign of x restored where
+// R says odd = true. NaN, v > xhigh without a limit and the x for which
+// R::rejected(x) holds go to the scalar function. R supplies the constants
+// xlow, xcheb, xhigh and the range templates leading, chebyshev_t, chebyshev,
+// asymptotic_t, asymptotic, and optionally limit, rejected and odd; F takes
+// the same ranges by the same tests.
+
+template <class R, class = void>
+struct chain_has_limit : std::false_type {};
+template <class R>
+struct chain_has_limit<R, std::void_t<decltype(R::limit(0.0))>> : std::true_type {};
+
+template <class R, class = void>
+struct chain_has_rejected : std::false_type {};
+template <class R>
+struct chain_has_rejected<R, std::void_t<decltype(R::rejected(0.0))>> : std::true_type {};
+
+template <class R, class = void>
+struct chain_is_odd : std::false_type {};
+template <class R>
+struct chain_is_odd<R, std::void_t<decltype(R::odd)>> : std::bool_constant<R::odd> {};
+
+template <class R, double (*F)(double)>
+struct ChebyshevChainKernel {
+    static constexpr bool kLimit = chain_has_limit<R>::value;
+    static constexpr int kScalar = kLimit ? 8 : 7;
+
+    static Lanes classify(Lanes x) {
+        Lanes v = x;
+        if constexpr (chain_is_odd<R>::value) {
+            v = odd_magnitude(x);
+        }
+        Lanes c = kScalar;
+        if constexpr (kLimit) {
+            c = where(v > R::xhigh, 7.0, c);
+        }
+        c = where(v <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(v)), c);
+        c = where(v <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(v)), c);
+        c = where(v < R::xlow, 0.0, c);
+        if constexpr (chain_has_rejected<R>::value) {
+            c = where(R::rejected(x), kScalar, c);
+        }
+        return c;
+    }
+    template <int C>
+    static Lanes on_range(Lanes v) {
+        if constexpr (C == 0) {
+            return R::leading(v);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(v);
+        } else if constexpr (C < 7) {
+            return R::asymptotic(v);
+        } else {
+            return R::limit(v);
+        }
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (chain_is_odd<R>::value) {
+            return odd_function(x, [](Lanes v) { return on_range<C>(v); });
+        } else {
+            return on_range<C>(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+#endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
 
