@@ -399,19 +399,17 @@ inline T lane_log(T x) {
     return per_lane([](double v) { return std::log(v); }, x);
 }
 
-#if MORVAX7_HAVE_HWY
 // ---------------------------------------------------------------------------
-// The array kernel of a function F taken by the chain
-//   v < xlow     leading terms          class 0
-//   v <= xcheb   Chebyshev series       classes 1 to 3 (by cheval_branch)
-//   v <= xhigh   asymptotic form        classes 4 to 6 (by cheval_branch)
-//   v > xhigh    limit, if R has one    class 7
+// The chain of ranges
+//   v < xlow     leading terms
+//   v <= xcheb   Chebyshev series
+//   v <= xhigh   asymptotic form
+//   v > xhigh    limit, if R has one
 // on v = x, or on v = |x| (odd_magnitude) with the sign of x restored where
-// R says odd = true. NaN, v > xhigh without a limit and the x for which
-// R::rejected(x) holds go to the scalar function. R supplies the constants
-// xlow, xcheb, xhigh and the range templates leading, chebyshev_t, chebyshev,
-// asymptotic_t, asymptotic, and optionally limit, rejected and odd; F takes
-// the same ranges by the same tests.
+// R says odd = true. R supplies the constants xlow, xcheb, xhigh and the
+// range templates leading, chebyshev_t, chebyshev, asymptotic_t, asymptotic,
+// and optionally limit, rejected (the x its scalar function reports, or
+// otherwise handles by itself) and odd.
 
 template <class R, class = void>
 struct chain_has_limit : std::false_type {};
@@ -428,6 +426,31 @@ struct chain_is_odd : std::false_type {};
 template <class R>
 struct chain_is_odd<R, std::void_t<decltype(R::odd)>> : std::bool_constant<R::odd> {};
 
+// The chain for the scalar function, on v: the range v lies in, else (v >
+// xhigh or NaN) beyond(v), which is R::limit by default.
+template <class R, class Beyond>
+inline double chebyshev_chain(double v, Beyond beyond) {
+    if (v < R::xlow) {
+        return R::leading(v);
+    }
+    if (v <= R::xcheb) {
+        return R::chebyshev(v);
+    }
+    if (v <= R::xhigh) {
+        return R::asymptotic(v);
+    }
+    return beyond(v);
+}
+template <class R>
+inline double chebyshev_chain(double v) {
+    return chebyshev_chain<R>(v, [](double w) { return R::limit(w); });
+}
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of the chain, F the scalar function: class 0 leading
+// terms, 1 to 3 Chebyshev series and 4 to 6 asymptotic form (each split by
+// cheval_branch), 7 the limit; NaN, v > xhigh without a limit and the x for
+// which R::rejected(x) holds go to F.
 template <class R, double (*F)(double)>
 struct ChebyshevChainKernel {
     static constexpr bool kLimit = chain_has_limit<R>::value;

@@ -226,21 +226,14 @@ double bessel_i0_int(double x) {
     using R = ranges::BesselI0Int;
     // The integral is odd: the ranges run on v = |x|, the sign restored at
     // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
-    // and falls through every range test below.
+    // and falls through every range test of the chain.
     return ranges::odd_function(x, [x](double v) {
-        if (v < R::xlow) {
-            return R::leading(v);
-        }
-        if (v <= R::xcheb) {
-            return R::chebyshev(v);
-        }
-        if (v <= R::xhigh) {
-            return R::asymptotic(v);
-        }
-        // Beyond the limit the result overflows.
-        detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return 1.4303506192388193e+308;
+        return ranges::chebyshev_chain<R>(v, [x](double) {
+            // Beyond xhigh the result overflows.
+            detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
+                                   "  Argument magnitude too large.", x);
+            return 1.4303506192388193e+308;
+        });
     });
 }
 

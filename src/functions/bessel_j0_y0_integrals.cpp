@@ -250,22 +250,15 @@ double bessel_j0_int(double x) {
     using R = ranges::BesselJ0Int;
     // The integral is odd: the ranges run on v = |x|, the sign restored at
     // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
-    // and falls through every range test below.
+    // and falls through every range test of the chain.
     return ranges::odd_function(x, [x](double v) {
-        if (v < R::xlow) {
-            return R::leading(v);
-        }
-        if (v <= R::xcheb) {
-            return R::chebyshev(v);
-        }
-        if (v <= R::xhigh) {
-            return R::asymptotic(v);
-        }
-        // Beyond xhigh the argument is rejected (the phase is lost from 2^53
-        // on already).
-        detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return 1.0;
+        return ranges::chebyshev_chain<R>(v, [x](double) {
+            // Beyond xhigh the argument is rejected (the phase is lost from
+            // 2^53 on already).
+            detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
+                                   "  Argument magnitude too large.", x);
+            return 1.0;
+        });
     });
 }
 
@@ -278,17 +271,10 @@ double bessel_y0_int(double x) {
     if (x == 0.0) {
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= R::xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
-    return 0.0;
+    return ranges::chebyshev_chain<R>(x, [x](double) {
+        detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
+        return 0.0;
+    });
 }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(bessel_j0_int)

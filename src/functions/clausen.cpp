@@ -408,18 +408,7 @@ double arctan_int(double x) {
     if (std::isnan(x)) {
         return nan;
     }
-    return ranges::odd_function(x, [](double t) {
-        if (t < R::xlow) {
-            return R::leading(t);
-        }
-        if (t <= R::xcheb) {
-            return R::chebyshev(t);
-        }
-        if (t <= R::xhigh) {
-            return R::asymptotic(t);
-        }
-        return R::limit(t);
-    });
+    return ranges::odd_function(x, [](double t) { return ranges::chebyshev_chain<R>(t); });
 }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(clausen)

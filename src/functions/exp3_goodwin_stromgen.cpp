@@ -328,16 +328,7 @@ double series_then_asymptotic(double x, const char* name, const char* reason) {
         detail::failure_report(name, MORVAX7_FATAL, reason, x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= R::xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    return R::limit(x);
+    return ranges::chebyshev_chain<R>(x);
 }
 
 }  // namespace

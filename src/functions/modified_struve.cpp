@@ -420,17 +420,9 @@ double difference(double x, const char* name) {
         detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= R::xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    // The series is 1 to double precision from xhigh on; a NaN x ends here.
-    return R::limit(x);
+    // The series is 1 to double precision from xhigh on; a NaN x ends in the
+    // limit too.
+    return ranges::chebyshev_chain<R>(x);
 }
 
 }  // namespace

@@ -233,17 +233,8 @@ double synchrotron(double x, const char* name) {
         detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= R::xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    // Above xhigh, and for a NaN, which fails every test above.
-    return 0.0;
+    // 0 above xhigh, and for a NaN, which fails every test of the chain.
+    return ranges::chebyshev_chain<R>(x, [](double) { return 0.0; });
 }
 
 }  // namespace
