@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "array_targets.hpp"
@@ -397,6 +398,104 @@ template <class T>
 inline T lane_log(T x) {
     return per_lane([](double v) { return std::log(v); }, x);
 }
+
+// ---------------------------------------------------------------------------
+// The chain of ranges
+//   v < xlow     leading terms
+//   v <= xcheb   Chebyshev series
+//   v <= xhigh   asymptotic form
+//   v > xhigh    limit, if R has one
+// on v = x, or on v = |x| (odd_magnitude) with the sign of x restored where
+// R says odd = true. R supplies the constants xlow, xcheb, xhigh and the
+// range templates leading, chebyshev_t, chebyshev, asymptotic_t, asymptotic,
+// and optionally limit, rejected (the x its scalar function reports, or
+// otherwise handles by itself) and odd.
+
+template <class R, class = void>
+struct chain_has_limit : std::false_type {};
+template <class R>
+struct chain_has_limit<R, std::void_t<decltype(R::limit(0.0))>> : std::true_type {};
+
+template <class R, class = void>
+struct chain_has_rejected : std::false_type {};
+template <class R>
+struct chain_has_rejected<R, std::void_t<decltype(R::rejected(0.0))>> : std::true_type {};
+
+template <class R, class = void>
+struct chain_is_odd : std::false_type {};
+template <class R>
+struct chain_is_odd<R, std::void_t<decltype(R::odd)>> : std::bool_constant<R::odd> {};
+
+// The chain for the scalar function, on v: the range v lies in, else (v >
+// xhigh or NaN) beyond(v), which is R::limit by default.
+template <class R, class Beyond>
+inline double chebyshev_chain(double v, Beyond beyond) {
+    if (v < R::xlow) {
+        return R::leading(v);
+    }
+    if (v <= R::xcheb) {
+        return R::chebyshev(v);
+    }
+    if (v <= R::xhigh) {
+        return R::asymptotic(v);
+    }
+    return beyond(v);
+}
+template <class R>
+inline double chebyshev_chain(double v) {
+    return chebyshev_chain<R>(v, [](double w) { return R::limit(w); });
+}
+
+#if MORVAX7_HAVE_HWY
+// The array kernel of the chain, F the scalar function: class 0 leading
+// terms, 1 to 3 Chebyshev series and 4 to 6 asymptotic form (each split by
+// cheval_branch), 7 the limit; NaN, v > xhigh without a limit and the x for
+// which R::rejected(x) holds go to F.
+template <class R, double (*F)(double)>
+struct ChebyshevChainKernel {
+    static constexpr bool kLimit = chain_has_limit<R>::value;
+    static constexpr int kScalar = kLimit ? 8 : 7;
+
+    static Lanes classify(Lanes x) {
+        Lanes v = x;
+        if constexpr (chain_is_odd<R>::value) {
+            v = odd_magnitude(x);
+        }
+        Lanes c = kScalar;
+        if constexpr (kLimit) {
+            c = where(v > R::xhigh, 7.0, c);
+        }
+        c = where(v <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(v)), c);
+        c = where(v <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(v)), c);
+        c = where(v < R::xlow, 0.0, c);
+        if constexpr (chain_has_rejected<R>::value) {
+            c = where(R::rejected(x), kScalar, c);
+        }
+        return c;
+    }
+    template <int C>
+    static Lanes on_range(Lanes v) {
+        if constexpr (C == 0) {
+            return R::leading(v);
+        } else if constexpr (C < 4) {
+            return R::chebyshev(v);
+        } else if constexpr (C < 7) {
+            return R::asymptotic(v);
+        } else {
+            return R::limit(v);
+        }
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (chain_is_odd<R>::value) {
+            return odd_function(x, [](Lanes v) { return on_range<C>(v); });
+        } else {
+            return on_range<C>(x);
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+#endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
 

@@ -107,6 +107,7 @@ MORVAX7_TARGET_BEGIN
 // The integral of I0 (odd): its constants and its ranges, on v = |x| with
 // the sign of x restored.
 struct BesselI0Int {
+    static constexpr bool odd = true;
     static constexpr double xlow = 5.161914e-08;
     static constexpr double xcheb = 18.0;
     static constexpr double xhigh = 713.758339;
@@ -180,35 +181,6 @@ struct BesselK0Int {
 };
 
 #if MORVAX7_HAVE_HWY
-// The array kernel of the integral of I0: 0 leading term, 1 to 3 Chebyshev,
-// 4 to 6 asymptotic (by recurrence); NaN and |x| > xhigh go to the scalar
-// function.
-struct BesselI0IntKernel {
-    static constexpr int kScalar = 7;
-    using R = BesselI0Int;
-
-    static Lanes classify(Lanes x) {
-        const Lanes v = odd_magnitude(x);
-        Lanes c = kScalar;
-        c = where(v <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(v)), c);
-        c = where(v <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(v)), c);
-        return where(v < R::xlow, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return odd_function(x, [](Lanes v) {
-            if constexpr (C == 0) {
-                return R::leading(v);
-            } else if constexpr (C < 4) {
-                return R::chebyshev(v);
-            } else {
-                return R::asymptotic(v);
-            }
-        });
-    }
-    static double scalar(double x) { return bessel_i0_int(x); }
-};
-
 // The array kernel of the integral of K0: 0 leading terms, 1 to 3 series, 4
 // to 6 tail (by recurrence), 7 the limit pi/2; NaN, x < 0 and x = 0 go to
 // the scalar function.
@@ -239,7 +211,7 @@ struct BesselK0IntKernel {
     static double scalar(double x) { return bessel_k0_int(x); }
 };
 
-MORVAX7_ARRAY_KERNEL(bessel_i0_int, BesselI0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_i0_int, ChebyshevChainKernel<BesselI0Int, bessel_i0_int>)
 MORVAX7_ARRAY_KERNEL(bessel_k0_int, BesselK0IntKernel)
 #endif  // MORVAX7_HAVE_HWY
 
@@ -254,21 +226,14 @@ double bessel_i0_int(double x) {
     using R = ranges::BesselI0Int;
     // The integral is odd: the ranges run on v = |x|, the sign restored at
     // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
-    // and falls through every range test below.
+    // and falls through every range test of the chain.
     return ranges::odd_function(x, [x](double v) {
-        if (v < R::xlow) {
-            return R::leading(v);
-        }
-        if (v <= R::xcheb) {
-            return R::chebyshev(v);
-        }
-        if (v <= R::xhigh) {
-            return R::asymptotic(v);
-        }
-        // Beyond the limit the result overflows.
-        detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return 1.4303506192388193e+308;
+        return ranges::chebyshev_chain<R>(v, [x](double) {
+            // Beyond xhigh the result overflows.
+            detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL,
+                                   "  Argument magnitude too large.", x);
+            return 1.4303506192388193e+308;
+        });
     });
 }
 

@@ -128,10 +128,9 @@ constexpr double ary0a2[19] = {
 
 }  // namespace y0_arrays
 
-// Constants common to the two: the Chebyshev series up to sixten, in
-// t = x*x/one28 - 1, the asymptotic form beyond, in t = five12/(x*x) - 1,
+// Constants common to the two: the Chebyshev series (up to 16) in
+// t = x*x/one28 - 1, the asymptotic form beyond in t = five12/(x*x) - 1,
 // with the phase x - pi/4 in two pieces pib411/pib412 + pib42.
-constexpr double sixten = 16.0;
 constexpr double one28 = 128.0;
 constexpr double five12 = 512.0;
 constexpr double pib411 = 201.0;
@@ -147,25 +146,31 @@ constexpr double rt2bpi = 0.7978845608028654;
 
 MORVAX7_TARGET_BEGIN
 
-// The variables of the two series and the phase of the asymptotic form.
-template <class T>
-inline T chebyshev_t(T x) {
-    return x * x / one28 - 1.0;
-}
-template <class T>
-inline T asymptotic_t(T x) {
-    return five12 / (x * x) - 1.0;
-}
-// x - pi/4, with x - 201/256 exact for 16 <= x < 2^45 and the small
-// remainder of pi/4 following.
-template <class T>
-inline T phase(T x) {
-    return (x - pib411 / pib412) - pib42;
-}
+// What the two integrals share: the end of the Chebyshev series, the
+// variables of the two series and the phase of the asymptotic form.
+struct BesselJ0Y0Int {
+    static constexpr double xcheb = 16.0;
+
+    template <class T>
+    static T chebyshev_t(T x) {
+        return x * x / one28 - 1.0;
+    }
+    template <class T>
+    static T asymptotic_t(T x) {
+        return five12 / (x * x) - 1.0;
+    }
+    // x - pi/4, with x - 201/256 exact for 16 <= x < 2^45 and the small
+    // remainder of pi/4 following.
+    template <class T>
+    static T phase(T x) {
+        return (x - pib411 / pib412) - pib42;
+    }
+};
 
 // The integral of J0 (odd): its constants and its ranges, on v = |x| with
 // the sign of x restored.
-struct BesselJ0Int {
+struct BesselJ0Int : BesselJ0Y0Int {
+    static constexpr bool odd = true;
     static constexpr double xlow = 3.650024e-08;
     static constexpr double xhigh = 9007200000000000.0;
 
@@ -190,12 +195,19 @@ struct BesselJ0Int {
 };
 
 // The integral of Y0: its constants and its ranges.
-struct BesselY0Int {
+struct BesselY0Int : BesselJ0Y0Int {
     static constexpr double xlow = 3.16101364e-08;
     static constexpr double xhigh = 9007199256000000.0;
     static constexpr double twobpi = 0.6366197723675814;
     static constexpr double gamln2 = -0.11593151565841245;
     static constexpr double gal2m1 = -1.1159315156584124;
+
+    // x < 0 is rejected, and the integral at x = 0 is 0 (where the leading
+    // terms would give 0 * -inf): both are left to the scalar function.
+    template <class T>
+    static auto rejected(T x) {
+        return x <= 0.0;
+    }
 
     // (2/pi) x (ln x + gamma - ln 2 - 1), the leading terms.
     template <class T>
@@ -223,64 +235,8 @@ struct BesselY0Int {
 };
 
 #if MORVAX7_HAVE_HWY
-// The array kernel of the integral of J0: 0 leading term, 1 to 3
-// Chebyshev, 4 to 6 asymptotic (by recurrence); NaN and |x| > xhigh go to
-// the scalar function.
-struct BesselJ0IntKernel {
-    static constexpr int kScalar = 7;
-    using R = BesselJ0Int;
-
-    static Lanes classify(Lanes x) {
-        const Lanes v = odd_magnitude(x);
-        Lanes c = kScalar;
-        c = where(v <= R::xhigh, 4.0 + cheval_branch(asymptotic_t(v)), c);
-        c = where(v <= sixten, 1.0 + cheval_branch(chebyshev_t(v)), c);
-        return where(v < R::xlow, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return odd_function(x, [](Lanes v) {
-            if constexpr (C == 0) {
-                return R::leading(v);
-            } else if constexpr (C < 4) {
-                return R::chebyshev(v);
-            } else {
-                return R::asymptotic(v);
-            }
-        });
-    }
-    static double scalar(double x) { return bessel_j0_int(x); }
-};
-
-// The array kernel of the integral of Y0: 0 leading terms, 1 to 3
-// Chebyshev, 4 to 6 asymptotic (by recurrence); NaN, x < 0, x = 0 and
-// x > xhigh go to the scalar function.
-struct BesselY0IntKernel {
-    static constexpr int kScalar = 7;
-    using R = BesselY0Int;
-
-    static Lanes classify(Lanes x) {
-        Lanes c = kScalar;
-        c = where(x <= R::xhigh, 4.0 + cheval_branch(asymptotic_t(x)), c);
-        c = where(x <= sixten, 1.0 + cheval_branch(chebyshev_t(x)), c);
-        c = where(x < R::xlow, 0.0, c);
-        return where(x <= 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return R::leading(x);
-        } else if constexpr (C < 4) {
-            return R::chebyshev(x);
-        } else {
-            return R::asymptotic(x);
-        }
-    }
-    static double scalar(double x) { return bessel_y0_int(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(bessel_j0_int, BesselJ0IntKernel)
-MORVAX7_ARRAY_KERNEL(bessel_y0_int, BesselY0IntKernel)
+MORVAX7_ARRAY_KERNEL(bessel_j0_int, ChebyshevChainKernel<BesselJ0Int, bessel_j0_int>)
+MORVAX7_ARRAY_KERNEL(bessel_y0_int, ChebyshevChainKernel<BesselY0Int, bessel_y0_int>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -294,22 +250,15 @@ double bessel_j0_int(double x) {
     using R = ranges::BesselJ0Int;
     // The integral is odd: the ranges run on v = |x|, the sign restored at
     // the end. -0.0 is left as it is and so returns -0.0; a NaN keeps v = x
-    // and falls through every range test below.
+    // and falls through every range test of the chain.
     return ranges::odd_function(x, [x](double v) {
-        if (v < R::xlow) {
-            return R::leading(v);
-        }
-        if (v <= sixten) {
-            return R::chebyshev(v);
-        }
-        if (v <= R::xhigh) {
-            return R::asymptotic(v);
-        }
-        // Beyond xhigh the argument is rejected (the phase is lost from 2^53
-        // on already).
-        detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return 1.0;
+        return ranges::chebyshev_chain<R>(v, [x](double) {
+            // Beyond xhigh the argument is rejected (the phase is lost from
+            // 2^53 on already).
+            detail::failure_report("BESSEL_J0_INT", MORVAX7_FATAL,
+                                   "  Argument magnitude too large.", x);
+            return 1.0;
+        });
     });
 }
 
@@ -322,17 +271,10 @@ double bessel_y0_int(double x) {
     if (x == 0.0) {
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= sixten) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
-    return 0.0;
+    return ranges::chebyshev_chain<R>(x, [x](double) {
+        detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument too large.", x);
+        return 0.0;
+    });
 }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(bessel_j0_int)

@@ -241,8 +241,10 @@ struct Lobachevsky {
 
 // Ti2: its constants and its ranges, on t = |x|.
 struct ArctanInt {
+    static constexpr bool odd = true;
     static constexpr double xlow = 7.4505806e-09;
-    static constexpr double xupper = 4503600000000000.0;
+    static constexpr double xcheb = 1.0;
+    static constexpr double xhigh = 4503600000000000.0;
     static constexpr double piby2 = 1.5707963267948966;
 
     // Ti2(t) = t - t^3/9 + ... below xlow: the cubic term is below the rounding.
@@ -252,29 +254,30 @@ struct ArctanInt {
     }
     // t <= 1: Ti2(t)/t as a series in u = 2*t*t - 1.
     template <class T>
-    static T inner_t(T t) {
+    static T chebyshev_t(T t) {
         T u = t * t - 0.5;
         return u + u;
     }
     template <class T>
-    static T inner(T t) {
-        return t * cheval(19, atnina, inner_t(t));
+    static T chebyshev(T t) {
+        return t * cheval(19, atnina, chebyshev_t(t));
     }
-    // Beyond xupper, Ti2(1/t) < 1/t is below the rounding of (pi/2)*ln t.
+    // The limit form beyond xhigh: Ti2(1/t) < 1/t is below the rounding of
+    // (pi/2)*ln t.
     template <class T>
-    static T logarithm(T t) {
+    static T limit(T t) {
         return lane_log(t) * piby2;
     }
     // t > 1: Ti2(t) = (pi/2)*ln t + Ti2(1/t), the series at 1/t, in
     // u = 2/(t*t) - 1.
     template <class T>
-    static T outer_t(T t) {
+    static T asymptotic_t(T t) {
         T u = 1.0 / (t * t) - 0.5;
         return u + u;
     }
     template <class T>
-    static T outer(T t) {
-        return logarithm(t) + cheval(19, atnina, outer_t(t)) / t;
+    static T asymptotic(T t) {
+        return limit(t) + cheval(19, atnina, asymptotic_t(t)) / t;
     }
 };
 
@@ -337,39 +340,9 @@ struct LobachevskyKernel {
     static double scalar(double x) { return lobachevsky(x); }
 };
 
-// The array kernel of Ti2: 0 to 2 inner Chebyshev, 3 to 5 outer Chebyshev
-// (by recurrence), 6 leading term, 7 logarithm; NaN goes to the scalar
-// function.
-struct ArctanIntKernel {
-    static constexpr int kScalar = 8;
-    using R = ArctanInt;
-
-    static Lanes classify(Lanes x) {
-        const Lanes t = odd_magnitude(x);
-        Lanes c = kScalar;
-        c = where(t > R::xupper, 7.0, c);
-        c = where(t <= R::xupper, 3.0 + cheval_branch(R::outer_t(t)), c);
-        c = where(t <= 1.0, cheval_branch(R::inner_t(t)), c);
-        return where(t < R::xlow, 6.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C < 3) {
-            return odd_function(x, [](Lanes t) { return R::inner(t); });
-        } else if constexpr (C < 6) {
-            return odd_function(x, [](Lanes t) { return R::outer(t); });
-        } else if constexpr (C == 6) {
-            return odd_function(x, [](Lanes t) { return R::leading(t); });
-        } else {
-            return odd_function(x, [](Lanes t) { return R::logarithm(t); });
-        }
-    }
-    static double scalar(double x) { return arctan_int(x); }
-};
-
 MORVAX7_ARRAY_KERNEL(clausen, ClausenKernel)
 MORVAX7_ARRAY_KERNEL(lobachevsky, LobachevskyKernel)
-MORVAX7_ARRAY_KERNEL(arctan_int, ArctanIntKernel)
+MORVAX7_ARRAY_KERNEL(arctan_int, ChebyshevChainKernel<ArctanInt, arctan_int>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -435,18 +408,7 @@ double arctan_int(double x) {
     if (std::isnan(x)) {
         return nan;
     }
-    return ranges::odd_function(x, [](double t) {
-        if (t < R::xlow) {
-            return R::leading(t);
-        }
-        if (t <= 1.0) {
-            return R::inner(t);
-        }
-        if (t > R::xupper) {
-            return R::logarithm(t);
-        }
-        return R::outer(t);
-    });
+    return ranges::odd_function(x, [](double t) { return ranges::chebyshev_chain<R>(t); });
 }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(clausen)

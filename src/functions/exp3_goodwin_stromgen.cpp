@@ -270,37 +270,6 @@ struct Stromgen {
 };
 
 #if MORVAX7_HAVE_HWY
-// The array kernel of exp3_int and goodwin (R Exp3 or Goodwin, F the
-// scalar function): 0 leading terms, 1 to 3 Chebyshev series, 4 to 6
-// asymptotic form (both by recurrence), 7 limit; NaN and rejected arguments
-// go to the scalar function.
-template <class R, double (*F)(double)>
-struct SeriesKernel {
-    static constexpr int kScalar = 8;
-
-    static Lanes classify(Lanes x) {
-        Lanes c = kScalar;
-        c = where(x > R::xhigh, 7.0, c);
-        c = where(x <= R::xhigh, 4.0 + cheval_branch(R::asymptotic_t(x)), c);
-        c = where(x <= R::xcheb, 1.0 + cheval_branch(R::chebyshev_t(x)), c);
-        c = where(x < R::xlow, 0.0, c);
-        return where(R::rejected(x), kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return R::leading(x);
-        } else if constexpr (C < 4) {
-            return R::chebyshev(x);
-        } else if constexpr (C < 7) {
-            return R::asymptotic(x);
-        } else {
-            return R::limit(x);
-        }
-    }
-    static double scalar(double x) { return F(x); }
-};
-
 // The array kernel of stromgen: 0 leading term, 1 to 3 Chebyshev series (by
 // recurrence), 4 to 6 tail sum, 7 limit minus the tail with S = 1 (ln S =
 // 0); NaN, x < 0 and +inf go to the scalar function. The tail sum is split
@@ -337,15 +306,9 @@ struct StromgenKernel {
     static double scalar(double x) { return stromgen(x); }
 };
 
-void exp3_int_array(const double* x, double* y, std::size_t n) {
-    array_form<SeriesKernel<Exp3, exp3_int>>(x, y, n);
-}
-void goodwin_array(const double* x, double* y, std::size_t n) {
-    array_form<SeriesKernel<Goodwin, goodwin>>(x, y, n);
-}
-void stromgen_array(const double* x, double* y, std::size_t n) {
-    array_form<StromgenKernel>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(exp3_int, ChebyshevChainKernel<Exp3, exp3_int>)
+MORVAX7_ARRAY_KERNEL(goodwin, ChebyshevChainKernel<Goodwin, goodwin>)
+MORVAX7_ARRAY_KERNEL(stromgen, StromgenKernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -365,16 +328,7 @@ double series_then_asymptotic(double x, const char* name, const char* reason) {
         detail::failure_report(name, MORVAX7_FATAL, reason, x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= R::xcheb) {
-        return R::chebyshev(x);
-    }
-    if (x <= R::xhigh) {
-        return R::asymptotic(x);
-    }
-    return R::limit(x);
+    return ranges::chebyshev_chain<R>(x);
 }
 
 }  // namespace

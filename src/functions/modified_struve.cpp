@@ -153,10 +153,6 @@ constexpr double twobpi = 0.6366197723675814;
 constexpr double lnr2pi = 0.9189385332046728;
 constexpr double xmax = 1.797693e+308;
 
-// The asymptotic series of I0 - L0 and I1 - L1 are 1 to double precision
-// from xhigh on.
-constexpr double xhigh = 1898125300.0;
-
 // Up to xvector both series of the asymptotic range of L0 and L1 apply, and
 // B = v + (ln c1 - ln sqrt(2 pi) - ln(v)/2) < v stays below ln(xmax) =
 // 709.78 (c1, the ratio of I to its leading asymptotic term, is within 3%
@@ -180,17 +176,6 @@ inline T struve_series_t(T v) {
     return (4.0 * v - twent4) / (v + twent4);
 }
 
-// The Chebyshev variables of the series of I0 - L0 and I1 - L1, on
-// 0 < x <= 16 and beyond.
-template <class T>
-inline T difference_series_t(T x) {
-    return (6.0 * x - forty) / (x + forty);
-}
-template <class T>
-inline T difference_asymptotic_t(T x) {
-    return (atehun - x * x) / (x * x + two88);
-}
-
 // B = ln I(v) for v > 16, from the series c1 of I(v) * sqrt(2 pi v) * e^-v.
 template <class T>
 inline T log_bessel_i(T v, T c1) {
@@ -198,6 +183,28 @@ inline T log_bessel_i(T v, T c1) {
 }
 
 }  // namespace
+
+// What I0 - L0 and I1 - L1 share: the range ends and the Chebyshev
+// variables of their series on 0 < x <= 16 and beyond (the latter also that
+// of I - L in L0 and L1).
+struct Difference {
+    static constexpr double xcheb = sixten;
+    // The asymptotic series are 1 to double precision from xhigh on.
+    static constexpr double xhigh = 1898125300.0;
+
+    template <class T>
+    static auto rejected(T x) {
+        return x < 0.0;
+    }
+    template <class T>
+    static T chebyshev_t(T x) {
+        return (6.0 * x - forty) / (x + forty);
+    }
+    template <class T>
+    static T asymptotic_t(T x) {
+        return (atehun - x * x) / (x * x + two88);
+    }
+};
 
 // L0: its constants and its ranges. L0 is odd: the ranges run on v = |x|,
 // taken as x < 0 ? -x : x, and the sign of x is given to their result; the
@@ -232,7 +239,7 @@ struct StruveL0 {
     }
     template <class T>
     static T difference_series(T v) {
-        return cheval(21, ai0ml0, difference_asymptotic_t(v));
+        return cheval(21, ai0ml0, Difference::asymptotic_t(v));
     }
     template <class T>
     static T from_log(T v, T b, T c2) {
@@ -274,7 +281,7 @@ struct StruveL1 {
     }
     template <class T>
     static T difference_series(T v) {
-        return cheval(22, ai1ml1, difference_asymptotic_t(v));
+        return cheval(22, ai1ml1, Difference::asymptotic_t(v));
     }
     template <class T>
     static T from_log(T /*v*/, T b, T c2) {
@@ -283,7 +290,7 @@ struct StruveL1 {
 };
 
 // I0 - L0: its constants and its ranges.
-struct I0ml0 {
+struct I0ml0 : Difference {
     static constexpr double xlow = 1.11022303e-16;
 
     template <class T>
@@ -291,8 +298,8 @@ struct I0ml0 {
         return 1.0;
     }
     template <class T>
-    static T series(T x) {
-        return cheval(21, ai0l0, difference_series_t(x));
+    static T chebyshev(T x) {
+        return cheval(21, ai0l0, chebyshev_t(x));
     }
     template <class T>
     static T asymptotic(T x) {
@@ -305,7 +312,7 @@ struct I0ml0 {
 };
 
 // I1 - L1: its constants and its ranges.
-struct I1ml1 {
+struct I1ml1 : Difference {
     static constexpr double xlow = 2.22044605e-16;
 
     template <class T>
@@ -313,8 +320,8 @@ struct I1ml1 {
         return 0.5 * x;
     }
     template <class T>
-    static T series(T x) {
-        return cheval(20, ai1l1, difference_series_t(x)) * x * 0.5;
+    static T chebyshev(T x) {
+        return cheval(20, ai1l1, chebyshev_t(x)) * x * 0.5;
     }
     template <class T>
     static T asymptotic(T x) {
@@ -357,48 +364,10 @@ struct ModifiedStruveKernel {
     static double scalar(double x) { return F(x); }
 };
 
-// The array kernel of I0 - L0 and I1 - L1 (R I0ml0 or I1ml1, F the scalar
-// function): 0 leading term, 1 to 3 series, 4 to 6 asymptotic series (both
-// by recurrence), 7 limit; NaN and x < 0 go to the scalar function.
-template <class R, double (*F)(double)>
-struct DifferenceKernel {
-    static constexpr int kScalar = 8;
-
-    static Lanes classify(Lanes x) {
-        Lanes c = kScalar;
-        c = where(x > xhigh, 7.0, c);
-        c = where(x <= xhigh, 4.0 + cheval_branch(difference_asymptotic_t(x)), c);
-        c = where(x <= sixten, 1.0 + cheval_branch(difference_series_t(x)), c);
-        c = where(x < R::xlow, 0.0, c);
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return R::leading(x);
-        } else if constexpr (C < 4) {
-            return R::series(x);
-        } else if constexpr (C < 7) {
-            return R::asymptotic(x);
-        } else {
-            return R::limit(x);
-        }
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-void struve_l0_array(const double* x, double* y, std::size_t n) {
-    array_form<ModifiedStruveKernel<StruveL0, struve_l0>>(x, y, n);
-}
-void struve_l1_array(const double* x, double* y, std::size_t n) {
-    array_form<ModifiedStruveKernel<StruveL1, struve_l1>>(x, y, n);
-}
-void i0ml0_array(const double* x, double* y, std::size_t n) {
-    array_form<DifferenceKernel<I0ml0, i0ml0>>(x, y, n);
-}
-void i1ml1_array(const double* x, double* y, std::size_t n) {
-    array_form<DifferenceKernel<I1ml1, i1ml1>>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(struve_l0, ModifiedStruveKernel<StruveL0, struve_l0>)
+MORVAX7_ARRAY_KERNEL(struve_l1, ModifiedStruveKernel<StruveL1, struve_l1>)
+MORVAX7_ARRAY_KERNEL(i0ml0, ChebyshevChainKernel<I0ml0, i0ml0>)
+MORVAX7_ARRAY_KERNEL(i1ml1, ChebyshevChainKernel<I1ml1, i1ml1>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -447,21 +416,13 @@ double modified_struve(double x, const char* name) {
 // writes it).
 template <class R>
 double difference(double x, const char* name) {
-    if (x < 0.0) {
+    if (R::rejected(x)) {
         detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= sixten) {
-        return R::series(x);
-    }
-    if (x <= xhigh) {
-        return R::asymptotic(x);
-    }
-    // The series is 1 to double precision from xhigh on; a NaN x ends here.
-    return R::limit(x);
+    // The series is 1 to double precision from xhigh on; a NaN x ends in the
+    // limit too.
+    return ranges::chebyshev_chain<R>(x);
 }
 
 }  // namespace

@@ -94,11 +94,7 @@ constexpr double x_vec[20] = {
     10.0, 12.0, 15.0, 20.0, 25.0,
 };
 
-// Range ends common to the two: the series up to xcheb, the exponential
-// form up to xhigh1 (0 from there on, and where its logarithm is below
-// xhigh2).
-constexpr double xcheb = 4.0;
-constexpr double xhigh1 = 809.595907;
+// The exponential form of both is 0 where its logarithm is below xhigh2.
 constexpr double xhigh2 = -708.396418;
 constexpr double lnrtp2 = 0.22579135264472744;
 
@@ -118,12 +114,6 @@ inline T third_power(T x) {
     return per_lane([](double v) { return std::pow(v, 0.3333333333333333); }, x);
 }
 
-// The Chebyshev variable of the series of both on [0, 4].
-template <class T>
-inline T synchrotron_t(T x) {
-    return x * x * 0.125 - 1.0;
-}
-
 // sqrt(pi*x/2) * exp(-x) * c, formed as one exponential so that it
 // underflows cleanly instead of through a product of small parts: 0 where
 // the logarithm is below xhigh2 (the exponential formed only elsewhere).
@@ -135,8 +125,25 @@ inline T exponential_form(T x, T c) {
 
 }  // namespace
 
+// What F1 and F2 share: the range ends, the series up to xcheb and the
+// exponential form up to xhigh (0 from there on), and the Chebyshev
+// variable of the series.
+struct Synchrotron {
+    static constexpr double xcheb = 4.0;
+    static constexpr double xhigh = 809.595907;
+
+    template <class T>
+    static auto rejected(T x) {
+        return x < 0.0;
+    }
+    template <class T>
+    static T chebyshev_t(T x) {
+        return x * x * 0.125 - 1.0;
+    }
+};
+
 // F1: its constants and its ranges.
-struct Synch1 {
+struct Synch1 : Synchrotron {
     static constexpr double xlow = 2.98023224e-08;
     static constexpr double conlow = 2.1495282415344787;
     static constexpr double pibrt3 = 1.8137993642342178;
@@ -152,9 +159,9 @@ struct Synch1 {
     // The three terms cancel towards x = 4 (59.4 - 52.1 - 7.26 = 0.0528
     // there), which costs up to about 1e-12 relative from x = 2.5 on.
     template <class T>
-    static T series(T x) {
+    static T chebyshev(T x) {
         const T p = third_power(x);
-        const T t = synchrotron_t(x);
+        const T t = chebyshev_t(x);
         const T c1 = cheval(12, async1, t);
         const T c2 = cheval(10, async2, t);
         const T p5 = p * p * p * (p * p);
@@ -162,17 +169,17 @@ struct Synch1 {
         return (p * c1 - c2 * p11) - x * pibrt3;
     }
     template <class T>
-    static T exponential_t(T x) {
+    static T asymptotic_t(T x) {
         return (twelve - x) / (x + 4.0);
     }
     template <class T>
-    static T exponential(T x) {
-        return exponential_form(x, cheval(21, asynca, exponential_t(x)));
+    static T asymptotic(T x) {
+        return exponential_form(x, cheval(21, asynca, asymptotic_t(x)));
     }
 };
 
 // F2: its constants and its ranges.
-struct Synch2 {
+struct Synch2 : Synchrotron {
     static constexpr double xlow = 1e-12;
     static constexpr double conlow = 1.0747641207672394;
     static constexpr double ten = 10.0;
@@ -186,9 +193,9 @@ struct Synch2 {
     }
     // The two terms cancel towards x = 4 (76.8 each there, result 0.0469).
     template <class T>
-    static T series(T x) {
+    static T chebyshev(T x) {
         const T p = third_power(x);
-        const T t = synchrotron_t(x);
+        const T t = chebyshev_t(x);
         const T c1 = cheval(13, asyn21, t);
         const T c2 = cheval(12, asyn22, t);
         const T p2 = p * p;
@@ -196,50 +203,18 @@ struct Synch2 {
         return p * c1 - c2 * p5;
     }
     template <class T>
-    static T exponential_t(T x) {
+    static T asymptotic_t(T x) {
         return (ten - x) / (x + 2.0);
     }
     template <class T>
-    static T exponential(T x) {
-        return exponential_form(x, cheval(16, asyn2a, exponential_t(x)));
+    static T asymptotic(T x) {
+        return exponential_form(x, cheval(16, asyn2a, asymptotic_t(x)));
     }
 };
 
 #if MORVAX7_HAVE_HWY
-// The array kernel of F1 and F2 (R Synch1 or Synch2, F the scalar
-// function), one class per range: 0 leading terms, 1 to 3 series, 4 to 6
-// exponential form (both by recurrence); NaN, x < 0 and x > xhigh1 go to
-// the scalar function.
-template <class R, double (*F)(double)>
-struct SynchrotronKernel {
-    static constexpr int kScalar = 7;
-
-    static Lanes classify(Lanes x) {
-        Lanes c = kScalar;
-        c = where(x <= xhigh1, 4.0 + cheval_branch(R::exponential_t(x)), c);
-        c = where(x <= xcheb, 1.0 + cheval_branch(synchrotron_t(x)), c);
-        c = where(x < R::xlow, 0.0, c);
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C == 0) {
-            return R::leading(x);
-        } else if constexpr (C < 4) {
-            return R::series(x);
-        } else {
-            return R::exponential(x);
-        }
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-void synch1_array(const double* x, double* y, std::size_t n) {
-    array_form<SynchrotronKernel<Synch1, synch1>>(x, y, n);
-}
-void synch2_array(const double* x, double* y, std::size_t n) {
-    array_form<SynchrotronKernel<Synch2, synch2>>(x, y, n);
-}
+MORVAX7_ARRAY_KERNEL(synch1, ChebyshevChainKernel<Synch1, synch1>)
+MORVAX7_ARRAY_KERNEL(synch2, ChebyshevChainKernel<Synch2, synch2>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -254,21 +229,12 @@ namespace {
 // F1 or F2 by range (R Synch1 or Synch2, name as the report writes it).
 template <class R>
 double synchrotron(double x, const char* name) {
-    if (x < 0.0) {
+    if (R::rejected(x)) {
         detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
         return 0.0;
     }
-    if (x < R::xlow) {
-        return R::leading(x);
-    }
-    if (x <= xcheb) {
-        return R::series(x);
-    }
-    if (x <= xhigh1) {
-        return R::exponential(x);
-    }
-    // Above xhigh1, and for a NaN, which fails every test above.
-    return 0.0;
+    // 0 above xhigh, and for a NaN, which fails every test of the chain.
+    return ranges::chebyshev_chain<R>(x, [](double) { return 0.0; });
 }
 
 }  // namespace
