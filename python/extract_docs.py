@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes a C++ header of docstrings for the Python module: the map
-morvax7_docstrings from each function's name to its docstring, in numpydoc
-form, made from the function's comment and its family's in the public
-headers (read by tools/docs/header_docs.py, as for the reference pages).
-NumPy puts the ufunc's signature line before it.
+"""Writes a C++ header for the Python module: the map morvax7_docstrings
+from each function's name to its docstring, in numpydoc form, made from the
+function's comment and its family's in the public headers (read by
+tools/docs/header_docs.py, as for the reference pages), and the table
+morvax7_rejected_values of what a rejected argument gives (from
+rejected_values.py, which each docstring states). NumPy puts the ufunc's
+signature line before the docstring.
 
     extract_docs.py output.h family_header.hpp...
 
@@ -16,6 +18,7 @@ import textwrap
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "docs"))
 import header_docs  # noqa: E402
+import rejected_values  # noqa: E402
 
 
 def indented(text, by="    "):
@@ -30,15 +33,11 @@ def docstring(fn):
     """The numpydoc text of one function."""
     family = fn.family
     notes = []
-    for heading in ("Definition", "Method", "Accuracy", "Errors"):
+    for heading in ("Definition", "Method", "Accuracy"):
         parts = fn.parts(heading)
         if parts:
             notes.append(f"{parts[0].title}:\n{indented(fn.text(heading))}")
-    notes.append("For a NaN argument the ufunc gives NaN, without a report or a warning,\n"
-                 "whatever the C++ function gives (as stated above); elsewhere the\n"
-                 "ufunc's values are those of the C++ function, and the rejected\n"
-                 "arguments are reported as morvax7.errstate says (by default one\n"
-                 "SpecialFunctionWarning per call).")
+    notes.append(rejections(fn))
     others = [f.name for f in family.functions if f is not fn]
     example = fn.example
     agreement = ("the same value" if example.tabulated == example.value
@@ -63,6 +62,32 @@ def docstring(fn):
     return "\n".join(parts).rstrip() + "\n"
 
 
+GIVEN = {rejected_values.NAN: "NaN",
+         rejected_values.OVERFLOW: "an infinity of the true value's sign (overflow)"}
+
+
+def rejections(fn):
+    """What the ufunc gives where the function rejects its argument, then
+    the C++ function's conditions and fixed values."""
+    rows = [f'"{reason}"\n    {GIVEN[given]}'
+            for (name, reason), given in rejected_values.VALUES.items() if name == fn.name]
+    cpp = fn.text("Errors")
+    if not rows:
+        return ("Errors:\n    The function rejects no argument. A NaN argument gives NaN.\n\n"
+                f"The C++ function's special values:\n{indented(cpp)}")
+    return ("Errors:\n"
+            "    A NaN argument gives NaN, without a report. A rejected argument\n"
+            "    gives, by its reason:\n"
+            f"{indented(chr(10).join(rows), '      ')}\n"
+            "    and is reported as morvax7.errstate says (by default one\n"
+            "    SpecialFunctionWarning per call and reason);\n"
+            "    morvax7.errstate(fixed_values=True) gives the C++ function's\n"
+            "    fixed value instead.\n\n"
+            "The C++ function's conditions, reports and values (the ufunc's\n"
+            "under fixed_values=True, except that NaN gives NaN):\n"
+            f"{indented(cpp)}")
+
+
 def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", '\\n"\n    "') + '"'
 
@@ -72,12 +97,22 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(headers[0])), "..", "..") if headers \
         else header_docs.ROOT
     docs = {name: docstring(fn) for name, fn in header_docs.functions(root).items()}
+    unknown = sorted({name for name, _ in rejected_values.VALUES} - set(docs))
+    if unknown:
+        raise ValueError(f"rejected_values.py names functions the library lacks: {unknown}")
     with open(output, "w") as out:
-        out.write("// Generated from the public headers by extract_docs.py.\n")
+        out.write("// Generated from the public headers and rejected_values.py by extract_docs.py.\n")
         out.write("#include <map>\n#include <string>\n\n")
         out.write("static const std::map<std::string, const char*> morvax7_docstrings = {\n")
         for name, doc in sorted(docs.items()):
             out.write(f'    {{"{name}",\n    {c_string(doc)}}},\n')
+        out.write("};\n\n")
+        out.write("enum class Given { nan, overflow };\n"
+                  "struct RejectedValue {\n    const char* function;\n"
+                  "    const char* reason;\n    Given given;\n};\n")
+        out.write("static const RejectedValue morvax7_rejected_values[] = {\n")
+        for (name, reason), given in rejected_values.VALUES.items():
+            out.write(f'    {{"{name}", {c_string(reason)}, Given::{given}}},\n')
         out.write("};\n")
 
 
