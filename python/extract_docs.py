@@ -63,29 +63,27 @@ def docstring(fn):
 
 
 GIVEN = {rejected_values.NAN: "NaN",
-         rejected_values.OVERFLOW: "an infinity of the true value's sign (overflow)"}
+         rejected_values.OVERFLOW: "inf with the sign of the true value (overflow)"}
 
 
 def rejections(fn):
     """What the ufunc gives where the function rejects its argument, then
     the C++ function's conditions and fixed values."""
-    rows = [f'"{reason}"\n    {GIVEN[given]}'
+    rows = [f'"{reason}": {GIVEN[given]}'
             for (name, reason), given in rejected_values.VALUES.items() if name == fn.name]
-    cpp = fn.text("Errors")
+    cpp = indented(fn.text("Errors"))
     if not rows:
         return ("Errors:\n    The function rejects no argument. A NaN argument gives NaN.\n\n"
-                f"The C++ function's special values:\n{indented(cpp)}")
+                f"The C++ function's special values:\n{cpp}")
     return ("Errors:\n"
-            "    A NaN argument gives NaN, without a report. A rejected argument\n"
-            "    gives, by its reason:\n"
+            "    A NaN argument gives NaN, without a report. An argument the function\n"
+            "    rejects is reported as morvax7.errstate says (by default one\n"
+            "    SpecialFunctionWarning per call and reason) and gives, by reason:\n"
             f"{indented(chr(10).join(rows), '      ')}\n"
-            "    and is reported as morvax7.errstate says (by default one\n"
-            "    SpecialFunctionWarning per call and reason);\n"
-            "    morvax7.errstate(fixed_values=True) gives the C++ function's\n"
-            "    fixed value instead.\n\n"
-            "The C++ function's conditions, reports and values (the ufunc's\n"
-            "under fixed_values=True, except that NaN gives NaN):\n"
-            f"{indented(cpp)}")
+            "    or, under morvax7.errstate(fixed_values=True), the C++ function's\n"
+            "    fixed value.\n\n"
+            "The C++ function's conditions, reports and values (the ufunc's under\n"
+            f"fixed_values=True, except that NaN gives NaN):\n{cpp}")
 
 
 def c_string(text):

@@ -14,7 +14,7 @@ namespace morvax7 {
 // ===========================================================================
 //
 // Definition:
-//   all three are odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
+//   odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
 
 // clausen(x) = Cl2(x), Clausen's integral.
 // Definition:
