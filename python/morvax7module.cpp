@@ -135,10 +135,16 @@ const char* trimmed(const char* line) {
 // may have little of.
 struct Workspace {
     Block rejected;
-    double x[block_size];
-    double y[block_size];
+    double x[block_size];  // a block's arguments other than NaN
+    double y[block_size];  // and their results
 };
 thread_local Workspace workspace;
+
+// The calling thread's workspace. Not inlined: GCC computes the address of
+// a shared object's thread_local anew at each use, in the loops too.
+__attribute__((noinline)) Workspace& thread_workspace() {
+    return workspace;
+}
 
 // The thread handler installed for a call; runs inside the loops, so it
 // calls no Python.
@@ -160,7 +166,7 @@ void collect(const morvax7_failure* failure, void* context) {
         r = call.reasons.end() - 1;
     }
     ++r->count;
-    Block& block = workspace.rejected;
+    Block& block = thread_workspace().rejected;
     if (block.count < block_size) {  // one report per argument at most
         block.argument[block.count] = bits(failure->argument);
         block.given[block.count] = r->given;
@@ -350,59 +356,62 @@ PyObject* call_ufunc(PyObject* ufunc, PyObject* const* args, std::size_t nargsf,
 // The loops
 // ---------------------------------------------------------------------------
 
-// T(y), raising no floating-point flag: a fixed value beyond float's range
-// is the whole answer, not an overflow NumPy should warn of.
+// The values of the rejected arguments among x[0..m), in the results
+// y[0..m) of the array form, which hold the fixed values: NaN or an
+// infinity, or the fixed value itself, which for a float result is rounded
+// here without raising a floating-point flag (beyond float's range it is the
+// whole answer, not an overflow NumPy should warn of).
 template <typename T>
-T quietly(double y) {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    volatile double wide = y;
-    volatile T narrow = static_cast<T>(wide);
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return narrow;
+void put_rejected_values(const Call& call, const Block& rejected, const double* x, double* y,
+                         std::size_t m) {
+    for (std::size_t k = 0, r = 0; r < rejected.count && k < m; ++k) {
+        if (bits(x[k]) != rejected.argument[r]) {
+            continue;
+        }
+        if (!call.fixed_values) {
+            y[k] = given_value(rejected.given[r], y[k]);
+        } else if (std::is_same_v<T, float>) {
+            std::fexcept_t flags;
+            std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+            volatile double wide = y[k];
+            volatile float narrow = static_cast<float>(wide);
+            y[k] = narrow;
+            std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+        }
+        ++r;
+    }
 }
 
-// y[k] = f(x[k]) for the m <= block_size contiguous doubles of a block without
-// NaN, y not overlapping x: the array form where they are, then the values
-// of the rejected arguments.
-void evaluate_direct(const Call& call, const double* x, double* y, std::size_t m) {
-    const Block& rejected = workspace.rejected;
+// y = f(x) for the m <= block_size contiguous doubles of a block without
+// NaN, y not overlapping x: the array form where they are.
+void evaluate_direct(const Call& call, const Block& rejected, const double* x, double* y,
+                     std::size_t m) {
     call.ufunc->function->array(x, y, m);
-    for (std::size_t k = 0, r = 0; r < rejected.count && k < m; ++k) {
-        if (bits(x[k]) == rejected.argument[r]) {
-            if (!call.fixed_values) {
-                y[k] = given_value(rejected.given[r], y[k]);
-            }
-            ++r;
-        }
-    }
+    put_rejected_values<double>(call, rejected, x, y, m);
 }
 
 // The same for m arguments and results of type T spaced by the given steps
-// in bytes, through the workspace: one array call for the block, with its
-// NaN arguments replaced by 1 (which every function accepts) and given back
-// afterwards.
+// in bytes (out may be in), through the workspace: one array call for the
+// block's arguments other than NaN, gathered, whose results are then put
+// back in place between the NaNs.
 template <typename T>
-void evaluate_buffered(const Call& call, const char* in, npy_intp in_step, char* out,
-                       npy_intp out_step, std::size_t m) {
-    Workspace& w = workspace;
-    for (std::size_t k = 0; k < m; ++k, in += in_step) {
+void evaluate_buffered(const Call& call, Workspace& w, const char* in, npy_intp in_step,
+                       char* out, npy_intp out_step, std::size_t m) {
+    std::size_t count = 0;
+    const char* x = in;
+    for (std::size_t k = 0; k < m; ++k, x += in_step) {
+        T value;
+        std::memcpy(&value, x, sizeof value);
+        w.x[count] = value;
+        count += !std::isnan(value);
+    }
+    call.ufunc->function->array(w.x, w.y, count);
+    put_rejected_values<T>(call, w.rejected, w.x, w.y, count);
+    for (std::size_t k = 0, j = 0; k < m; ++k, in += in_step, out += out_step) {
         T value;
         std::memcpy(&value, in, sizeof value);
-        w.x[k] = value;
-        w.y[k] = std::isnan(w.x[k]) ? 1.0 : w.x[k];
-    }
-    call.ufunc->function->array(w.y, w.y, m);
-    for (std::size_t k = 0, r = 0; k < m; ++k, out += out_step) {
-        T value;
-        if (std::isnan(w.x[k])) {
-            value = static_cast<T>(w.x[k]);
-        } else if (r < w.rejected.count && bits(w.x[k]) == w.rejected.argument[r]) {
-            value = quietly<T>(call.fixed_values ? w.y[k]
-                                                 : given_value(w.rejected.given[r], w.y[k]));
-            ++r;
-        } else {
-            value = static_cast<T>(w.y[k]);
+        if (!std::isnan(value)) {
+            value = static_cast<T>(w.y[j++]);
         }
         std::memcpy(out, &value, sizeof value);
     }
@@ -424,19 +433,20 @@ void run(Call& call, char** args, const npy_intp* dimensions, const npy_intp* st
     }
     const bool contiguous = std::is_same_v<T, double> && steps[0] == sizeof(double) &&
                             steps[1] == sizeof(double);
+    Workspace& w = thread_workspace();
     const char* in = args[0];
     char* out = args[1];
     for (std::size_t start = 0; start < n; start += block_size) {
         const std::size_t m = std::min(block_size, n - start);
-        workspace.rejected.count = 0;
+        w.rejected.count = 0;
         const auto* x = reinterpret_cast<const double*>(in);
         auto* y = reinterpret_cast<double*>(out);
         if (contiguous && disjoint(x, y, m) && std::none_of(x, x + m, [](double v) {
                 return std::isnan(v);
             })) {
-            evaluate_direct(call, x, y, m);
+            evaluate_direct(call, w.rejected, x, y, m);
         } else {
-            evaluate_buffered<T>(call, in, steps[0], out, steps[1], m);
+            evaluate_buffered<T>(call, w, in, steps[0], out, steps[1], m);
         }
         in += static_cast<npy_intp>(m) * steps[0];
         out += static_cast<npy_intp>(m) * steps[1];
