@@ -33,6 +33,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -571,14 +572,16 @@ bool add_members(PyObject* m) {
     Py_XDECREF(initial);
     warning_class = PyErr_NewExceptionWithDoc(
         "morvax7.SpecialFunctionWarning",
-        "Arguments rejected by a function (errstate action \"warn\"). Attributes: function, "
-        "category (\"fatal\" or \"warning\"), reason, count, argument (the first rejected) "
-        "and result (the value given for it).",
+        "Arguments rejected by a function for one reason, in one call (errstate action "
+        "\"warn\"); the text is fixed per function and reason. Attributes: function, category "
+        "(\"fatal\" or \"warning\"), reason, count, argument (the first rejected) and result "
+        "(the value given for it).",
         PyExc_RuntimeWarning, nullptr);
     error_class = PyErr_NewExceptionWithDoc(
         "morvax7.SpecialFunctionError",
         "Arguments rejected by a function (errstate action \"raise\"), raised after the whole "
-        "call: out= holds every value computed. Attributes as for SpecialFunctionWarning.",
+        "call: out= holds every value computed. The text names each reason with its count; "
+        "the attributes, as for SpecialFunctionWarning, are those of the first reason.",
         PyExc_FloatingPointError, nullptr);
     if (warn_function == nullptr || errstate_var == nullptr || warning_class == nullptr ||
         error_class == nullptr) {
@@ -592,8 +595,10 @@ bool add_members(PyObject* m) {
            add(m, "__version__", PyUnicode_FromString(MORVAX7_VERSION));
 }
 
+using Docstrings = std::map<std::string, const char*>;
+
 // Makes the ufunc of fn, with its calls going through call_ufunc.
-PyObject* make_ufunc(const Function& fn) {
+PyObject* make_ufunc(const Function& fn, const Docstrings& docstrings) {
     auto* u = new Ufunc{&fn, {}, {}};  // lives as long as the process: a ufunc is never freed
     u->data[0] = u->data[1] = u;
     for (const RejectedValue& v : morvax7_rejected_values) {
@@ -601,10 +606,10 @@ PyObject* make_ufunc(const Function& fn) {
             u->rejected.push_back(&v);
         }
     }
-    const auto doc = morvax7_docstrings.find(fn.name);
+    const auto doc = docstrings.find(fn.name);
     PyObject* ufunc = PyUFunc_FromFuncAndData(
         loops, u->data, types, 2, 1, 1, PyUFunc_None, fn.name,
-        doc == morvax7_docstrings.end() ? "" : doc->second, 0);
+        doc == docstrings.end() ? "" : doc->second, 0);
     if (ufunc == nullptr) {
         return nullptr;
     }
@@ -626,7 +631,8 @@ PyObject* make_ufunc(const Function& fn) {
 
 // Adds the ufuncs of a list of functions to m, and the tuple of their names
 // as "functions".
-bool add_ufuncs(PyObject* m, const Function* begin, const Function* end) {
+bool add_ufuncs(PyObject* m, const Function* begin, const Function* end,
+                const Docstrings& docstrings) {
     PyObject* names = PyTuple_New(end - begin);
     for (const Function* fn = begin; names != nullptr && fn != end; ++fn) {
         PyObject* name = PyUnicode_FromString(fn->name);
@@ -640,7 +646,7 @@ bool add_ufuncs(PyObject* m, const Function* begin, const Function* end) {
         return false;
     }
     for (const Function* fn = begin; fn != end; ++fn) {
-        if (!add(m, fn->name, make_ufunc(*fn))) {
+        if (!add(m, fn->name, make_ufunc(*fn, docstrings))) {
             return false;
         }
     }
@@ -656,7 +662,8 @@ PyMODINIT_FUNC PyInit__ufuncs() {
     if (m == nullptr) {
         return nullptr;
     }
-    if (!add_members(m) || !add_ufuncs(m, std::begin(functions), std::end(functions))) {
+    if (!add_members(m) ||
+        !add_ufuncs(m, std::begin(functions), std::end(functions), morvax7_docstrings)) {
         Py_DECREF(m);
         return nullptr;
     }

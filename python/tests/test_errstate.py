@@ -155,8 +155,10 @@ def test_a_float32_call_reports_the_float32_value():
     assert info.value.result == np.inf  # 1.79e308 in double
 
 
-def test_a_fixed_value_beyond_float32_raises_no_second_warning():
-    with morvax7.errstate(all="ignore", fixed_values=True), warnings.catch_warnings():
+@pytest.mark.parametrize("values", [{}, {"fixed_values": True}])
+def test_a_rejected_argument_raises_no_second_warning_in_float32(values):
+    """Its value (inf, or the fixed value 1.79e308) is the whole answer."""
+    with morvax7.errstate(all="ignore", **values), warnings.catch_warnings():
         warnings.simplefilter("error")
         y = morvax7.airy_hi(np.array([200.0, 1.0], np.float32))
     assert y[0] == np.inf and y[1] == np.float32(morvax7.airy_hi(1.0))
