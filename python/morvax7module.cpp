@@ -34,6 +34,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -97,6 +98,7 @@ struct Call {
     std::vector<Reason> reasons;  // in the order first met
     std::size_t failures = 0;
     std::string printed;        // the reports, for "print"
+    bool out_of_memory = false; // for them, or for the reasons
     bool single = false;        // the float32 loop ran: the values given are rounded to float
 };
 
@@ -147,38 +149,46 @@ __attribute__((noinline)) Workspace& thread_workspace() {
     return workspace;
 }
 
-// The thread handler installed for a call; runs inside the loops, so it
-// calls no Python.
-void collect(const morvax7_failure* failure, void* context) {
-    Call& call = *static_cast<Call*>(context);
+// Counts a rejected argument of a call and keeps what its report needs.
+void count(Call& call, const morvax7_failure& f) {
     ++call.failures;
     auto r = std::find_if(call.reasons.begin(), call.reasons.end(),
-                          [&](const Reason& known) { return known.line == failure->reason; });
+                          [&](const Reason& known) { return known.line == f.reason; });
     if (r == call.reasons.end()) {
         // Reasons missing from the table give NaN: the tests check there are none.
         Given given = Given::nan;
         for (const RejectedValue* v : call.ufunc->rejected) {
-            if (std::strcmp(v->reason, trimmed(failure->reason)) == 0) {
+            if (std::strcmp(v->reason, trimmed(f.reason)) == 0) {
                 given = v->given;
             }
         }
-        call.reasons.push_back(Reason{failure->reason, failure->severity, given, 0,
-                                      failure->argument});
+        call.reasons.push_back(Reason{f.reason, f.severity, given, 0, f.argument});
         r = call.reasons.end() - 1;
     }
     ++r->count;
     Block& block = thread_workspace().rejected;
     if (block.count < block_size) {  // one report per argument at most
-        block.argument[block.count] = bits(failure->argument);
+        block.argument[block.count] = bits(f.argument);
         block.given[block.count] = r->given;
         ++block.count;
     }
-    if (call.action[failure->severity] == Action::print) {
+    if (call.action[f.severity] == Action::print) {
         call.printed += " \n";
-        call.printed += failure->function;
-        call.printed += failure->severity == MORVAX7_FATAL ? " - Fatal error!\n" : " - Warning!\n";
-        call.printed += failure->reason;
+        call.printed += f.function;
+        call.printed += f.severity == MORVAX7_FATAL ? " - Fatal error!\n" : " - Warning!\n";
+        call.printed += f.reason;
         call.printed += '\n';
+    }
+}
+
+// The thread handler installed for a call; runs inside the loops, so it
+// calls no Python, and throws nothing through the library.
+void collect(const morvax7_failure* failure, void* context) noexcept {
+    Call& call = *static_cast<Call*>(context);
+    try {
+        count(call, *failure);
+    } catch (const std::bad_alloc&) {
+        call.out_of_memory = true;
     }
 }
 
@@ -279,6 +289,10 @@ bool print_reports(const Call& call) {
 // reason whose category raises, with its count. False with a Python error
 // set if the call must fail.
 bool report(const Call& call) {
+    if (call.out_of_memory) {
+        PyErr_NoMemory();
+        return false;
+    }
     if (!print_reports(call)) {
         return false;
     }

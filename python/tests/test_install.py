@@ -6,6 +6,7 @@ MORVAX7_TEST_INSTALL is set (.ci/run sets it)."""
 import os
 import re
 import subprocess
+import sys
 from pathlib import Path
 
 import pytest
@@ -40,7 +41,9 @@ def copy(tmp_path_factory):
 
 
 def run(command, cwd, home):
-    env = dict(os.environ, HOME=str(home), CMAKE_BUILD_PARALLEL_LEVEL="6")
+    # python3 is the system's Python the tests' environment was made from.
+    path = os.pathsep.join([os.path.join(sys.base_prefix, "bin"), os.environ["PATH"]])
+    env = dict(os.environ, HOME=str(home), PATH=path, CMAKE_BUILD_PARALLEL_LEVEL="6")
     env.pop("PYTHONPATH", None)
     done = subprocess.run(["bash", "-c", command], cwd=cwd, env=env, capture_output=True,
                           text=True)
