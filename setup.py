@@ -43,14 +43,15 @@ class CMakePackage(build_ext):
 
     def copy_extensions_to_source(self):
         # An editable install runs the package from python/morvax7, where
-        # setuptools copies the extension module; the type stub CMake makes
-        # goes beside it.
+        # setuptools copies the extension module; the type stubs CMake makes
+        # from the templates STUB.pyi.in go beside it.
         super().copy_extensions_to_source()
         build_py = self.get_finalized_command("build_py")
         for ext in self.extensions:
             inplace, built = (Path(f) for f in self._get_inplace_equivalent(build_py, ext))
-            self.copy_file(str(built.with_name("__init__.pyi")),
-                           str(inplace.with_name("__init__.pyi")))
+            for template in inplace.parent.glob("*.pyi.in"):
+                self.copy_file(str(built.with_name(template.stem)),
+                               str(inplace.with_name(template.stem)))
 
 
 def cmake_requirement():

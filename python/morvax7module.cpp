@@ -52,13 +52,19 @@ struct Function {
     void (*values)(std::int32_t&, double&, double&);
 };
 
-// One list of functions, as one module's ufuncs: a second list (another
-// tier of the library) is a second table made by the same macro.
-#define MORVAX7_FUNCTION_ENTRY(name)                                                          \
-    Function{#name, morvax7::name,                                                            \
-             static_cast<void (*)(const double*, double*, std::size_t)>(morvax7::name),       \
+// Each list of functions of the library, as one module's ufuncs: the
+// standard tier (morvax7) and the precise tier (morvax7.precise), which
+// shares the standard functions' reference tables.
+#define MORVAX7_FUNCTION_ENTRY(tier, name)                                                    \
+    Function{#name, tier::name,                                                               \
+             static_cast<void (*)(const double*, double*, std::size_t)>(tier::name),          \
              morvax7::name##_values},
-const Function functions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
+#define MORVAX7_STANDARD_ENTRY(name) MORVAX7_FUNCTION_ENTRY(morvax7, name)
+#define MORVAX7_PRECISE_ENTRY(name) MORVAX7_FUNCTION_ENTRY(morvax7::precise, name)
+const Function functions[] = {MORVAX7_FUNCTIONS(MORVAX7_STANDARD_ENTRY)};
+const Function precise_functions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
+#undef MORVAX7_PRECISE_ENTRY
+#undef MORVAX7_STANDARD_ENTRY
 #undef MORVAX7_FUNCTION_ENTRY
 constexpr std::size_t function_count = sizeof functions / sizeof functions[0];
 
@@ -676,8 +682,16 @@ PyMODINIT_FUNC PyInit__ufuncs() {
     if (m == nullptr) {
         return nullptr;
     }
-    if (!add_members(m) ||
-        !add_ufuncs(m, std::begin(functions), std::end(functions), morvax7_docstrings)) {
+    bool ok = add_members(m) &&
+              add_ufuncs(m, std::begin(functions), std::end(functions), morvax7_docstrings);
+    if (ok) {
+        PyObject* precise = PyModule_New("morvax7.precise");
+        ok = precise != nullptr &&
+             add_ufuncs(precise, std::begin(precise_functions), std::end(precise_functions),
+                        morvax7_precise_docstrings);
+        ok = ok ? add(m, "precise", precise) : (Py_XDECREF(precise), false);
+    }
+    if (!ok) {
         Py_DECREF(m);
         return nullptr;
     }

@@ -16,7 +16,8 @@ returned), as with NumPy's own ufuncs: split a long computation into several
 calls to keep it interruptible.
 
 ``functions`` is the tuple of the functions' names, ``reference_table`` a
-function's tabulated arguments and values.
+function's tabulated arguments and values. ``morvax7.precise`` holds the
+precise tier: ufuncs of the same names, faithfully rounded.
 """
 import importlib.machinery as _machinery
 import pathlib as _pathlib
@@ -35,6 +36,7 @@ except ImportError:
             "outside the source's python/ folder, or make an editable install "
             "(pip install --no-build-isolation -e .)") from None
     raise
+from . import precise
 from ._errstate import errstate, geterr, seterr
 from ._ufuncs import SpecialFunctionError, SpecialFunctionWarning, __version__, functions
 

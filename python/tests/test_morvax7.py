@@ -28,10 +28,18 @@ NAMES = [
 ]
 
 
+# The precise tier's functions, in the library's order.
+PRECISE = ["debye1", "debye2", "debye3", "debye4"]
+# Every ufunc of both tiers, as (module, name), in the order of the C++
+# evaluation's columns.
+UFUNCS = [(morvax7, n) for n in NAMES] + [(morvax7.precise, n) for n in PRECISE]
+
+
 def test_every_function_is_a_ufunc_with_a_docstring():
     assert morvax7.functions == tuple(NAMES)
-    for name in NAMES:
-        f = getattr(morvax7, name)
+    assert morvax7.precise.functions == tuple(PRECISE)
+    for module, name in UFUNCS:
+        f = getattr(module, name)
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
         assert f.types == ["f->f", "d->d"]
         assert f.__doc__.startswith(name + "(x, /")  # NumPy's signature line
@@ -76,7 +84,7 @@ def cpp_results(tmp_path_factory):
                    check=True, stdout=subprocess.DEVNULL)
     cpp = np.array([[int(w, 16) for w in line.split()]
                     for line in result_file.read_text().splitlines()], dtype=np.uint64)
-    assert cpp.shape == (xs.size, len(NAMES))
+    assert cpp.shape == (xs.size, len(UFUNCS))
     return xs, cpp
 
 
@@ -86,16 +94,17 @@ def test_results_are_the_cpp_results_bit_for_bit(cpp_results, layout):
     NaN argument, which the ufuncs give back as it is."""
     xs, cpp = cpp_results
     nan = np.isnan(xs)
-    for j, name in enumerate(NAMES):
+    for j, (module, name) in enumerate(UFUNCS):
+        f = getattr(module, name)
         expected = np.where(nan, xs.view(np.uint64), cpp[:, j])
         with morvax7.errstate(all="ignore", fixed_values=True):
             if layout == "contiguous":
-                ours = getattr(morvax7, name)(xs)
+                ours = f(xs)
             else:  # through the loop's buffer, into a strided output
                 ours = np.empty(2 * xs.size)[::2]
-                getattr(morvax7, name)(np.repeat(xs, 3)[::3], out=ours)
+                f(np.repeat(xs, 3)[::3], out=ours)
         mismatch = np.nonzero(ours.view(np.uint64) != expected)[0]
-        assert mismatch.size == 0, f"{name} differs at x = {xs[mismatch[:5]]}"
+        assert mismatch.size == 0, f"{module.__name__}.{name} differs at x = {xs[mismatch[:5]]}"
 
 
 @pytest.mark.parametrize("name, x, value, fixed", [
@@ -123,15 +132,15 @@ def test_every_reason_has_its_value_and_only_rejected_arguments_change():
     xs = arguments()
     xs = xs[~np.isnan(xs)]
     reported = set()
-    for name in NAMES:
-        f = getattr(morvax7, name)
+    for module, name in UFUNCS:
+        f = getattr(module, name)
         with warnings.catch_warnings(record=True) as record:
             warnings.simplefilter("always")
             ours = f(xs)
         with morvax7.errstate(all="ignore", fixed_values=True):
             fixed = f(xs)
         changed = np.nonzero(ours.view(np.uint64) != fixed.view(np.uint64))[0]
-        assert changed.size == sum(w.message.count for w in record), name
+        assert changed.size == sum(w.message.count for w in record), (module, name)
         reasons = {w.message.reason for w in record}
         reported |= {(name, r) for r in reasons}
         for i in changed:
@@ -174,8 +183,8 @@ def test_nans_among_the_arguments_come_back_in_place(dtype):
 def test_float32_results_are_the_rounded_float64_results():
     with np.errstate(over="ignore"):
         xs = np.unique(arguments().astype(np.float32))
-    for name in NAMES:
-        f = getattr(morvax7, name)
+    for module, name in UFUNCS:
+        f = getattr(module, name)
         with morvax7.errstate(all="ignore"), np.errstate(over="ignore"):
             ours = f(xs)
             expected = f(xs.astype(np.float64)).astype(np.float32)

@@ -35,9 +35,10 @@ def test_public_names():
 
 def test_type_stub_matches_the_package(tmp_path):
     assert (PACKAGE / "py.typed").is_file()
-    stub = (PACKAGE / "__init__.pyi").read_text()
-    assert [line.split(":")[0] for line in stub.splitlines()
-            if ": _UFunc_Nin1_Nout1[" in line] == list(morvax7.functions)
+    for stub, module in (("__init__.pyi", morvax7), ("precise.pyi", morvax7.precise)):
+        lines = (PACKAGE / stub).read_text().splitlines()
+        assert [line.split(":")[0] for line in lines
+                if ": _UFunc_Nin1_Nout1[" in line] == list(module.functions)
     if importlib.util.find_spec("mypy") is None:
         pytest.skip("mypy is not installed")
     # stubtest compares the stub with the imported package, name by name
@@ -46,7 +47,9 @@ def test_type_stub_matches_the_package(tmp_path):
     # checked above).
     allowlist = tmp_path / "allowlist"
     allowlist.write_text("morvax7\\._ufuncs\\..*\n"
-                         + "".join(f"morvax7\\.{name}\n" for name in morvax7.functions))
+                         + "".join(f"morvax7\\.{name}\n" for name in morvax7.functions)
+                         + "".join(f"morvax7\\.precise\\.{name}\n"
+                                   for name in morvax7.precise.functions))
     check = subprocess.run([sys.executable, "-m", "mypy.stubtest", "morvax7", "--allowlist",
                             str(allowlist), "--mypy-config-file", str(tmp_path / "none.ini")],
                            capture_output=True, text=True, cwd=tmp_path)

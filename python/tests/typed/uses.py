@@ -26,3 +26,4 @@ with morvax7.errstate(warning="raise"):
     y = heat_capacity(x) + spectrum(x.astype(np.float32)) + reactance(x)
 old = morvax7.seterr(fatal="raise")
 morvax7.seterr(**old)
+z = morvax7.precise.debye2(x) - morvax7.debye2(x)
