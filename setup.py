@@ -41,6 +41,18 @@ class CMakePackage(build_ext):
         subprocess.run(["cmake", "--install", str(build), "--component", "python",
                         "--prefix", str(target)], check=True)
 
+    def copy_extensions_to_source(self):
+        # An editable install runs the package from python/morvax7, where
+        # setuptools copies the extension module; the type stubs CMake makes
+        # from the templates STUB.pyi.in go beside it.
+        super().copy_extensions_to_source()
+        build_py = self.get_finalized_command("build_py")
+        for ext in self.extensions:
+            inplace, built = (Path(f) for f in self._get_inplace_equivalent(build_py, ext))
+            for template in inplace.parent.glob("*.pyi.in"):
+                self.copy_file(str(built.with_name(template.stem)),
+                               str(inplace.with_name(template.stem)))
+
 
 def cmake_requirement():
     """The cmake distribution from the package index, unless a CMake recent
@@ -58,8 +70,12 @@ def cmake_project_version():
     return re.search(r"project\(morvax7 VERSION ([0-9.]+)", text).group(1)
 
 
+# The package's Python files are CMake's to install too (with the stub and
+# the extension); naming the package's folder lets an editable install run it
+# from the source.
 setup(version=cmake_project_version(),
-      packages=[],
+      packages=["morvax7"],
+      package_dir={"morvax7": "python/morvax7"},
       py_modules=[],
       ext_modules=[Extension("morvax7._ufuncs", sources=[])],
       cmdclass={"build_ext": CMakePackage},

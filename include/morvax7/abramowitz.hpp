@@ -14,7 +14,8 @@ namespace morvax7 {
 // ===========================================================================
 //
 // Definition:
-//   J_n(x) = integral from 0 to infinity of u^n * exp(-u^2 - x/u) du, for
+//   J_n(x), the Abramowitz function of order n (not a Bessel function), is
+//   the integral from 0 to infinity of u^n * exp(-u^2 - x/u) du, for
 //   x >= 0 and n = 0, 1, 2. J_n decreases towards 0 roughly like
 //   exp(-3*(x/2)^(2/3)).
 //

@@ -13,7 +13,7 @@ namespace morvax7 {
 // Integrals of the Bessel functions J0 and Y0
 // ===========================================================================
 //
-// Method: above 16 both use the asymptotic forms with P and Q Chebyshev
+// Method: above 16 the asymptotic forms, with P and Q Chebyshev
 // series in t = 512/(x*x) - 1 and the phase th = x - pi/4 formed as
 // (x - 201/256) - (pi/4 - 201/256).
 //

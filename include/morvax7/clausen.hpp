@@ -14,7 +14,7 @@ namespace morvax7 {
 // ===========================================================================
 //
 // Definition:
-//   all three are odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
+//   odd: f(-x) = -f(x) exactly, and +0.0 and -0.0 give zero.
 
 // clausen(x) = Cl2(x), Clausen's integral.
 // Definition:
@@ -99,7 +99,7 @@ void clausen_values(std::int32_t& cursor, double& x, double& fx);
 // 4.4e-16). Measured on 0 < x <= pi: below 7e-16, except from pi/4 to about
 // 1.2, where the upper-quarter form cancels against (pi/2)*ln 2, and within
 // a few units of the last place above pi/2, where the steep slope magnifies
-// the rounding of the reflected argument: up to about 4e-15 in both. For
+// the rounding of the reflected argument: up to about 4e-15 in either. For
 // large |x| the reduction's absolute error grows (up to about 0.2 near the
 // upper limit) but stays below the rounding of L(x), about x*ln 2: relative
 // error below 2e-16 up to 1.4e14 and below 4e-16 above.

@@ -20,14 +20,13 @@ namespace morvax7 {
 //   Gi + Hi = Bi, the Airy function of the second kind; Gi(0) = Bi(0)/3 and
 //   Hi(0) = 2*Bi(0)/3. Below, z is (2/3)*|x|^(3/2) and
 //   A = 1/(sqrt(pi) * (-x)^(1/4)) is the amplitude of the oscillation for
-//   x < 0. Both take any double.
+//   x < 0. Defined for every double.
 //
 // Accuracy (u = 2^-53): measured against the defining integrals evaluated
 // to 40 digits, on the reference tables the relative error is below 5e-15.
 // Over the whole domain, against 40-digit values, the largest error found per
 // range of each function follows, in ulp and as a relative error.
 //
-// Errors: +0.0 and -0.0 give Gi(0) and Hi(0).
 
 // airy_gi(x) = Gi(x), the modified Airy function of the first kind.
 // Method, by range of x:
@@ -93,7 +92,8 @@ namespace morvax7 {
 //   x < -(208063.8307^2)      "AIRY_GI - Fatal error!" /   0.0
 //                             "  Argument too negative for
 //                             accurate computation."
-// NaN gives NaN without a report, +inf gives 0.0 and -inf the report and 0.0.
+// +0.0 and -0.0 give Gi(0). NaN gives NaN without a report, +inf gives 0.0
+// and -inf the report and 0.0.
 // Example: airy_gi(1.0) = 0.23521843981043794, as in the reference table.
 double airy_gi(double x);
 
@@ -139,7 +139,7 @@ double airy_gi(double x);
 //   condition                 report                       returns
 //   x > 104.4175 or x is NaN  "AIRY_HI - Fatal error!" /   1.79e308
 //                             "  Argument too large."
-// -inf gives 0.0, +inf the report and 1.79e308.
+// +0.0 and -0.0 give Hi(0), -inf gives 0.0, +inf the report and 1.79e308.
 // Example: airy_hi(1.0) = 0.9722051551424336; the reference table gives
 // 0.9722051551424333.
 double airy_hi(double x);

@@ -14,8 +14,8 @@ namespace morvax7 {
 // ===========================================================================
 //
 // Definition:
-//   both are defined for |x| <= 4503599630000000.0 (xhigh). Y0 and Y1 below
-//   are the Bessel functions of the second kind.
+//   defined for |x| <= 4503599630000000.0 (xhigh). Y0 and Y1 below are the
+//   Bessel functions of the second kind.
 //
 // Accuracy: for |x| above about 1e6 the phase v - pi/4 (v - 3pi/4) is
 // rounded to the spacing of doubles near v, which costs accuracy in the

@@ -15,7 +15,7 @@ namespace morvax7 {
 //
 // Definition:
 //   for x >= 0, K_nu being the modified Bessel function of the second kind.
-//   Both are 0 at x = 0, rise like a constant times x^(1/3) and fall like
+//   each is 0 at x = 0, rises like a constant times x^(1/3) and falls like
 //   sqrt(pi*x/2)*exp(-x).
 //
 // Method, by range of x (p = x^(1/3), computed as pow(x, 0.3333333333333333)):

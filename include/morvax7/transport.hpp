@@ -14,7 +14,8 @@ namespace morvax7 {
 // ===========================================================================
 //
 // Definition:
-//   J_n(x) = integral from 0 to x of t^n e^t / (e^t - 1)^2 dt, for x >= 0 and
+//   J_n(x), the transport integral of order n (not a Bessel function), is
+//   the integral from 0 to x of t^n e^t / (e^t - 1)^2 dt, for x >= 0 and
 //   n = 2, ..., 9 (tran02 is J2, ..., tran09 is J9). Near 0 J_n(x) is
 //   x^(n-1)/(n-1); it rises to J_n(infinity) = n! * zeta(n).
 //
@@ -49,7 +50,7 @@ namespace morvax7 {
 //   condition   report                                           returns
 //   x < 0       "TRAN0n - Fatal error!" / "  Argument X < 0."    0.0
 //   x is NaN    none                                             NaN
-// +0.0 and -0.0 give 0.0 (J2(-0.0) is -0.0); +inf gives n! * zeta(n).
+// +0.0 gives 0.0; +inf gives n! * zeta(n).
 
 // tran02(x) = J2(x) = integral from 0 to x of t^2 e^t / (e^t - 1)^2 dt,
 // the transport integral of order 2; J2(infinity) = 2! * zeta(2) = pi^2/3.
@@ -68,6 +69,7 @@ namespace morvax7 {
 //     at x = 84.10391907279839, 7809 points searched
 //   far limit: 0.137 ulp (1.8e-17 relative)
 //     at x = 9007199250000001.0, 6319 points searched
+// Errors: -0.0 gives -0.0.
 // Example: tran02(1.0) = 0.9730325613551701, as in the reference table.
 double tran02(double x);
 
@@ -88,6 +90,7 @@ double tran02(double x);
 //     at x = 48.440343969197606, 8346 points searched
 //   far limit: 0.171 ulp (2.1e-17 relative)
 //     at x = 1.3510798800000002e+16, 6318 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran03(1.0) = 0.4798410065724175, as in the reference table.
 double tran03(double x);
 
@@ -108,6 +111,7 @@ double tran03(double x);
 //     at x = 83.96937640481009, 7808 points searched
 //   far limit: 0.321 ulp (4.4e-17 relative)
 //     at x = 1.8014398500000002e+16, 6317 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran04(1.0) = 0.3172440452344265, as in the reference table.
 double tran04(double x);
 
@@ -128,6 +132,7 @@ double tran04(double x);
 //     at x = 57.04605369640127, 8397 points searched
 //   far limit: 0.28 ulp (3.2e-17 relative)
 //     at x = 2.2517998100000004e+16, 6318 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran05(1.0) = 0.23661587923909477; the reference table gives
 // 0.2366158792390948.
 double tran05(double x);
@@ -149,6 +154,7 @@ double tran05(double x);
 //     at x = 94.63260350389172, 7807 points searched
 //   far limit: 0.413 ulp (6.4e-17 relative)
 //     at x = 2.7021597700000004e+16, 6316 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran06(1.0) = 0.18854360275680837; the reference table gives
 // 0.1885436027568084.
 double tran06(double x);
@@ -170,6 +176,7 @@ double tran06(double x);
 //     at x = 66.19486421646083, 8292 points searched
 //   far limit: 0.413 ulp (7.4e-17 relative)
 //     at x = 3.1525197300000004e+16, 6316 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran07(1.0) = 0.1566532899381165, as in the reference table.
 double tran07(double x);
 
@@ -190,6 +197,7 @@ double tran07(double x);
 //     at x = 70.95032613721696, 8420 points searched
 //   far limit: 0.311 ulp (5.6e-17 relative)
 //     at x = 3.6028797000000004e+16, 6316 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran08(1.0) = 0.13396432776187883, as in the reference table.
 double tran08(double x);
 
@@ -210,6 +218,7 @@ double tran08(double x);
 //     at x = 103.88264015890235, 7804 points searched
 //   far limit: 0.411 ulp (6.6e-17 relative)
 //     at x = 4.053239660000001e+16, 6317 points searched
+// Errors: -0.0 gives 0.0.
 // Example: tran09(1.0) = 0.11700243014358677, as in the reference table.
 double tran09(double x);
 

@@ -3,7 +3,7 @@
 from contextvars import ContextVar
 from typing import Any
 
-_errstate: ContextVar[tuple[str, str]]
+_errstate: ContextVar[tuple[str, str, bool]]
 
 def reference_table(i: int, /) -> tuple[Any, Any]: ...
 def __getattr__(name: str) -> Any: ...

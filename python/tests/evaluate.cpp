@@ -2,7 +2,8 @@
 //   morvax7_evaluate ARGUMENTS RESULTS
 // ARGUMENTS holds one argument per line as 16 hex digits (its bits);
 // RESULTS receives, per argument, one line of the 16-hex-digit results of
-// every function in the library's order. Failure reports go to stdout.
+// every function in the library's order, then of every precise function.
+// Failure reports go to stdout.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +15,10 @@
 namespace {
 
 #define MORVAX7_FUNCTION_ENTRY(name) morvax7::name,
-double (*const functions[])(double) = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
+#define MORVAX7_PRECISE_ENTRY(name) morvax7::precise::name,
+double (*const functions[])(double) = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)
+                                           MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
+#undef MORVAX7_PRECISE_ENTRY
 #undef MORVAX7_FUNCTION_ENTRY
 
 }  // namespace

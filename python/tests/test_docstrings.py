@@ -1,7 +1,9 @@
 """The ufuncs' docstrings: numpydoc sections, examples that pass as doctests,
 and the reader of the header comments they are made from."""
 import doctest
+import importlib.util
 import os
+import re
 import sys
 
 import numpy as np
@@ -11,6 +13,11 @@ import morvax7
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "docs"))
 import header_docs  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location(
+    "rejected_values", os.path.join(os.path.dirname(__file__), "..", "rejected_values.py"))
+rejected_values = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(rejected_values)
 
 NAMES = header_docs.function_names()
 
@@ -26,6 +33,21 @@ def test_docstring_is_the_functions_own_in_numpydoc_form(name):
     see_also = doc.split("See Also\n--------\n")[1].split("\n")[0].split(", ")
     assert name not in see_also
     assert all(isinstance(getattr(morvax7, other), np.ufunc) for other in see_also)
+
+
+@pytest.mark.parametrize("name", NAMES)
+def test_docstring_states_the_ufuncs_own_values_and_speaks_of_its_function_alone(name):
+    doc = getattr(morvax7, name).__doc__
+    errors = doc.split("Errors:\n")[1].split("\n\nThe C++ function's")[0]
+    assert "A NaN argument gives NaN" in errors
+    rejections = [reason for (function, reason) in rejected_values.VALUES if function == name]
+    for reason in rejections:
+        assert f'"{reason}": ' in errors
+    assert ("fixed_values=True" in errors) == bool(rejections)
+    family_text = re.compile(r"\b(both|all three)\b|Gi\(0\) and Hi\(0\)|J2\(-0\.0\)", re.I)
+    assert not family_text.search(doc), family_text.search(doc)
+    if name.startswith(("tran", "abram")):  # their J_n are not Bessel functions
+        assert "(not a Bessel function)" in doc
 
 
 @pytest.mark.parametrize("name", NAMES)

@@ -1,13 +1,22 @@
 """Tests of the ufuncs: against the reference tables and, bit for bit,
-against the C++ functions; broadcasting, out=, float32 and other dtypes, NaN
-and infinities."""
+against the C++ functions; the values of rejected arguments; broadcasting,
+out=, float32 and other dtypes, NaN and infinities."""
+import importlib.util
 import os
 import subprocess
+import warnings
 
 import numpy as np
 import pytest
 
 import morvax7
+
+# The table of the values of rejected arguments, from the source (not on
+# sys.path: the source's package must not hide the installed one).
+_spec = importlib.util.spec_from_file_location(
+    "rejected_values", os.path.join(os.path.dirname(__file__), "..", "rejected_values.py"))
+rejected_values = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(rejected_values)
 
 NAMES = [
     "abram0", "abram1", "abram2", "airy_ai_int", "airy_bi_int", "airy_gi", "airy_hi",
@@ -19,10 +28,18 @@ NAMES = [
 ]
 
 
+# The precise tier's functions, in the library's order.
+PRECISE = ["debye1", "debye2", "debye3", "debye4"]
+# Every ufunc of both tiers, as (module, name), in the order of the C++
+# evaluation's columns.
+UFUNCS = [(morvax7, n) for n in NAMES] + [(morvax7.precise, n) for n in PRECISE]
+
+
 def test_every_function_is_a_ufunc_with_a_docstring():
     assert morvax7.functions == tuple(NAMES)
-    for name in NAMES:
-        f = getattr(morvax7, name)
+    assert morvax7.precise.functions == tuple(PRECISE)
+    for module, name in UFUNCS:
+        f = getattr(module, name)
         assert isinstance(f, np.ufunc) and f.nin == 1 and f.nout == 1
         assert f.types == ["f->f", "d->d"]
         assert f.__doc__.startswith(name + "(x, /")  # NumPy's signature line
@@ -67,32 +84,107 @@ def cpp_results(tmp_path_factory):
                    check=True, stdout=subprocess.DEVNULL)
     cpp = np.array([[int(w, 16) for w in line.split()]
                     for line in result_file.read_text().splitlines()], dtype=np.uint64)
-    assert cpp.shape == (xs.size, len(NAMES))
+    assert cpp.shape == (xs.size, len(UFUNCS))
     return xs, cpp
 
 
 @pytest.mark.parametrize("layout", ["contiguous", "strided"])
 def test_results_are_the_cpp_results_bit_for_bit(cpp_results, layout):
-    """Except for a NaN argument, which the ufuncs give back as it is."""
+    """With the C++ fixed values for rejected arguments, and except for a
+    NaN argument, which the ufuncs give back as it is."""
     xs, cpp = cpp_results
     nan = np.isnan(xs)
-    for j, name in enumerate(NAMES):
+    for j, (module, name) in enumerate(UFUNCS):
+        f = getattr(module, name)
         expected = np.where(nan, xs.view(np.uint64), cpp[:, j])
-        with morvax7.errstate(all="ignore"):
+        with morvax7.errstate(all="ignore", fixed_values=True):
             if layout == "contiguous":
-                ours = getattr(morvax7, name)(xs)
+                ours = f(xs)
             else:  # through the loop's buffer, into a strided output
                 ours = np.empty(2 * xs.size)[::2]
-                getattr(morvax7, name)(np.repeat(xs, 3)[::3], out=ours)
+                f(np.repeat(xs, 3)[::3], out=ours)
         mismatch = np.nonzero(ours.view(np.uint64) != expected)[0]
-        assert mismatch.size == 0, f"{name} differs at x = {xs[mismatch[:5]]}"
+        assert mismatch.size == 0, f"{module.__name__}.{name} differs at x = {xs[mismatch[:5]]}"
+
+
+@pytest.mark.parametrize("name, x, value, fixed", [
+    ("struve_h1", 1e16, np.nan, 0.0),
+    ("struve_l0", 800.0, np.inf, 1.797693e308),
+    ("struve_l0", -800.0, -np.inf, -1.797693e308),
+    ("debye3", -1.0, np.nan, 0.0),
+    ("airy_hi", 200.0, np.inf, 1.79e308),
+    ("bessel_i0_int", -1e300, -np.inf, -1.4303506192388193e308),
+    ("airy_bi_int", -3e10, np.nan, 0.0),
+])
+def test_a_rejected_argument_gives_nan_or_inf_or_on_request_the_fixed_value(name, x, value,
+                                                                             fixed):
+    f = getattr(morvax7, name)
+    with morvax7.errstate(all="ignore"):
+        np.testing.assert_array_equal(f(x), value)
+        with morvax7.errstate(fixed_values=True):
+            assert f(x) == fixed
+
+
+def test_every_reason_has_its_value_and_only_rejected_arguments_change():
+    """Over arguments across every range: the results differ from the fixed
+    values exactly at the rejected arguments, each by the table's rule, and
+    the table names every reason the library reports, and no other."""
+    xs = arguments()
+    xs = xs[~np.isnan(xs)]
+    reported = set()
+    for module, name in UFUNCS:
+        f = getattr(module, name)
+        with warnings.catch_warnings(record=True) as record:
+            warnings.simplefilter("always")
+            ours = f(xs)
+        with morvax7.errstate(all="ignore", fixed_values=True):
+            fixed = f(xs)
+        changed = np.nonzero(ours.view(np.uint64) != fixed.view(np.uint64))[0]
+        assert changed.size == sum(w.message.count for w in record), (module, name)
+        reasons = {w.message.reason for w in record}
+        reported |= {(name, r) for r in reasons}
+        for i in changed:
+            if len(reasons) > 1:
+                with morvax7.errstate(all="raise"), pytest.raises(
+                        morvax7.SpecialFunctionError) as info:
+                    f(xs[i])
+                reason = info.value.reason
+            else:
+                (reason,) = reasons
+            expected = rejected_values.given(name, reason, fixed[i])
+            assert ours[i] == expected or np.isnan(ours[i]) and np.isnan(expected), (name, xs[i])
+    assert reported == set(rejected_values.VALUES)
+
+
+@pytest.mark.parametrize("dtype", [np.float64, np.float32])
+def test_nans_among_the_arguments_come_back_in_place(dtype):
+    """One array call per block, the NaN positions (with their payloads) put
+    back afterwards: contiguous, in place, strided, and with rejected
+    arguments among them."""
+    x = np.linspace(-2.0, 30.0, 10001).astype(dtype)
+    bits = x.view(np.uint64 if dtype == np.float64 else np.uint32)
+    bits[::2] = 0x7FF8_0000_0000_1234 if dtype == np.float64 else 0x7FC0_1234
+    bits[1::7] = 0xFFF8_0000_0000_0000 if dtype == np.float64 else 0xFFC0_0000
+    nan = np.isnan(x)
+    for name in NAMES:
+        f = getattr(morvax7, name)
+        with morvax7.errstate(all="ignore"), np.errstate(over="ignore"):
+            expected = x.copy()
+            expected[~nan] = f(x[~nan])
+            in_place = x.copy()
+            f(in_place, out=in_place)
+            strided = np.empty(2 * x.size, dtype)[::2]
+            f(np.repeat(x, 3)[::3], out=strided)
+            for ours in (f(x), in_place, strided):
+                np.testing.assert_array_equal(ours.view(bits.dtype), expected.view(bits.dtype),
+                                              name)
 
 
 def test_float32_results_are_the_rounded_float64_results():
     with np.errstate(over="ignore"):
         xs = np.unique(arguments().astype(np.float32))
-    for name in NAMES:
-        f = getattr(morvax7, name)
+    for module, name in UFUNCS:
+        f = getattr(module, name)
         with morvax7.errstate(all="ignore"), np.errstate(over="ignore"):
             ours = f(xs)
             expected = f(xs.astype(np.float64)).astype(np.float32)

@@ -35,38 +35,56 @@ def test_public_names():
 
 def test_type_stub_matches_the_package(tmp_path):
     assert (PACKAGE / "py.typed").is_file()
-    stub = (PACKAGE / "__init__.pyi").read_text()
-    assert [line.split(":")[0] for line in stub.splitlines()
-            if line.endswith(": numpy.ufunc")] == list(morvax7.functions)
+    for stub, module in (("__init__.pyi", morvax7), ("precise.pyi", morvax7.precise)):
+        lines = (PACKAGE / stub).read_text().splitlines()
+        assert [line.split(":")[0] for line in lines
+                if ": _UFunc_Nin1_Nout1[" in line] == list(module.functions)
     if importlib.util.find_spec("mypy") is None:
         pytest.skip("mypy is not installed")
     # stubtest compares the stub with the imported package, name by name
-    # (the compiled module's own stub covers only what the package uses).
+    # (the compiled module's own stub covers only what the package uses;
+    # NumPy's typed ufunc classes exist in stubs only, the ufuncs' names are
+    # checked above).
     allowlist = tmp_path / "allowlist"
-    allowlist.write_text("morvax7\\._ufuncs\\..*\n")
+    allowlist.write_text("morvax7\\._ufuncs\\..*\n"
+                         + "".join(f"morvax7\\.{name}\n" for name in morvax7.functions)
+                         + "".join(f"morvax7\\.precise\\.{name}\n"
+                                   for name in morvax7.precise.functions))
     check = subprocess.run([sys.executable, "-m", "mypy.stubtest", "morvax7", "--allowlist",
                             str(allowlist), "--mypy-config-file", str(tmp_path / "none.ini")],
                            capture_output=True, text=True, cwd=tmp_path)
     assert check.returncode == 0, check.stdout + check.stderr
 
 
-def test_type_checkers_accept_uses_of_the_package(tmp_path):
+def test_type_checkers_pass_typed_uses_and_flag_misuses(tmp_path):
+    """mypy --strict on typed/uses.py (no error: the ufuncs return arrays, as
+    numpy.sin does) and typed/misuses.py (the error marked on each line)."""
     if importlib.util.find_spec("mypy") is None:
         pytest.skip("mypy is not installed")
-    use = tmp_path / "use.py"
-    use.write_text(
-        "import numpy\nimport morvax7\n"
-        "f: numpy.ufunc = morvax7.debye1\n"
-        "x, fx = morvax7.reference_table(morvax7.debye1)\n"
-        "with morvax7.errstate(all='ignore'):\n    y = morvax7.struve_h0(x)\n"
-        "old = morvax7.seterr(fatal='raise')\nmorvax7.seterr(**old)\n")
-    bad = tmp_path / "bad.py"
-    bad.write_text("import morvax7\nmorvax7.errstate(all='loud')\nmorvax7.no_such_function\n")
+    typed = Path(__file__).parent / "typed"
     check = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
-                            "--cache-dir", str(tmp_path / "cache"), str(use), str(bad)],
+                            "--cache-dir", str(tmp_path / "cache"), "--show-error-codes",
+                            str(typed / "uses.py"), str(typed / "misuses.py")],
                            capture_output=True, text=True, cwd=tmp_path)
-    errors = [line for line in check.stdout.splitlines() if ": error:" in line]
-    assert [Path(e.split(":")[0]).name for e in errors] == ["bad.py", "bad.py"], check.stdout
+    errors = re.findall(r"^(.*?):(\d+): error: .*\[([\w-]+)\]$", check.stdout, re.M)
+    expected = [("misuses.py", str(n), m.group(1))
+                for n, line in enumerate((typed / "misuses.py").read_text().splitlines(), 1)
+                if (m := re.search(r"# error: ([\w-]+)$", line))]
+    assert [(Path(f).name, n, code) for f, n, code in errors] == expected, check.stdout
+
+
+def test_import_from_the_source_folder_says_what_to_do():
+    source = SOURCE / "python"
+    built = any(source.glob("morvax7/_ufuncs.*.so"))  # an editable install's
+    check = subprocess.run([sys.executable, "-c", "import morvax7; print(morvax7.__file__)"],
+                           capture_output=True, text=True, cwd=source)
+    if built:
+        assert check.returncode == 0, check.stderr
+    else:
+        assert check.returncode != 0
+        assert "holds no compiled extension module" in check.stderr
+        assert "pip install --no-build-isolation -e ." in check.stderr
+        assert "circular import" not in check.stderr
 
 
 def test_reference_table_by_name_or_ufunc():

@@ -28,8 +28,10 @@ import numpy as np
 import header_docs
 
 sys.path.insert(0, os.path.join(header_docs.ROOT, "tools", "accuracy"))
+sys.path.insert(0, os.path.join(header_docs.ROOT, "python"))
 import accuracy  # noqa: E402
 import peers  # noqa: E402
+import rejected_values  # noqa: E402
 
 ROOT = header_docs.ROOT
 PAGES = os.path.join(ROOT, "docs", "functions")
@@ -205,9 +207,19 @@ def show(x):
     return repr(float(x))
 
 
+def ufunc_value(fn, x, value, failures):
+    """What the Python ufunc gives where the C++ function gives value."""
+    if math.isnan(x):
+        return math.nan
+    for _, reason in failures:
+        return rejected_values.given(fn.name, reason.strip(), value)
+    return value
+
+
 def special_values(lib, fn):
-    """Rows (argument, report, value) at the special arguments, and at each
-    finite argument that is reported differently from those before it."""
+    """Rows (argument, report, value, the ufunc's value) at the special
+    arguments, and at each finite argument that is reported differently from
+    those before it."""
     rows, seen = [], set()
     for x in ARGUMENTS:
         value, failures = lib.call(fn.name, x)
@@ -215,7 +227,7 @@ def special_values(lib, fn):
         special = x == 0 or not math.isfinite(x)
         key = (report, show(value))
         if special or (report != "none" and key not in seen):
-            rows.append((show(x), report, show(value)))
+            rows.append((show(x), report, show(value), show(ufunc_value(fn, x, value, failures))))
         if report != "none":
             seen.add(key)
     return rows
@@ -398,10 +410,13 @@ def function_section(lib, fn, figures):
             f"([docs/accuracy.md](../accuracy.md#{fn.name})).\n"] + part(fn, "Accuracy")
     out += ["### Failures and special arguments\n",
             "The library's report (its first line and reason) and value at each special "
-            "argument, and at each argument that fails differently:\n",
-            "| argument | report | value returned |\n|---|---|---|"]
-    out.append("\n".join(f"| `{x}` | {report} | `{value}` |"
-                         for x, report, value in special_values(lib, fn)) + "\n")
+            "argument, and at each argument that fails differently; then the Python ufunc's "
+            "value: NaN for NaN, and for a rejected argument NaN or an infinity by the reason "
+            "(python/rejected_values.py), or the C++ value under "
+            "`morvax7.errstate(fixed_values=True)`:\n",
+            "| argument | report | value returned | Python ufunc |\n|---|---|---|---|"]
+    out.append("\n".join(f"| `{x}` | {report} | `{value}` | `{ufunc}` |"
+                         for x, report, value, ufunc in special_values(lib, fn)) + "\n")
     out += ["The conditions, as the header states them:\n"] + part(fn, "Errors")
     out += ["### Examples\n", examples(lib, fn)]
     return "\n".join(out)

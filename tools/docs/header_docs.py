@@ -171,10 +171,11 @@ def parse_header(path) -> Family:
     return family
 
 
-def function_names(root=ROOT) -> List[str]:
-    """The names of include/morvax7/function_list.h, in its order."""
+def function_names(root=ROOT, macro="MORVAX7_FUNCTIONS") -> List[str]:
+    """The names of a list of include/morvax7/function_list.h (by default
+    the standard functions), in its order."""
     text = open(os.path.join(root, "include", "morvax7", "function_list.h")).read()
-    body = text.split("#define MORVAX7_FUNCTIONS(X)", 1)[1]
+    body = text.split(f"#define {macro}(X)", 1)[1].split("\n\n", 1)[0]
     return re.findall(r"\bX\((\w+)\)", body)
 
 
@@ -185,7 +186,7 @@ def families(root=ROOT, stems=None) -> List[Family]:
     if stems is None:
         umbrella = open(os.path.join(include, "morvax7.hpp")).read()
         stems = [s for s in re.findall(r'#include "morvax7/(\w+)\.hpp"', umbrella)
-                 if s != "failure"]
+                 if s not in ("failure", "precise")]
     result = [parse_header(os.path.join(include, s + ".hpp")) for s in stems]
     documented = sorted(f.name for fam in result for f in fam.functions)
     listed = sorted(function_names(root))
