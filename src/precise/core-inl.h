@@ -373,10 +373,10 @@ MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
     const T e = z.hi - back;                                 // exact, |e| <= half
     const T half = pow2i(-537.0 - ka) * pow2i(-538.0 - kb);  // 2^-1075 * 2^-k
     constexpr double step = 4.9406564584124654e-324;         // 2^-1074
-    const T up = where(e >= half, where(z.lo > 0.0, T(step), T(0.0)), T(0.0));
-    const T down = where(e <= -half, where(z.lo < 0.0, T(step), T(0.0)), T(0.0));
+    T r = where(e >= half, where(z.lo > 0.0, r0 + step, r0), r0);  // r0 keeps the sign of a 0
+    r = where(e <= -half, where(z.lo < 0.0, r0 - step, r), r);
     constexpr double smallest_normal = 2.2250738585072014e-308;
-    return where(absolute(normal) >= smallest_normal, normal, (r0 + up) - down);
+    return where(absolute(normal) >= smallest_normal, normal, r);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,14 +418,15 @@ MORVAX7_PRECISE_INLINE DD<T> exp_reduced(DD<T> y, T& k) {
 }
 
 // e^y as a double-double, for results that are normal with their low part
-// (y in [-670, 709.7]); below, the low part loses bits to underflow, and
-// callers scale exp_reduced's result themselves (scale_round).
+// (y in [-670, 709.78]); below, the low part loses bits to underflow, and
+// callers scale exp_reduced's result themselves (scale_round). The scale
+// is 2 * 2^(k-1): k reaches 1024.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> exp_dd(DD<T> y) {
     T k;
     const DD<T> e = exp_reduced(y, k);
-    const T s = pow2i(k);
-    return {e.hi * s, e.lo * s};
+    const T s = pow2i(k - 1.0);
+    return {(e.hi * 2.0) * s, (e.lo * 2.0) * s};
 }
 
 template <class T>
@@ -485,17 +486,21 @@ MORVAX7_PRECISE_INLINE DD<T> log_dd(T x) {
 // Roots.
 
 // sqrt(x) as a double-double (x > 0 finite): the rounded root s plus the
-// correction (x - s^2)/(2s), x - s^2 formed exactly (on x scaled by 2^200
-// where it is so small that s^2's error term would underflow).
+// correction (x - s^2)/(2s), x - s^2 formed exactly; on x scaled by 2^200
+// where it is so small that s^2's error term would underflow, by 2^-200
+// where s^2 could overflow.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> sqrt_dd(T x) {
+    constexpr double up = 1.6069380442589903e60;     // 2^200
+    constexpr double down = 6.223015277861142e-61;   // 2^-200
     const auto tiny = x < 1e-270;
-    const T xs = where(tiny, x * 1.6069380442589903e60, x);  // 2^200
+    const auto huge = x > 1e300;
+    const T xs = where(tiny, x * up, where(huge, x * down, x));
     const T s = square_root(xs);
     const DD<T> p = two_prod(s, s);
     const T r = (xs - p.hi) - p.lo;
     const DD<T> d = fast_two_sum(s, r / (s + s));
-    const T back = where(tiny, T(7.888609052210118e-31), T(1.0));  // 2^-100
+    const T back = where(tiny, T(7.888609052210118e-31), where(huge, T(1.2676506002282294e30), T(1.0)));
     return {d.hi * back, d.lo * back};
 }
 

@@ -5,7 +5,8 @@
 //
 // Method, by range of x (the array kernel's classes):
 //   0 .. 7   [0, 1/2], (1/2, 1], ..., (7/2, 4]: a polynomial of degree 10
-//            in t = x - centre (exact), its c0 and c1 double-doubles.
+//            in t = x - centre (centre i/2 + 1/4), its c0 and c1
+//            double-doubles.
 //   8, 9     (4, 8] and (8, x1]: n/x^n * (n! zeta(n+1) - e^-x W), W =
 //            P_n(x, 1) + sum over k = 2 .. M of e^-(k-1)x P_n(x, k), with
 //            P_n(x, k) = sum_i n!/(n-i)! x^(n-i)/k^(i+1): e^-x, P_n(x, 1),
@@ -67,7 +68,8 @@ struct PreciseDebye {
     static T piece(int i, T x) {
         using namespace precise_data;
         const double* c = kDebyePieces[8 * (N - 1) + i];
-        return rounded(poly_dd2<kDebyeDegree + 1>(c, x - kDebyeCentre[i]));
+        // x - centre is exact but below 1/8, where its rounding is kept
+        return rounded(poly_dd2<kDebyeDegree + 1>(c, two_sum(x, T(-kDebyeCentre[i]))));
     }
 
     // P_n(x, k) in double, from its coefficients of x^n down.

@@ -3,8 +3,8 @@ written to src/precise/debye_coefficients.inc.
 
 D_n(x) = (n/x^n) * integral_0^x t^n/(e^t - 1) dt.
   0 <= x <= 4: eight pieces of width 1/2, [0, 1/2] and (i/2, (i+1)/2], each a
-    polynomial of degree 10 in t = x - centre (exact), the Chebyshev
-    interpolant of D_n, c0 and c1 double-doubles.
+    polynomial of degree 10 in t = x - centre (centre i/2 + 1/4), the
+    Chebyshev interpolant of D_n, c0 and c1 double-doubles.
   x > 4: D_n = (n/x^n) (n! zeta(n+1) - sum_k e^-kx P_n(x, k)),
     P_n(x, k) = sum_i n!/(n-i)! x^(n-i) / k^(i+1); the sum is cut after
     as many terms as keep its truncation below 2^-66 of the result: M terms
@@ -24,7 +24,7 @@ from families.debye import debye_true  # noqa: E402
 
 mp.dps = 60
 DEGREE = 10
-PIECES = [(0.0, 0.5, 0.0)] + [(0.5 * i, 0.5 * i + 0.5, 0.5 * i + 0.25) for i in range(1, 8)]
+PIECES = [(0.5 * i, 0.5 * i + 0.5, 0.5 * i + 0.25) for i in range(8)]
 SPLIT = 8.0          # between the two series ranges
 TOLERANCE = mpf(2) ** -66
 MAX_TERMS = 16
