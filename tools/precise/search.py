@@ -175,15 +175,14 @@ class Search:
         return heapq.nlargest(count, (x for x, _ in self.in_range_rows(range_name)), key=lambda x: self.rows[x][2])
 
     def refine(self):
-        for range_name, lo, hi in self.ranges:
-            width = None
+        for range_name, _, _ in self.ranges:
             for round_ in range(8):
                 seeds = self.worst(range_name, 10)
                 before = self.rows[seeds[0]][2]
                 new = set()
                 for x in seeds:
                     new |= neighbours(x, 8)
-                    w = abs(x) * 2.0 ** -(8 + 3 * round_) if width is None else width
+                    w = abs(x) * 2.0 ** -(8 + 3 * round_)  # the bracket shrinks each round
                     new |= {x + random.uniform(-w, w) for _ in range(60)}
                 self.measure(new)
                 after = self.rows[self.worst(range_name, 1)[0]][2]
@@ -201,18 +200,17 @@ class Search:
         return sorted(x for x in keep if x in self.rows)
 
     def report(self, seconds):
+        """Prints the table; returns the largest error, its x and the standard's error there."""
         print(f"\n{self.name}: {len(self.rows)} points, {seconds:.0f} s")
         print("| range | points | precise peak ulp | at x | median | standard peak ulp |")
         print("|---|---|---|---|---|---|")
-        everything = []
-        for range_name, lo, hi in self.ranges + [("all", None, None)]:
+        for range_name in [r[0] for r in self.ranges] + ["all"]:
             rows = [(r[2], x, r[3]) for x, r in self.in_range_rows(range_name)]
             peak, at, _ = max(rows)
             median = statistics.median(r[0] for r in rows)
             standard = max(r[2] for r in rows)
             print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} |")
-            everything = rows
-        return max(everything)
+        return max(rows)
 
 
 def _bits(x):
