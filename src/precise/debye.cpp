@@ -24,10 +24,37 @@
 //   2.52e81.
 //   14       NaN and x < 0: the scalar function (the report).
 //
-// Accuracy: the largest error found by tools/precise/search.py, per
-// function (ulp of the true value, argument, points searched); the worst
-// points are tests/data/precise/debyeN.csv:
-//   debye1  see docs/accuracy.md
+// Accuracy: the largest error found by tools/precise/search.py, in ulp of
+// the true value (of 2^-1074 below the normal numbers): per range, 10^5
+// random points, both sides of every end, refinement around the worst.
+//   range          D1      D2      D3      D4
+//   [0, 1/2]       0.5016  0.5030  0.5036  0.5025
+//   (1/2, 1]       0.5011  0.5040  0.5036  0.5041
+//   (1, 3/2]       0.5009  0.5034  0.5046  0.5031
+//   (3/2, 2]       0.5015  0.5034  0.5078  0.5076
+//   (2, 5/2]       0.5020  0.5042  0.5057  0.5071
+//   (5/2, 3]       0.5031  0.5025  0.5031  0.5062
+//   (3, 7/2]       0.5027  0.5035  0.5065  0.5074
+//   (7/2, 4]       0.5009  0.5081  0.5074  0.5050
+//   series to 8    0.5000  0.5020  0.5034  0.5083
+//   series to x1   0.5000  0.5000  0.5000  0.5000
+//   one term       0.5000  0.5000  0.5000  0.5000
+//   limit          0.5000  0.5000  0.5000  0.5000
+//   scaled limit   0.5000  0.5000  0.5000  0.5000
+//   zero           -       0.5000  0.5000  0.5000
+//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326593 points searched
+//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429085 points searched
+//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432073 points searched
+//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428374 points searched
+// The worst points and their neighbours are tests/data/precise/debyeN.csv.
+//
+// Speed against the standard functions (tools/precise/speed.py, 2^20
+// arguments per range, a loaded machine: ratios of time): scalar 0.15 to
+// 1.0 up to x2 (0.15 to 0.5 on the two series ranges, where the standard
+// sums up to 177 terms), 1.3 for D4's one-term range, 1.6 to 2.9 on the
+// limit (there the standard function is one division) and up to 4 on the
+// scaled limit; array 0.12 to 0.9 (geometric mean over the ranges 0.46 to
+// 0.58), D1's scaled limit (x > 2^990) 1.6.
 //
 // Errors, as the standard functions:
 //   condition   report                                          returns
@@ -177,6 +204,13 @@ struct PreciseDebye {
         if (std::isnan(x)) {
             return std::numeric_limits<double>::quiet_NaN();
         }
+        // the limit first: its few operations would otherwise wait for six tests
+        if (x > one_term_end) {
+            if (x <= limit_end) {
+                return range<11>(x);
+            }
+            return x <= scaled_limit_end ? range<12>(x) : 0.0;
+        }
         if (x < 0.0) {
             detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
             return 0.0;
@@ -196,16 +230,7 @@ struct PreciseDebye {
         if (x <= second_series_end) {
             return range<9>(x);
         }
-        if (x <= one_term_end) {
-            return range<10>(x);
-        }
-        if (x <= limit_end) {
-            return range<11>(x);
-        }
-        if (x <= scaled_limit_end) {
-            return range<12>(x);
-        }
-        return 0.0;
+        return range<10>(x);
     }
 };
 
