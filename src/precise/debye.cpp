@@ -49,12 +49,14 @@
 // The worst points and their neighbours are tests/data/precise/debyeN.csv.
 //
 // Speed against the standard functions (tools/precise/speed.py, 2^20
-// arguments per range, a loaded machine: ratios of time): scalar 0.15 to
-// 1.0 up to x2 (0.15 to 0.5 on the two series ranges, where the standard
-// sums up to 177 terms), 1.3 for D4's one-term range, 1.6 to 2.9 on the
-// limit (there the standard function is one division) and up to 4 on the
-// scaled limit; array 0.12 to 0.9 (geometric mean over the ranges 0.46 to
-// 0.58), D1's scaled limit (x > 2^990) 1.6.
+// arguments per range, on a loaded machine: ratios of time): scalar 0.13
+// to 1.2 up to x2 (0.13 to 0.5 on the two series ranges, where the
+// standard sums up to 177 terms); 1.0 to 1.8 on the limit, where the
+// standard function is one division; 3.4 to 5.2 on the scaled limit
+// (x > 2^990, 2^495, 2^330, 2^247) and 2.2 to 2.5 where the result is 0,
+// mostly the dispatched call (about 5 ns). Array 0.12 to 0.85 up to x2,
+// 0.94 to 1.17 on the limit, 1.3 to 1.8 on the scaled limit, 0.4 to 0.6
+// for the zeros; geometric mean over the ranges 0.47 to 0.60.
 //
 // Errors, as the standard functions:
 //   condition   report                                          returns
