@@ -87,7 +87,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(debye1)                       \
     X(debye2)                       \
     X(debye3)                       \
-    X(debye4)
+    X(debye4)                       \
+    X(synch1)                       \
+    X(synch2)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
