@@ -120,6 +120,13 @@ struct OneClass {
     }
 };
 
+// No class: the piece's arguments go to the scalar function (for those too
+// rare to deserve a class).
+struct LeftToScalar {
+    static constexpr int kClasses = 0;
+    static constexpr const char* kBy = "scalar";
+};
+
 // Three classes, by the recurrence the piece's Chebyshev variable t(v)
 // takes, so that a vector's lanes run one recurrence.
 template <class Variable>
@@ -272,6 +279,7 @@ constexpr method_parts::SeriesUsed<sizeof...(S)> series(const S&... s) {
 }
 constexpr method_parts::SeriesUsed<0> no_series() { return {}; }
 
+constexpr method_parts::LeftToScalar left_to_scalar() { return {}; }
 template <class Variable>
 constexpr method_parts::ByRecurrence<Variable> by_recurrence(Variable t) {
     return {t};
@@ -433,7 +441,9 @@ struct MethodKernel {
     [[gnu::always_inline]] static Lanes classify_pieces(Lanes v, Lanes c) {
         constexpr auto& p = method_parts::get<I>(M.pieces);
         constexpr double first = method_parts::first_class<M, I>();
-        if constexpr (decltype(p.split)::kClasses == 1) {
+        if constexpr (decltype(p.split)::kClasses == 0) {
+            c = where(p.bound(v), kScalar, c);
+        } else if constexpr (decltype(p.split)::kClasses == 1) {
             c = where(p.bound(v), first, c);
         } else {
             c = where(p.bound(v), first + p.split(v), c);
@@ -543,9 +553,15 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
     using Mt = MethodType<M>;
     static constexpr detail::PieceInfo pieces[] = {piece_info(method_parts::get<P>(M.pieces))...};
     // One entry more than there are rejections, so that the array is never empty.
-    static constexpr detail::RejectionInfo rejections[] = {
-        (R < Mt::kRejections ? rejection_info(get<(R < Mt::kRejections ? R : 0)>(M.rejections))
-                             : detail::RejectionInfo{})...};
+    template <std::size_t I>
+    static constexpr detail::RejectionInfo rejection() {
+        if constexpr (I < Mt::kRejections) {
+            return rejection_info(get<I>(M.rejections));
+        } else {
+            return {};
+        }
+    }
+    static constexpr detail::RejectionInfo rejections[] = {rejection<R>()...};
 
     static constexpr detail::MethodInfo info(const char* function) {
         detail::MethodInfo m{function, M.name,

@@ -49,7 +49,7 @@ struct PieceInfo {
     const SeriesInfo* series;
     std::int32_t series_count;
     std::int32_t classes;  // of the array kernel
-    const char* split_by;  // "none", "recurrence" or "points"
+    const char* split_by;  // "none", "recurrence", "points" or "scalar" (no class)
     const double* split_at;
     std::int32_t split_points;
 };
@@ -89,7 +89,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(debye3)                       \
     X(debye4)                       \
     X(synch1)                       \
-    X(synch2)
+    X(synch2)                       \
+    X(bessel_i0_int)                \
+    X(bessel_k0_int)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
