@@ -91,7 +91,10 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(synch1)                       \
     X(synch2)                       \
     X(bessel_i0_int)                \
-    X(bessel_k0_int)
+    X(bessel_k0_int)                \
+    X(exp3_int)                     \
+    X(goodwin)                      \
+    X(stromgen)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
