@@ -330,14 +330,16 @@ constexpr auto method(const char* name, Nan nan, Rejections r, Pieces p, Otherwi
     return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise>{name, nan, r, p, o};
 }
 
-// The pieces of a chain of ranges that many functions share:
+// The pieces of a chain of ranges that many functions share, after the
+// pieces first (if any):
 //   v < R::xlow     leading terms
 //   v <= R::xcheb   Chebyshev series (split by recurrence in R::chebyshev_t)
 //   v <= R::xhigh   asymptotic form (split by recurrence in R::asymptotic_t)
 // with the series each sums for the description.
-template <class R, class S1, class S2>
-constexpr auto chain_pieces(S1 chebyshev_series, S2 asymptotic_series) {
+template <class R, class S1, class S2, class... First>
+constexpr auto chain_pieces(S1 chebyshev_series, S2 asymptotic_series, First... first) {
     return pieces(
+        first...,
         piece("leading terms", below(R::xlow), [](auto v) { return R::leading(v); }, no_series()),
         piece("Chebyshev series", upto(R::xcheb), [](auto v) { return R::chebyshev(v); },
               chebyshev_series, by_recurrence([](auto v) { return R::chebyshev_t(v); })),

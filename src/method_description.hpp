@@ -94,7 +94,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(bessel_k0_int)                \
     X(exp3_int)                     \
     X(goodwin)                      \
-    X(stromgen)
+    X(stromgen)                     \
+    X(bessel_j0_int)                \
+    X(bessel_y0_int)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)

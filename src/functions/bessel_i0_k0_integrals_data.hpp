@@ -1,7 +1,8 @@
 #ifndef MORVAX7_FUNCTIONS_BESSEL_I0_K0_INTEGRALS_DATA_HPP
 #define MORVAX7_FUNCTIONS_BESSEL_I0_K0_INTEGRALS_DATA_HPP
 
-// The data of the integrals of I0 and K0 (bessel_i0_k0_integrals.cpp): Chebyshev series and reference tables.
+// The data of the integrals of I0 and K0 (bessel_i0_k0_integrals.cpp):
+// their Chebyshev series and reference tables.
 
 #include "chebyshev_series.hpp"
 

@@ -1,7 +1,8 @@
 #ifndef MORVAX7_FUNCTIONS_EXP3_GOODWIN_STROMGEN_DATA_HPP
 #define MORVAX7_FUNCTIONS_EXP3_GOODWIN_STROMGEN_DATA_HPP
 
-// The data of exp3_int, goodwin and stromgen (exp3_goodwin_stromgen.cpp): Chebyshev series and reference tables.
+// The data of exp3_int, goodwin and stromgen (exp3_goodwin_stromgen.cpp):
+// their Chebyshev series and reference tables.
 
 #include "chebyshev_series.hpp"
 

@@ -1,7 +1,8 @@
 #ifndef MORVAX7_FUNCTIONS_SYNCHROTRON_DATA_HPP
 #define MORVAX7_FUNCTIONS_SYNCHROTRON_DATA_HPP
 
-// The data of the synchrotron functions F1 and F2 (synchrotron.cpp): Chebyshev series and reference tables.
+// The data of the synchrotron functions F1 and F2 (synchrotron.cpp):
+// their Chebyshev series and reference tables.
 
 #include "chebyshev_series.hpp"
 
