@@ -191,6 +191,13 @@ struct OtherwiseValue {
     const char* name;
     double value;
 };
+// Scalar code of the family's own, range(report name, x, v), which may
+// report; left to the scalar function by the array kernel.
+template <class Range>
+struct OtherwiseScalar {
+    const char* name;
+    Range range;
+};
 struct OtherwiseReject {
     morvax7_severity severity;
     const char* reason;
@@ -314,6 +321,10 @@ template <class Range>
 constexpr auto otherwise(const char* name, Range range) {
     return method_parts::OtherwiseRange<Range>{name, range};
 }
+template <class Range>
+constexpr auto otherwise_scalar(const char* name, Range range) {
+    return method_parts::OtherwiseScalar<Range>{name, range};
+}
 constexpr method_parts::OtherwiseValue otherwise_value(const char* name, double value) {
     return {name, value};
 }
@@ -352,6 +363,11 @@ constexpr auto chain_pieces(S1 chebyshev_series, S2 asymptotic_series, First... 
 
 namespace method_parts {
 
+template <class O>
+struct is_otherwise_scalar : std::false_type {};
+template <class Range>
+struct is_otherwise_scalar<OtherwiseScalar<Range>> : std::true_type {};
+
 template <const auto& M, std::size_t I>
 [[gnu::always_inline]] inline double scalar_pieces(double x, double v) {
     using Mt = MethodType<M>;
@@ -366,6 +382,8 @@ template <const auto& M, std::size_t I>
         return M.otherwise.value;
     } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.otherwise)>, OtherwiseValue>) {
         return M.otherwise.value;
+    } else if constexpr (is_otherwise_scalar<std::remove_cv_t<decltype(M.otherwise)>>::value) {
+        return M.otherwise.range(M.name, x, v);
     } else {
         return M.otherwise.range(v);
     }
@@ -585,6 +603,9 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
             m.otherwise_value = M.otherwise.value;
         } else {
             m.otherwise_name = M.otherwise.name;
+            if constexpr (is_otherwise_scalar<O>::value) {
+                m.otherwise_kind = "scalar";
+            }
             if constexpr (std::is_same_v<O, OtherwiseValue>) {
                 m.otherwise_kind = "value";
                 m.otherwise_value = M.otherwise.value;

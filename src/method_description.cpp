@@ -135,7 +135,7 @@ void write_method(JsonWriter& out, const MethodInfo& m) {
     } else {
         out.field("name", m.otherwise_name);
     }
-    if (std::strcmp(m.otherwise_kind, "range") != 0) {
+    if (std::strcmp(m.otherwise_kind, "value") == 0 || m.otherwise_reason != nullptr) {
         out.field("value", m.otherwise_value);
     }
     out.end_object();

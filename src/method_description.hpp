@@ -69,7 +69,8 @@ struct MethodInfo {
     std::int32_t rejection_count;
     const PieceInfo* pieces;
     std::int32_t piece_count;
-    // Beyond the last piece: "range" (of that name), "value" (that name and
+    // Beyond the last piece: "range" (of that name, a class of the array
+    // kernel), "scalar" (scalar code of that name), "value" (that name and
     // value) or "rejection" (that reason, severity and value).
     const char* otherwise_kind;
     const char* otherwise_name;
@@ -96,7 +97,11 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(goodwin)                      \
     X(stromgen)                     \
     X(bessel_j0_int)                \
-    X(bessel_y0_int)
+    X(bessel_y0_int)                \
+    X(struve_l0)                    \
+    X(struve_l1)                    \
+    X(i0ml0)                        \
+    X(i1ml1)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
