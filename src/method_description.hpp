@@ -102,7 +102,10 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(struve_l1)                    \
     X(i0ml0)                        \
     X(i1ml1)                        \
-    X(arctan_int)
+    X(arctan_int)                   \
+    X(abram0)                       \
+    X(abram1)                       \
+    X(abram2)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
