@@ -107,6 +107,26 @@ constexpr Test<Op == Compare::less ? Compare::greater_equal : Compare::greater> 
     return {t.at};
 }
 
+// An ordered list of parts, each reached by get<I> (a tuple that costs the
+// compiler less than std::tuple).
+template <std::size_t I, class P>
+struct Slot {
+    P part;
+};
+template <class Indices, class... P>
+struct ListOf;
+template <std::size_t... I, class... P>
+struct ListOf<std::index_sequence<I...>, P...> : Slot<I, P>... {
+    static constexpr std::size_t kSize = sizeof...(P);
+};
+template <class... P>
+using List = ListOf<std::index_sequence_for<P...>, P...>;
+
+template <std::size_t I, class P>
+constexpr const P& get(const Slot<I, P>& s) {
+    return s.part;
+}
+
 // ---------------------------------------------------------------------------
 // How the array kernel splits a piece into classes.
 
@@ -127,16 +147,21 @@ struct LeftToScalar {
     static constexpr const char* kBy = "scalar";
 };
 
-// Three classes, by the recurrence the piece's Chebyshev variable t(v)
-// takes, so that a vector's lanes run one recurrence.
-template <class Variable>
+// 2N + 1 classes, by the sum of the recurrences (0 to 2 each) that the
+// piece's N Chebyshev variables t(v) take, so that a vector's lanes run the
+// same recurrences.
+template <class... Variable>
 struct ByRecurrence {
-    static constexpr int kClasses = 3;
+    static constexpr int kClasses = 2 * static_cast<int>(sizeof...(Variable)) + 1;
     static constexpr const char* kBy = "recurrence";
-    Variable t;
+    List<Variable...> t;
     template <class T>
     T operator()(T v) const {
-        return cheval_branch(t(v));
+        return branches(v, std::index_sequence_for<Variable...>());
+    }
+    template <class T, std::size_t... I>
+    T branches(T v, std::index_sequence<I...>) const {
+        return (cheval_branch(get<I>(t)(v)) + ...);
     }
 };
 
@@ -221,26 +246,6 @@ struct NanInOrder {};
 
 enum class Symmetry { none, odd, even };
 
-// An ordered list of parts, each reached by get<I> (a tuple that costs the
-// compiler less than std::tuple).
-template <std::size_t I, class P>
-struct Slot {
-    P part;
-};
-template <class Indices, class... P>
-struct ListOf;
-template <std::size_t... I, class... P>
-struct ListOf<std::index_sequence<I...>, P...> : Slot<I, P>... {
-    static constexpr std::size_t kSize = sizeof...(P);
-};
-template <class... P>
-using List = ListOf<std::index_sequence_for<P...>, P...>;
-
-template <std::size_t I, class P>
-constexpr const P& get(const Slot<I, P>& s) {
-    return s.part;
-}
-
 template <class Nan, Symmetry Sym, class Rejections, class Pieces, class Otherwise>
 struct Method {
     static constexpr Symmetry kSymmetry = Sym;
@@ -287,9 +292,9 @@ constexpr method_parts::SeriesUsed<sizeof...(S)> series(const S&... s) {
 constexpr method_parts::SeriesUsed<0> no_series() { return {}; }
 
 constexpr method_parts::LeftToScalar left_to_scalar() { return {}; }
-template <class Variable>
-constexpr method_parts::ByRecurrence<Variable> by_recurrence(Variable t) {
-    return {t};
+template <class... Variable>
+constexpr method_parts::ByRecurrence<Variable...> by_recurrence(Variable... t) {
+    return {{{t}...}};
 }
 template <class... P>
 constexpr method_parts::SplitAt<sizeof...(P)> split_at(P... at) {

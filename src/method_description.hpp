@@ -105,7 +105,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(arctan_int)                   \
     X(abram0)                       \
     X(abram1)                       \
-    X(abram2)
+    X(abram2)                       \
+    X(struve_h0)                    \
+    X(struve_h1)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
