@@ -107,7 +107,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(abram1)                       \
     X(abram2)                       \
     X(struve_h0)                    \
-    X(struve_h1)
+    X(struve_h1)                    \
+    X(airy_ai_int)                  \
+    X(airy_bi_int)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
