@@ -223,6 +223,10 @@ struct OtherwiseScalar {
     const char* name;
     Range range;
 };
+// Nothing: the rejections leave no argument beyond the last piece, whose
+// range the scalar function then takes without testing its bound (which
+// still bounds the array kernel's classes).
+struct NothingBeyond {};
 struct OtherwiseReject {
     morvax7_severity severity;
     const char* reason;
@@ -338,6 +342,8 @@ constexpr method_parts::OtherwiseReject otherwise_reject(morvax7_severity severi
     return {severity, reason, value};
 }
 
+constexpr method_parts::NothingBeyond nothing_beyond() { return {}; }
+
 constexpr method_parts::NanFirst nan_first(double value) { return {value}; }
 constexpr method_parts::NanInOrder nan_in_order{};
 
@@ -376,7 +382,10 @@ struct is_otherwise_scalar<OtherwiseScalar<Range>> : std::true_type {};
 template <const auto& M, std::size_t I>
 [[gnu::always_inline]] inline double scalar_pieces(double x, double v) {
     using Mt = MethodType<M>;
-    if constexpr (I < Mt::kPieces) {
+    using O = std::remove_cv_t<decltype(M.otherwise)>;
+    if constexpr (I + 1 == Mt::kPieces && std::is_same_v<O, NothingBeyond>) {
+        return method_parts::get<I>(M.pieces).range(v);
+    } else if constexpr (I < Mt::kPieces) {
         constexpr auto& p = method_parts::get<I>(M.pieces);
         if (p.bound(v)) {
             return p.range(v);
@@ -606,12 +615,14 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
             m.otherwise_reason = M.otherwise.reason;
             m.otherwise_severity = M.otherwise.severity;
             m.otherwise_value = M.otherwise.value;
+        } else if constexpr (std::is_same_v<O, NothingBeyond>) {
+            m.otherwise_kind = "nothing";
+            m.otherwise_name = "";
         } else {
             m.otherwise_name = M.otherwise.name;
             if constexpr (is_otherwise_scalar<O>::value) {
                 m.otherwise_kind = "scalar";
-            }
-            if constexpr (std::is_same_v<O, OtherwiseValue>) {
+            } else if constexpr (std::is_same_v<O, OtherwiseValue>) {
                 m.otherwise_kind = "value";
                 m.otherwise_value = M.otherwise.value;
             }

@@ -71,7 +71,8 @@ struct MethodInfo {
     std::int32_t piece_count;
     // Beyond the last piece: "range" (of that name, a class of the array
     // kernel), "scalar" (scalar code of that name), "value" (that name and
-    // value) or "rejection" (that reason, severity and value).
+    // value), "rejection" (that reason, severity and value) or "nothing"
+    // (the rejections leave no argument there).
     const char* otherwise_kind;
     const char* otherwise_name;
     const char* otherwise_reason;
@@ -109,7 +110,9 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(struve_h0)                    \
     X(struve_h1)                    \
     X(airy_ai_int)                  \
-    X(airy_bi_int)
+    X(airy_bi_int)                  \
+    X(airy_gi)                      \
+    X(airy_hi)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
