@@ -112,7 +112,15 @@ void write_method(JsonWriter& out, const MethodInfo& m);
     X(airy_ai_int)                  \
     X(airy_bi_int)                  \
     X(airy_gi)                      \
-    X(airy_hi)
+    X(airy_hi)                      \
+    X(tran02)                       \
+    X(tran03)                       \
+    X(tran04)                       \
+    X(tran05)                       \
+    X(tran06)                       \
+    X(tran07)                       \
+    X(tran08)                       \
+    X(tran09)
 
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
 MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
