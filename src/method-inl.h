@@ -640,10 +640,10 @@ MORVAX7_TARGET_END
 #define MORVAX7_METHOD_FUNCTION(name)                                           \
     double name(double x) { return MORVAX7_TARGET::evaluate<MORVAX7_TARGET::name##_method>(x); } \
     MORVAX7_DISPATCHED_ARRAY_FORM(name)                                         \
-    const detail::MethodInfo& detail::describe_##name() {                       \
+    const detail::MethodInfo* detail::describe_##name() {                       \
         static constexpr MethodInfo info =                                      \
             MORVAX7_TARGET::method_parts::Description<MORVAX7_TARGET::name##_method>::info(#name); \
-        return info;                                                            \
+        return &info;                                                           \
     }
 
 #endif  // MORVAX7_METHOD_PASS

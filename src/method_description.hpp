@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "morvax7/failure.h"
+#include "morvax7/function_list.h"
 
 namespace morvax7::detail {
 
@@ -83,47 +84,10 @@ struct MethodInfo {
 // Writes m as one JSON object.
 void write_method(JsonWriter& out, const MethodInfo& m);
 
-// The functions written as a method (method-inl.h), each with its
-// description describe_NAME.
-#define MORVAX7_METHOD_FUNCTIONS(X) \
-    X(debye1)                       \
-    X(debye2)                       \
-    X(debye3)                       \
-    X(debye4)                       \
-    X(synch1)                       \
-    X(synch2)                       \
-    X(bessel_i0_int)                \
-    X(bessel_k0_int)                \
-    X(exp3_int)                     \
-    X(goodwin)                      \
-    X(stromgen)                     \
-    X(bessel_j0_int)                \
-    X(bessel_y0_int)                \
-    X(struve_l0)                    \
-    X(struve_l1)                    \
-    X(i0ml0)                        \
-    X(i1ml1)                        \
-    X(arctan_int)                   \
-    X(abram0)                       \
-    X(abram1)                       \
-    X(abram2)                       \
-    X(struve_h0)                    \
-    X(struve_h1)                    \
-    X(airy_ai_int)                  \
-    X(airy_bi_int)                  \
-    X(airy_gi)                      \
-    X(airy_hi)                      \
-    X(tran02)                       \
-    X(tran03)                       \
-    X(tran04)                       \
-    X(tran05)                       \
-    X(tran06)                       \
-    X(tran07)                       \
-    X(tran08)                       \
-    X(tran09)
-
-#define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo& describe_##name();
-MORVAX7_METHOD_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
+// The description of each function written as a method (method-inl.h);
+// null for one whose kernel is written by hand.
+#define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo* describe_##name();
+MORVAX7_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
 #undef MORVAX7_DECLARE_DESCRIPTION
 
 }  // namespace morvax7::detail

@@ -31,30 +31,36 @@ struct Function {
 const Function kFunctions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
 #undef MORVAX7_FUNCTION_ENTRY
 
-#define MORVAX7_DESCRIPTION_ENTRY(name) &morvax7::detail::describe_##name(),
-const morvax7::detail::MethodInfo* const kMethods[] = {
-    MORVAX7_METHOD_FUNCTIONS(MORVAX7_DESCRIPTION_ENTRY)};
-#undef MORVAX7_DESCRIPTION_ENTRY
-
 // The functions whose ranges reduce the argument (by multiples of pi), which
-// the method description does not express: their kernels are written by hand.
+// a method does not express: their kernels are written by hand.
 const std::set<std::string> kWrittenByHand = {"clausen", "lobachevsky"};
 
+// The descriptions of the functions written as a method.
+std::vector<const morvax7::detail::MethodInfo*> methods() {
+    std::vector<const morvax7::detail::MethodInfo*> all;
+#define MORVAX7_DESCRIPTION_ENTRY(name)                       \
+    if (const auto* m = morvax7::detail::describe_##name()) { \
+        all.push_back(m);                                     \
+    }
+    MORVAX7_FUNCTIONS(MORVAX7_DESCRIPTION_ENTRY)
+#undef MORVAX7_DESCRIPTION_ENTRY
+    return all;
+}
+
 TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
-    std::set<std::string> described;
-    for (const auto* m : kMethods) {
-        EXPECT_TRUE(described.insert(m->function).second) << m->function << " twice";
+#define MORVAX7_DESCRIBED(name)                                          \
+    if (const auto* m = morvax7::detail::describe_##name()) {            \
+        EXPECT_STREQ(m->function, #name);                                \
+        EXPECT_EQ(kWrittenByHand.count(#name), 0u) << #name;             \
+    } else {                                                             \
+        EXPECT_EQ(kWrittenByHand.count(#name), 1u) << #name;             \
     }
-    for (const Function& f : kFunctions) {
-        EXPECT_NE(described.count(f.name) == 1, kWrittenByHand.count(f.name) == 1) << f.name;
-        described.erase(f.name);
-    }
-    EXPECT_TRUE(described.empty()) << "described but not in the function list: "
-                                   << *described.begin();
+    MORVAX7_FUNCTIONS(MORVAX7_DESCRIBED)
+#undef MORVAX7_DESCRIBED
 }
 
 TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
-    for (const auto* m : kMethods) {
+    for (const auto* m : methods()) {
         SCOPED_TRACE(m->function);
         ASSERT_GT(m->piece_count, 0);
         double previous = -HUGE_VAL;
@@ -109,7 +115,7 @@ std::vector<double> class_edges(const morvax7::detail::MethodInfo& m) {
 TEST(MethodDescription, ArrayFormGivesTheScalarBitsAtEveryClassEdge) {
     const morvax7_handler previous =
         morvax7_set_thread_handler(morvax7_handler{morvax7_ignore_failure, nullptr});
-    for (const auto* m : kMethods) {
+    for (const auto* m : methods()) {
         SCOPED_TRACE(m->function);
         const Function* f = nullptr;
         for (const Function& g : kFunctions) {

@@ -361,6 +361,11 @@ double lobachevsky(double x) {
 
 MORVAX7_METHOD_FUNCTION(arctan_int)
 
+// Cl2 and L reduce their argument by multiples of pi, which a method does
+// not express: their kernels are written by hand, without a description.
+const detail::MethodInfo* detail::describe_clausen() { return nullptr; }
+const detail::MethodInfo* detail::describe_lobachevsky() { return nullptr; }
+
 MORVAX7_DISPATCHED_ARRAY_FORM(clausen)
 MORVAX7_DISPATCHED_ARRAY_FORM(lobachevsky)
 
