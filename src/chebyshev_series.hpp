@@ -2,6 +2,7 @@
 #define MORVAX7_CHEBYSHEV_SERIES_HPP
 
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 
 // Every function's bits are those of its expressions evaluated in double.
@@ -30,6 +31,15 @@ namespace morvax7::detail {
     }
     return cheval_reinsch_high(n, a, t);
 }
+
+// A Chebyshev series as a function sums it: its coefficients, all Size of
+// them, and the highest index summed. The coefficients past it are kept:
+// their size is the estimate of the truncation's error.
+template <std::size_t Size>
+struct ChebyshevSeries {
+    std::int32_t degree;
+    double a[Size];
+};
 
 }  // namespace morvax7::detail
 

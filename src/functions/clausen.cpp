@@ -11,64 +11,15 @@
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 #endif
 
-#include "array_lanes-inl.h"
-
-#ifndef MORVAX7_CLAUSEN_DATA
-#define MORVAX7_CLAUSEN_DATA
+#include "method-inl.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "chebyshev_series.hpp"
-#include "failure_report.hpp"
+#include "functions/clausen_data.hpp"
 #include "morvax7/clausen.hpp"
 #include "reference_table.hpp"
-
-namespace morvax7 {
-
-namespace {
-
-// Chebyshev coefficients of Cl2(v)/v + ln v on 0 <= v <= pi, in t = 2*v*v/pi^2 - 1.
-constexpr double aclaus[16] = {
-    2.1426943637666884, 0.07233242812212579, 0.0010164247502115115, 3.245250328531645e-05,
-    1.33315187571472e-06, 6.213240591653e-08, 3.13004135337e-09, 1.6635723056e-10,
-    9.19659293e-12, 5.2400462e-13, 3.05804e-14, 1.81969e-15,
-    1.1004e-16, 6.75e-18, 4.2e-19, 3e-20,
-};
-
-// Chebyshev coefficients of L(x)/x^3 on 0 <= x <= pi/4, in t = 32*x*x/pi^2 - 1.
-constexpr double arlob1[16] = {
-    0.344648849534813, 0.005841983571902777, 0.0001917502969460033, 7.87251606456769e-06,
-    3.6507477415804e-07, 1.83028727268e-08, 9.6890333005e-10, 5.339055444e-11,
-    3.03408025e-12, 1.7667875e-13, 1.049393e-14, 6.3359e-16,
-    3.878e-17, 2.4e-18, 1.5e-19, 1e-20,
-};
-
-// Chebyshev coefficients of ln r - (int_0^r ln sin w dw)/r on 0 <= r <= pi/4, t = 32r^2/pi^2 - 1.
-constexpr double arlob2[11] = {
-    2.0345941803613283, 0.017351858820274076, 5.516280426090521e-05, 3.9781646276598e-07,
-    3.69018028918e-09, 3.880409214e-11, 4.4069698e-13, 5.27674e-15,
-    6.568e-17, 8.4e-19, 1e-20,
-};
-
-// Chebyshev coefficients of Ti2(x)/x on 0 <= x <= 1, in t = 2*x*x - 1.
-constexpr double atnina[23] = {
-    1.9104036129623594, -0.041763514376567466, 0.0027539255078636742, -0.0002505180952624888,
-    2.666981285121171e-05, -3.11890514107001e-06, 3.8833853132249e-07, -5.057274584964e-08,
-    6.81225282949e-09, -9.4212561654e-10, 1.3307878816e-10, -1.912678075e-11,
-    2.7891262e-12, -4.117482e-13, 6.142987e-14, -9.24929e-15,
-    1.40387e-15, -2.146e-16, 3.301e-17, -5.11e-18,
-    7.9e-19, -1.2e-19, 2e-20,
-};
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-}  // namespace
-
-}  // namespace morvax7
-
-#endif  // MORVAX7_CLAUSEN_DATA
 
 MORVAX7_TARGET_BEGIN
 
@@ -79,11 +30,11 @@ inline T log_leading(T v) {
     return v * (1.0 - lane_log(v));
 }
 
-// v*(S(t) - ln v), S the n+1 term Chebyshev series a at t: the same two
-// functions with their logarithmic singularity carried explicitly.
-template <class T>
-inline T log_series(std::int32_t n, const double* a, T t, T v) {
-    return v * (cheval(n, a, t) - lane_log(v));
+// v*(S(t) - ln v), S the Chebyshev series s at t: the same two functions
+// with their logarithmic singularity carried explicitly.
+template <std::size_t N, class T>
+inline T log_series(const detail::ChebyshevSeries<N>& s, T t, T v) {
+    return v * (cheval(s, t) - lane_log(v));
 }
 
 // An argument of Cl2 reduced to 0 <= v <= pi: Cl2(x) = sign*Cl2(v), sign
@@ -145,7 +96,7 @@ struct Clausen {
     // xsmall <= v <= pi.
     template <class T>
     static T chebyshev(T v) {
-        return log_series(13, aclaus, chebyshev_t(v), v);
+        return log_series(aclaus, chebyshev_t(v), v);
     }
 };
 
@@ -219,7 +170,7 @@ struct Lobachevsky {
     }
     template <class T>
     static T lower_chebyshev(T xr) {
-        return cheval(13, arlob1, chebyshev_t(xr)) * cube(xr);
+        return cheval(arlob1, chebyshev_t(xr)) * cube(xr);
     }
     // Upper quarter: L(x) = (pi/2)*ln 2 - g(r), r = pi/2 - x, where g(r) =
     // -(integral from 0 to r of ln(sin w) dw) has a logarithmic singularity
@@ -235,13 +186,12 @@ struct Lobachevsky {
     template <class T>
     static T upper_chebyshev(T xr) {
         const T r = upper_r(xr);
-        return upper(log_series(9, arlob2, chebyshev_t(r), r));
+        return upper(log_series(arlob2, chebyshev_t(r), r));
     }
 };
 
 // Ti2: its constants and its ranges, on t = |x|.
 struct ArctanInt {
-    static constexpr bool odd = true;
     static constexpr double xlow = 7.4505806e-09;
     static constexpr double xcheb = 1.0;
     static constexpr double xhigh = 4503600000000000.0;
@@ -260,7 +210,7 @@ struct ArctanInt {
     }
     template <class T>
     static T chebyshev(T t) {
-        return t * cheval(19, atnina, chebyshev_t(t));
+        return t * cheval(atnina, chebyshev_t(t));
     }
     // The limit form beyond xhigh: Ti2(1/t) < 1/t is below the rounding of
     // (pi/2)*ln t.
@@ -277,9 +227,15 @@ struct ArctanInt {
     }
     template <class T>
     static T asymptotic(T t) {
-        return limit(t) + cheval(19, atnina, asymptotic_t(t)) / t;
+        return limit(t) + cheval(atnina, asymptotic_t(t)) / t;
     }
 };
+
+// Ti2 is odd; the limit form holds beyond xhigh.
+constexpr auto arctan_int_method = method<Symmetry::odd>(
+    "ARCTAN_INT", nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
+    chain_pieces<ArctanInt>(series(atnina), series(atnina)),
+    otherwise("limit", [](auto t) { return ArctanInt::limit(t); }));
 
 #if MORVAX7_HAVE_HWY
 // The array kernel of Cl2: 0 to 2 Chebyshev (by recurrence), 3 leading
@@ -342,7 +298,7 @@ struct LobachevskyKernel {
 
 MORVAX7_ARRAY_KERNEL(clausen, ClausenKernel)
 MORVAX7_ARRAY_KERNEL(lobachevsky, LobachevskyKernel)
-MORVAX7_ARRAY_KERNEL(arctan_int, ChebyshevChainKernel<ArctanInt, arctan_int>)
+MORVAX7_METHOD_KERNEL(arctan_int)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -403,73 +359,26 @@ double lobachevsky(double x) {
     });
 }
 
-double arctan_int(double x) {
-    using R = ranges::ArctanInt;
-    if (std::isnan(x)) {
-        return nan;
-    }
-    return ranges::odd_function(x, [](double t) { return ranges::chebyshev_chain<R>(t); });
-}
+MORVAX7_METHOD_FUNCTION(arctan_int)
+
+// Cl2 and L reduce their argument by multiples of pi, which a method does
+// not express: their kernels are written by hand, without a description.
+const detail::MethodInfo* detail::describe_clausen() { return nullptr; }
+const detail::MethodInfo* detail::describe_lobachevsky() { return nullptr; }
 
 MORVAX7_DISPATCHED_ARRAY_FORM(clausen)
 MORVAX7_DISPATCHED_ARRAY_FORM(lobachevsky)
-MORVAX7_DISPATCHED_ARRAY_FORM(arctan_int)
 
 void clausen_values(std::int32_t& cursor, double& x, double& fx) {
-    static constexpr double x_vec[20] = {
-        0.001953125, 0.03125, -0.125, 0.5, 1.0,
-        -1.5, 2.0, 2.5, -3.0, 4.0,
-        4.25, -5.0, 5.5, 6.0, 8.0,
-        -10.0, 15.0, 20.0, -30.0, 50.0,
-    };
-    static constexpr double fx_vec[20] = {
-        0.014137352886760577, 0.13955467081981282, -0.38495732156574236,
-        0.8483118777036792, 1.0139591323607684, -0.9392185927540921,
-        0.7271460508632792, 0.4335982032355328, -0.09802620939130142,
-        -0.5681439444298698, -0.7096970178444892, 0.9928201325469567,
-        -0.9812774747744737, -0.6407826657017233, 0.8602796373323119,
-        0.3907164760868021, 0.47574793926539194, 1.0105014481412877,
-        0.9633208904436308, -0.6178269948192932,
-    };
-    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+    detail::next_reference_entry(cursor, x, fx, clausen_x, clausen_fx);
 }
 
 void lobachevsky_values(std::int32_t& cursor, double& x, double& fx) {
-    static constexpr double x_vec[20] = {
-        0.001953125, 0.0078125, 0.03125, 0.125, 0.5,
-        1.0, 1.5, 2.0, 2.5, 3.0,
-        4.0, 5.0, 6.0, 7.0, 10.0,
-        15.0, 20.0, 30.0, 50.0, 100.0,
-    };
-    static constexpr double fx_vec[20] = {
-        1.2417639065161393e-09, 7.947334477000109e-08, 5.0867598186208835e-06,
-        0.000326030979012072, 0.021380536815408215, 0.18753816902083825,
-        0.8305119997188365, 1.8854362426679034, 2.131598898651641,
-        2.177112018561343, 2.2921027921896653, 3.9137195028784495,
-        4.3513563983836425, 4.420064496847819, 6.565601313362383,
-        10.8255046615046, 13.365512855474227, 21.13100268563996,
-        34.83823658944912, 69.6570624378374,
-    };
-    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+    detail::next_reference_entry(cursor, x, fx, lobachevsky_x, lobachevsky_fx);
 }
 
 void arctan_int_values(std::int32_t& cursor, double& x, double& fx) {
-    static constexpr double x_vec[20] = {
-        0.001953125, -0.00390625, 0.0078125, 0.015625, -0.03125,
-        0.0625, 0.125, -0.25, 0.5, 1.0,
-        1.5, -2.0, 4.0, 8.0, 16.0,
-        -20.0, 25.0, 30.0, -50.0, 100.0,
-    };
-    static constexpr double fx_vec[20] = {
-        0.0019531241721588483, -0.003906243377298071, 0.00781244701925765,
-        0.015624576181996527, -0.0312466103494854, 0.0624729113350144,
-        0.12478419717389654, -0.24830175098230686, 0.4872223582945224,
-        0.915965594177219, 1.27496944849438, -1.5760154034463234,
-        2.425887841285909, 3.3911633326293, 4.4176450919422185,
-        -4.755671374954725, 5.096191215093411, 5.3759175735714875,
-        -6.164990478502749, 7.243784301308353,
-    };
-    detail::next_reference_entry(cursor, x, fx, x_vec, fx_vec);
+    detail::next_reference_entry(cursor, x, fx, arctan_int_x, arctan_int_fx);
 }
 
 }  // namespace morvax7

@@ -1,0 +1,138 @@
+// The methods' descriptions (method-inl.h, printed by morvax7_describe):
+// which functions are written as a method, that each description is
+// coherent, and that the array form gives the scalar bits at every bound and
+// split point of a method and next to it, where the kernel's classes change.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "method_description.hpp"
+#include "morvax7/failure.h"
+#include "morvax7/function_list.h"
+#include "morvax7/morvax7.hpp"
+#include "support.hpp"
+
+namespace {
+
+using morvax7::testing_support::ulps_away;
+
+struct Function {
+    const char* name;
+    double (*scalar)(double);
+    void (*array)(const double*, double*, std::size_t);
+};
+
+#define MORVAX7_FUNCTION_ENTRY(name) {#name, morvax7::name, morvax7::name},
+const Function kFunctions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
+#undef MORVAX7_FUNCTION_ENTRY
+
+// The functions whose ranges reduce the argument (by multiples of pi), which
+// a method does not express: their kernels are written by hand.
+const std::set<std::string> kWrittenByHand = {"clausen", "lobachevsky"};
+
+// The descriptions of the functions written as a method.
+std::vector<const morvax7::detail::MethodInfo*> methods() {
+    std::vector<const morvax7::detail::MethodInfo*> all;
+#define MORVAX7_DESCRIPTION_ENTRY(name)                       \
+    if (const auto* m = morvax7::detail::describe_##name()) { \
+        all.push_back(m);                                     \
+    }
+    MORVAX7_FUNCTIONS(MORVAX7_DESCRIPTION_ENTRY)
+#undef MORVAX7_DESCRIPTION_ENTRY
+    return all;
+}
+
+TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
+#define MORVAX7_DESCRIBED(name)                                          \
+    if (const auto* m = morvax7::detail::describe_##name()) {            \
+        EXPECT_STREQ(m->function, #name);                                \
+        EXPECT_EQ(kWrittenByHand.count(#name), 0u) << #name;             \
+    } else {                                                             \
+        EXPECT_EQ(kWrittenByHand.count(#name), 1u) << #name;             \
+    }
+    MORVAX7_FUNCTIONS(MORVAX7_DESCRIBED)
+#undef MORVAX7_DESCRIBED
+}
+
+TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
+    for (const auto* m : methods()) {
+        SCOPED_TRACE(m->function);
+        ASSERT_GT(m->piece_count, 0);
+        double previous = -HUGE_VAL;
+        for (std::int32_t i = 0; i < m->piece_count; ++i) {
+            const auto& p = m->pieces[i];
+            SCOPED_TRACE(p.name);
+            EXPECT_TRUE(std::strcmp(p.bound.op, "<") == 0 || std::strcmp(p.bound.op, "<=") == 0);
+            EXPECT_FALSE(p.bound.or_nan);
+            EXPECT_GE(p.bound.at, previous);
+            for (std::int32_t k = 0; k < p.split_points; ++k) {
+                EXPECT_GT(p.split_at[k], previous);
+                EXPECT_LT(p.split_at[k], p.bound.at);
+                if (k > 0) {
+                    EXPECT_GT(p.split_at[k], p.split_at[k - 1]);
+                }
+            }
+            for (std::int32_t k = 0; k < p.series_count; ++k) {
+                EXPECT_GE(p.series[k].terms, 1);
+                EXPECT_LE(p.series[k].terms, p.series[k].coefficients);
+            }
+            previous = p.bound.at;
+        }
+    }
+}
+
+// Each bound and split point of f's method (on x, and for a symmetric
+// function also on -x), with its neighbours two ulps to either side.
+std::vector<double> class_edges(const morvax7::detail::MethodInfo& m) {
+    std::vector<double> edges;
+    const auto add = [&edges, &m](double at) {
+        for (int n = -2; n <= 2; ++n) {
+            const double x = std::isfinite(at) ? ulps_away(at, n) : at;
+            edges.push_back(x);
+            if (std::strcmp(m.symmetry, "none") != 0) {
+                edges.push_back(-x);
+            }
+        }
+    };
+    for (std::int32_t i = 0; i < m.rejection_count; ++i) {
+        add(m.rejections[i].when.at);
+    }
+    for (std::int32_t i = 0; i < m.piece_count; ++i) {
+        add(m.pieces[i].bound.at);
+        for (std::int32_t k = 0; k < m.pieces[i].split_points; ++k) {
+            add(m.pieces[i].split_at[k]);
+        }
+    }
+    edges.push_back(std::nan(""));
+    return edges;
+}
+
+TEST(MethodDescription, ArrayFormGivesTheScalarBitsAtEveryClassEdge) {
+    const morvax7_handler previous =
+        morvax7_set_thread_handler(morvax7_handler{morvax7_ignore_failure, nullptr});
+    for (const auto* m : methods()) {
+        SCOPED_TRACE(m->function);
+        const Function* f = nullptr;
+        for (const Function& g : kFunctions) {
+            if (std::strcmp(g.name, m->function) == 0) {
+                f = &g;
+            }
+        }
+        ASSERT_NE(f, nullptr);
+        const std::vector<double> x = class_edges(*m);
+        std::vector<double> y(x.size());
+        f->array(x.data(), y.data(), x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const double s = f->scalar(x[i]);
+            EXPECT_EQ(std::memcmp(&s, &y[i], sizeof s), 0) << "x = " << x[i];
+        }
+    }
+    morvax7_set_thread_handler(previous);
+}
+
+}  // namespace
