@@ -241,7 +241,7 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // every class's variable in classify, lanes that keep looping after their
 // own count has ended), which may raise exceptions, or trap, where the
 // scalar loop does neither. They run with the caller's environment held
-// (feholdexcept: no trap, flags collected), and the caller's environment
+// (no trap, flags collected: HeldEnvironment), and the caller's environment
 // comes back for the scalar class, so that its reports, flags and traps are
 // the scalar loop's. A flag that the vector work raised is raised in the
 // caller's environment (where it traps if the caller asked for that) only
@@ -281,6 +281,56 @@ HWY_INLINE bool flushes_subnormals() {
     return false;
 #endif
 }
+
+// The caller's floating-point environment, held while the vector work runs
+// (no trap, the flags cleared and then collected) and given back, and flags
+// raised in the environment in force. On x86-64 the vector instructions and the C library's double
+// functions use the SSE unit alone, so holding its control and status
+// register (MXCSR) is holding the environment, at a few nanoseconds where
+// feholdexcept and fesetenv, which also store and load the x87 unit's, take
+// over a hundred.
+class HeldEnvironment {
+public:
+    HWY_INLINE HeldEnvironment() { hold(); }
+    HeldEnvironment(const HeldEnvironment&) = delete;
+    HeldEnvironment& operator=(const HeldEnvironment&) = delete;
+
+#if HWY_ARCH_X86_64
+    HWY_INLINE void hold() {
+        caller_ = _mm_getcsr();
+        _mm_setcsr((caller_ | kMasks) & ~kFlags);
+    }
+    HWY_INLINE int raised() const { return static_cast<int>(_mm_getcsr() & FE_ALL_EXCEPT); }
+    HWY_INLINE void clear() { _mm_setcsr(_mm_getcsr() & ~kFlags); }
+    HWY_INLINE void release() { _mm_setcsr(caller_); }
+    // The flags are MXCSR's low bits, each one's mask seven bits higher: a
+    // flag whose trap is off is simply set, the others raised by operations
+    // that trap.
+    static HWY_INLINE void raise(int flags) {
+        const unsigned csr = _mm_getcsr();
+        const auto f = static_cast<unsigned>(flags);
+        if ((f & ~(csr >> 7)) == 0) {
+            _mm_setcsr(csr | f);
+        } else {
+            std::feraiseexcept(flags);
+        }
+    }
+
+private:
+    static constexpr unsigned kFlags = 0x3f;
+    static constexpr unsigned kMasks = kFlags << 7;
+    unsigned caller_;
+#else
+    HWY_INLINE void hold() { std::feholdexcept(&caller_); }
+    HWY_INLINE int raised() const { return std::fetestexcept(FE_ALL_EXCEPT); }
+    HWY_INLINE void clear() { std::feclearexcept(FE_ALL_EXCEPT); }
+    HWY_INLINE void release() { std::fesetenv(&caller_); }
+    static HWY_INLINE void raise(int flags) { std::feraiseexcept(flags); }
+
+private:
+    std::fenv_t caller_;
+#endif
+};
 
 // One chunk ordered by class: class k's arguments at x[start[k]] to
 // x[start[k + 1] - 1], in index order, each with its position in the chunk.
@@ -450,13 +500,14 @@ HWY_INLINE void order_by_class(const double* x, std::size_t m, ChunkByClass<K>& 
 // The exceptions the scalar function raises on the count arguments at x,
 // taken in turn until those in wanted are among them (results dropped).
 template <class F>
-HWY_NOINLINE int scalar_exceptions(const double* x, std::size_t count, int wanted) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+HWY_NOINLINE int scalar_exceptions(HeldEnvironment& held, const double* x, std::size_t count,
+                                   int wanted) {
+    held.clear();
     int raised = 0;
     for (std::size_t i = 0; i < count && (raised & wanted) != wanted; ++i) {
         volatile double result = F::scalar(x[i]);
         static_cast<void>(result);
-        raised = std::fetestexcept(FE_ALL_EXCEPT);
+        raised = held.raised();
     }
     return raised;
 }
@@ -494,15 +545,14 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
     constexpr int K = F::kScalar + 1;
     using VectorClasses = std::make_integer_sequence<int, F::kScalar>;
     ChunkByClass<K> b;
-    std::fenv_t caller;
-    std::feholdexcept(&caller);
+    HeldEnvironment held;
     int seen = 0;  // the exceptions the scalar function raised in this call
     for (std::size_t i0 = 0; i0 < n; i0 += kChunk) {
         const std::size_t m = n - i0 < kChunk ? n - i0 : kChunk;
         const double* args = x + i0;
         const std::size_t whole = classify_chunk<F>(args, m, b);
-        if ((std::fetestexcept(FE_ALL_EXCEPT) & ~seen) != 0) {
-            std::feclearexcept(FE_ALL_EXCEPT);  // never the scalar function's
+        if ((held.raised() & ~seen) != 0) {
+            held.clear();  // never the scalar function's
         }
         std::size_t vector_count = 0;
         if (whole < kScalar) {
@@ -518,13 +568,13 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
             args = b.x;
             vector_count = b.start[kScalar];
         }
-        int fresh = std::fetestexcept(FE_ALL_EXCEPT) & ~seen;
+        int fresh = held.raised() & ~seen;
         if (fresh != 0) {
-            fresh = scalar_exceptions<F>(args, vector_count, fresh) & ~seen;
+            fresh = scalar_exceptions<F>(held, args, vector_count, fresh) & ~seen;
             seen |= fresh;
         }
         if (fresh != 0 || vector_count < m) {
-            std::fesetenv(&caller);
+            held.release();
             if (whole == kScalar) {
                 scalar_loop<F>(x + i0, y + i0, m);
             } else {
@@ -533,15 +583,15 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
                 }
             }
             if (fresh != 0) {
-                std::feraiseexcept(fresh);
+                HeldEnvironment::raise(fresh);
             }
             if (i0 + m == n) {
                 return;
             }
-            std::feholdexcept(&caller);
+            held.hold();
         }
     }
-    std::fesetenv(&caller);
+    held.release();
 #endif
 }
 #endif  // MORVAX7_HAVE_HWY
