@@ -233,8 +233,8 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // vector class in whole vectors (the last one padded with copies of its last
 // argument) and passes the scalar class to the scalar function in index
 // order, so that failure reports come in the order of the elements. The one
-// buffer lives on the stack (about 3.5 KiB whatever the number of classes),
-// so a call allocates nothing and threads share nothing.
+// buffer lives on the stack (about 3.6 KiB, and a few bytes per class), so a
+// call allocates nothing and threads share nothing.
 //
 // The floating-point environment. Classifying and the vector classes compute
 // some values that the scalar function would not (both sides of a where,
@@ -283,12 +283,12 @@ HWY_INLINE bool flushes_subnormals() {
 }
 
 // The caller's floating-point environment, held while the vector work runs
-// (no trap, the flags cleared and then collected) and given back, and flags
-// raised in the environment in force. On x86-64 the vector instructions and the C library's double
-// functions use the SSE unit alone, so holding its control and status
-// register (MXCSR) is holding the environment, at a few nanoseconds where
-// feholdexcept and fesetenv, which also store and load the x87 unit's, take
-// over a hundred.
+// (no trap, the flags cleared and then collected) and given back; and flags
+// raised in the environment in force. On x86-64 the vector instructions and
+// the C library's double functions use the SSE unit alone, so holding its
+// control and status register (MXCSR) is holding the environment, at a few
+// nanoseconds where feholdexcept and fesetenv, which also store and load the
+// x87 unit's, take over a hundred.
 class HeldEnvironment {
 public:
     HWY_INLINE HeldEnvironment() { hold(); }

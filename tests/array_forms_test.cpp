@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -308,33 +309,37 @@ std::vector<double> hostile_arguments(const ArrayFunction& fn) {
 }
 
 // With traps on invalid, division by zero and overflow (gfortran's
-// -ffpe-trap), an array call traps only where the scalar loop would: on the
-// arguments for which the scalar function raises none of them it runs to the
-// end on every target. In a child process, so that a trap is a failure.
-TEST_P(ArrayFormTest, TrapsOnlyWhereTheScalarLoopWould) {
+// -ffpe-trap), an array call traps where the scalar loop would, and only
+// there: on the arguments for which the scalar function raises none of them
+// it runs to the end on every target, and with one that does (if the
+// function has one) it traps. In child processes, so that a trap is seen.
+TEST_P(ArrayFormTest, TrapsWhereTheScalarLoopWould) {
     const ArrayFunction& fn = GetParam();
     constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     const ScopedFailureHandler quiet(morvax7_ignore_failure);
     std::vector<double> args;
+    std::vector<double> trapping;
     for (const double x : hostile_arguments(fn)) {
         std::feclearexcept(FE_ALL_EXCEPT);
         fn.scalar(x);
-        if (std::fetestexcept(kTrapped) == 0) {
-            args.push_back(x);
-        }
+        (std::fetestexcept(kTrapped) == 0 ? args : trapping).push_back(x);
     }
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EXIT(
-        {
-            feenableexcept(kTrapped);
-            for_each_target([&] {
-                std::vector<double> y(args.size());
-                fn.array(args.data(), y.data(), args.size());
-            });
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "")
+    const auto run_trapped = [&fn](const std::vector<double>& xs) {
+        feenableexcept(kTrapped);
+        for_each_target([&] {
+            std::vector<double> y(xs.size());
+            fn.array(xs.data(), y.data(), xs.size());
+        });
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run_trapped(args), ::testing::ExitedWithCode(0), "")
         << fn.name << " on " << args.size() << " arguments";
+    if (!trapping.empty()) {
+        args.insert(args.begin() + static_cast<std::ptrdiff_t>(args.size() / 2), trapping[0]);
+        EXPECT_EXIT(run_trapped(args), ::testing::KilledBySignal(SIGFPE), "")
+            << fn.name << " with " << trapping[0];
+    }
 }
 
 // A floating-point mode a caller may set, and a guard that sets it for a
