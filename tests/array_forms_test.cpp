@@ -325,7 +325,10 @@ TEST_P(ArrayFormTest, TrapsWhereTheScalarLoopWould) {
         (std::fetestexcept(kTrapped) == 0 ? args : trapping).push_back(x);
     }
     std::feclearexcept(FE_ALL_EXCEPT);
+    // The child's own SIGFPE handler exits with kTrapped (a sanitizer's
+    // would exit otherwise).
     const auto run_trapped = [&fn](const std::vector<double>& xs) {
+        std::signal(SIGFPE, [](int) { std::_Exit(kTrapped); });
         feenableexcept(kTrapped);
         for_each_target([&] {
             std::vector<double> y(xs.size());
@@ -337,7 +340,7 @@ TEST_P(ArrayFormTest, TrapsWhereTheScalarLoopWould) {
         << fn.name << " on " << args.size() << " arguments";
     if (!trapping.empty()) {
         args.insert(args.begin() + static_cast<std::ptrdiff_t>(args.size() / 2), trapping[0]);
-        EXPECT_EXIT(run_trapped(args), ::testing::KilledBySignal(SIGFPE), "")
+        EXPECT_EXIT(run_trapped(args), ::testing::ExitedWithCode(kTrapped), "")
             << fn.name << " with " << trapping[0];
     }
 }
@@ -398,8 +401,20 @@ TEST_P(ArrayFormTest, ScalarResultsInEveryFloatingPointMode) {
 
 // Every array call fits in a thread with a 32 KiB stack, on every target,
 // its reports going to a handler. In a child process, so that an overflow
-// is a failure.
+// is a failure. Not under AddressSanitizer or ThreadSanitizer, whose
+// instrumentation takes stack of its own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MORVAX7_STACK_INSTRUMENTED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MORVAX7_STACK_INSTRUMENTED 1
+#endif
+#endif
+
 TEST_P(ArrayFormTest, RunsInA32KiBThread) {
+#if defined(MORVAX7_STACK_INSTRUMENTED)
+    GTEST_SKIP() << "stack instrumented by a sanitizer";
+#endif
     struct Call {
         const ArrayFunction* fn;
         std::vector<double> args;
