@@ -245,11 +245,12 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // comes back for the scalar class, so that its reports, flags and traps are
 // the scalar loop's. A flag that the vector work raised is raised in the
 // caller's environment (where it traps if the caller asked for that) only
-// once the scalar function is seen to raise it on one of the chunk's vector
-// elements: the first time in a call a vector class raises an exception not
-// yet seen, the scalar function runs over that chunk's vector elements
-// (results dropped) until it has raised it too, or to their end. So an array
-// call leaves the flags of the scalar loop over the same elements, and traps
+// once the scalar function is seen to raise it: when a class raises an
+// exception that the call has not seen yet, it runs again, and after each
+// vector that raises one, that vector's elements go through the scalar
+// function (results dropped); the flags this raises are raised at the end
+// of the chunk. So an array call
+// leaves the flags of the scalar loop over the same elements, and traps
 // where that loop would, at the end of the chunk of 256 elements holding the
 // element that raises. This rests on the vector lanes of an element doing
 // every operation that the scalar function does on it (they share the range
@@ -352,54 +353,103 @@ HWY_INLINE void padded_lanes(const double* p, std::size_t count, double* lane) {
     }
 }
 
-// Class C on the m arguments at x, results to y (which may be x).
-template <class F, int C>
-HWY_INLINE void run_in_place(const double* x, double* y, std::size_t m) {
+// The exceptions the scalar function raises on the count arguments at x,
+// taken in turn until those in wanted are among them (results dropped).
+template <class F>
+HWY_NOINLINE int scalar_exceptions(HeldEnvironment& held, const double* x, std::size_t count,
+                                   int wanted) {
+    held.clear();
+    int raised = 0;
+    for (std::size_t i = 0; i < count && (raised & wanted) != wanted; ++i) {
+        volatile double result = F::scalar(x[i]);
+        static_cast<void>(result);
+        raised = held.raised();
+    }
+    return raised;
+}
+
+// After a vector's work on the count arguments at x: of the exceptions it
+// raised that the call has not seen, those that the scalar function raises
+// on these arguments too join seen and fresh (the flags then set are all
+// seen ones).
+template <class F>
+HWY_INLINE void certify(HeldEnvironment& held, const double* x, std::size_t count, int& seen,
+                        int& fresh) {
+    const int unseen = held.raised() & ~seen;
+    if (unseen != 0) {
+        const int raised = scalar_exceptions<F>(held, x, count, unseen) & ~seen;
+        seen |= raised;
+        fresh |= raised;
+    }
+}
+
+// Class C on the count arguments at x in vectors (the last one padded),
+// results to y[index[j]] for the j-th, or to y[j] if index is null; with
+// kCertify, each vector's flags certified. Out of line: inside array_form,
+// whose size reaches GCC's limit on a function's growth by inlining, the
+// range templates would stay calls.
+template <class F, int C, bool kCertify>
+HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
+                              double* y, HeldEnvironment& held, int& seen, int& fresh) {
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
-    std::size_t j = 0;
-    for (; j + lanes <= m; j += lanes) {
-        hn::StoreU(F::template range<C>(hn::LoadU(d, x + j)).v, d, y + j);
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    for (std::size_t j = 0; j < count; j += lanes) {
+        const std::size_t n = count - j < lanes ? count - j : lanes;
+        const double* in = x + j;
+        if (n < lanes) {
+            padded_lanes(in, n, lane);
+            in = lane;
+        }
+        hn::Store(F::template range<C>(hn::LoadU(d, in)).v, d, lane);
+        if constexpr (kCertify) {
+            certify<F>(held, x + j, n, seen, fresh);
+        }
+        if (index == nullptr) {
+            std::memcpy(y + j, lane, n * sizeof(double));
+        } else {
+            for (std::size_t l = 0; l < n; ++l) {
+                y[index[j + l]] = lane[l];
+            }
+        }
     }
-    if (j < m) {
-        alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
-        padded_lanes(x + j, m - j, lane);
-        hn::Store(F::template range<C>(hn::Load(d, lane)).v, d, lane);
-        std::memcpy(y + j, lane, (m - j) * sizeof(double));
+}
+
+// run_vectors, and if that raised an exception that the call has not seen,
+// once more with each vector's flags certified (the same results): so the
+// common case tests the flags once per class and chunk.
+template <class F, int C>
+HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int32_t* index,
+                              double* y, HeldEnvironment& held, int& seen, int& fresh) {
+    if (count == 0) {
+        return;
+    }
+    run_vectors<F, C, false>(x, count, index, y, held, seen, fresh);
+    if ((held.raised() & ~seen) != 0) {
+        held.clear();
+        run_vectors<F, C, true>(x, count, index, y, held, seen, fresh);
     }
 }
 
 // Class C's arguments of b, results scattered to the chunk y.
 template <class F, int C, int K>
-HWY_INLINE void run_class(const ChunkByClass<K>& b, double* y) {
-    const LaneTag d;
-    const std::size_t lanes = hn::Lanes(d);
-    const std::size_t end = b.start[C + 1];
-    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
-    for (std::size_t j = b.start[C]; j < end; j += lanes) {
-        const std::size_t count = end - j < lanes ? end - j : lanes;
-        if (count == lanes) {
-            hn::Store(F::template range<C>(hn::LoadU(d, b.x + j)).v, d, lane);
-        } else {
-            padded_lanes(b.x + j, count, lane);
-            hn::Store(F::template range<C>(hn::Load(d, lane)).v, d, lane);
-        }
-        for (std::size_t l = 0; l < count; ++l) {
-            y[b.index[j + l]] = lane[l];
-        }
-    }
+HWY_INLINE void run_class(const ChunkByClass<K>& b, double* y, HeldEnvironment& held, int& seen,
+                          int& fresh) {
+    run_certified<F, C>(b.x + b.start[C], b.start[C + 1] - b.start[C], b.index + b.start[C], y,
+                        held, seen, fresh);
 }
 
 template <class F, int K, int... C>
-HWY_INLINE void run_vector_classes(const ChunkByClass<K>& b, double* y,
-                                   std::integer_sequence<int, C...>) {
-    (run_class<F, C>(b, y), ...);
+HWY_INLINE void run_vector_classes(const ChunkByClass<K>& b, double* y, HeldEnvironment& held,
+                                   int& seen, int& fresh, std::integer_sequence<int, C...>) {
+    (run_class<F, C>(b, y, held, seen, fresh), ...);
 }
 
 template <class F, int... C>
 HWY_INLINE void run_in_place(std::size_t k, const double* x, double* y, std::size_t m,
+                             HeldEnvironment& held, int& seen, int& fresh,
                              std::integer_sequence<int, C...>) {
-    ((k == C ? run_in_place<F, C>(x, y, m) : void()), ...);
+    ((k == C ? run_certified<F, C>(x, m, nullptr, y, held, seen, fresh) : void()), ...);
 }
 
 // Classifies the m arguments at x into b.klass and b.vector_class; returns
@@ -497,21 +547,6 @@ HWY_INLINE void order_by_class(const double* x, std::size_t m, ChunkByClass<K>& 
     }
 }
 
-// The exceptions the scalar function raises on the count arguments at x,
-// taken in turn until those in wanted are among them (results dropped).
-template <class F>
-HWY_NOINLINE int scalar_exceptions(HeldEnvironment& held, const double* x, std::size_t count,
-                                   int wanted) {
-    held.clear();
-    int raised = 0;
-    for (std::size_t i = 0; i < count && (raised & wanted) != wanted; ++i) {
-        volatile double result = F::scalar(x[i]);
-        static_cast<void>(result);
-        raised = held.raised();
-    }
-    return raised;
-}
-
 template <class F>
 HWY_INLINE void scalar_loop(const double* x, double* y, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -555,23 +590,18 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
             held.clear();  // never the scalar function's
         }
         std::size_t vector_count = 0;
+        int fresh = 0;  // the exceptions first seen in this chunk
         if (whole < kScalar) {
-            if (x == y) {  // keep the arguments for scalar_exceptions
+            if (x == y) {  // the arguments, for a second run
                 std::memcpy(b.x, args, m * sizeof(double));
                 args = b.x;
             }
-            run_in_place<F>(whole, args, y + i0, m, VectorClasses());
+            run_in_place<F>(whole, args, y + i0, m, held, seen, fresh, VectorClasses());
             vector_count = m;
         } else if (whole == K) {
             order_by_class(args, m, b);
-            run_vector_classes<F>(b, y + i0, VectorClasses());
-            args = b.x;
+            run_vector_classes<F>(b, y + i0, held, seen, fresh, VectorClasses());
             vector_count = b.start[kScalar];
-        }
-        int fresh = held.raised() & ~seen;
-        if (fresh != 0) {
-            fresh = scalar_exceptions<F>(held, args, vector_count, fresh) & ~seen;
-            seen |= fresh;
         }
         if (fresh != 0 || vector_count < m) {
             held.release();
