@@ -246,10 +246,11 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // the scalar loop's. A flag that the vector work raised is raised in the
 // caller's environment (where it traps if the caller asked for that) only
 // once the scalar function is seen to raise it: when a class raises an
-// exception that the call has not seen yet, it runs again, and after each
-// vector that raises one, that vector's elements go through the scalar
-// function (results dropped); the flags this raises are raised at the end
-// of the chunk. So an array call
+// exception that the call has not seen yet, it runs again (results dropped)
+// until a vector raises it, whose elements then go through the scalar
+// function, and so on until the scalar function has raised it too or the
+// class's elements end; the flags this raises are raised at the end of the
+// chunk. So an array call
 // leaves the flags of the scalar loop over the same elements, and traps
 // where that loop would, at the end of the chunk of 256 elements holding the
 // element that raises. This rests on the vector lanes of an element doing
@@ -384,13 +385,12 @@ HWY_INLINE void certify(HeldEnvironment& held, const double* x, std::size_t coun
 }
 
 // Class C on the count arguments at x in vectors (the last one padded),
-// results to y[index[j]] for the j-th, or to y[j] if index is null; with
-// kCertify, each vector's flags certified. Out of line: inside array_form,
-// whose size reaches GCC's limit on a function's growth by inlining, the
-// range templates would stay calls.
-template <class F, int C, bool kCertify>
+// results to y[index[j]] for the j-th, or to y[j] if index is null. Out of
+// line: inside array_form, whose size reaches GCC's limit on a function's
+// growth by inlining, the range templates would stay calls.
+template <class F, int C>
 HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
-                              double* y, HeldEnvironment& held, int& seen, int& fresh) {
+                              double* y) {
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
     alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
@@ -402,9 +402,6 @@ HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int
             in = lane;
         }
         hn::Store(F::template range<C>(hn::LoadU(d, in)).v, d, lane);
-        if constexpr (kCertify) {
-            certify<F>(held, x + j, n, seen, fresh);
-        }
         if (index == nullptr) {
             std::memcpy(y + j, lane, n * sizeof(double));
         } else {
@@ -415,19 +412,42 @@ HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int
     }
 }
 
-// run_vectors, and if that raised an exception that the call has not seen,
-// once more with each vector's flags certified (the same results): so the
-// common case tests the flags once per class and chunk.
+// After run_vectors raised the exceptions unseen, which the call has not
+// seen: class C once more on the same arguments (results dropped), each
+// vector's flags certified, until those exceptions are all seen or the
+// arguments end.
+template <class F, int C>
+HWY_NOINLINE void certify_vectors(const double* x, std::size_t count, HeldEnvironment& held,
+                                  int unseen, int& seen, int& fresh) {
+    const LaneTag d;
+    const std::size_t lanes = hn::Lanes(d);
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    held.clear();
+    for (std::size_t j = 0; j < count && (unseen & ~seen) != 0; j += lanes) {
+        const std::size_t n = count - j < lanes ? count - j : lanes;
+        const double* in = x + j;
+        if (n < lanes) {
+            padded_lanes(in, n, lane);
+            in = lane;
+        }
+        volatile LaneVec result = F::template range<C>(hn::LoadU(d, in)).v;
+        static_cast<void>(result);
+        certify<F>(held, x + j, n, seen, fresh);
+    }
+}
+
+// run_vectors, its flags tested once (and certified only when it raised an
+// exception that the call has not seen).
 template <class F, int C>
 HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int32_t* index,
                               double* y, HeldEnvironment& held, int& seen, int& fresh) {
     if (count == 0) {
         return;
     }
-    run_vectors<F, C, false>(x, count, index, y, held, seen, fresh);
-    if ((held.raised() & ~seen) != 0) {
-        held.clear();
-        run_vectors<F, C, true>(x, count, index, y, held, seen, fresh);
+    run_vectors<F, C>(x, count, index, y);
+    const int unseen = held.raised() & ~seen;
+    if (unseen != 0) {
+        certify_vectors<F, C>(x, count, held, unseen, seen, fresh);
     }
 }
 
