@@ -250,10 +250,9 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // until a vector raises it, whose elements then go through the scalar
 // function, and so on until the scalar function has raised it too or the
 // class's elements end; the flags this raises are raised at the end of the
-// chunk. So an array call
-// leaves the flags of the scalar loop over the same elements, and traps
-// where that loop would, at the end of the chunk of 256 elements holding the
-// element that raises. This rests on the vector lanes of an element doing
+// chunk. So an array call leaves the flags of the scalar loop over the same
+// elements, and traps where that loop would, at the end of the chunk of 256
+// elements holding the element that raises. This rests on the vector lanes of an element doing
 // every operation that the scalar function does on it (they share the range
 // templates), which the tests check on every function's data.
 //
@@ -465,8 +464,9 @@ HWY_INLINE void run_vector_classes(const ChunkByClass<K>& b, double* y, HeldEnvi
     (run_class<F, C>(b, y, held, seen, fresh), ...);
 }
 
+// Class k, the class of all m arguments at x, results straight to y.
 template <class F, int... C>
-HWY_INLINE void run_in_place(std::size_t k, const double* x, double* y, std::size_t m,
+HWY_INLINE void run_straight(std::size_t k, const double* x, double* y, std::size_t m,
                              HeldEnvironment& held, int& seen, int& fresh,
                              std::integer_sequence<int, C...>) {
     ((k == C ? run_certified<F, C>(x, m, nullptr, y, held, seen, fresh) : void()), ...);
@@ -616,7 +616,7 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
                 std::memcpy(b.x, args, m * sizeof(double));
                 args = b.x;
             }
-            run_in_place<F>(whole, args, y + i0, m, held, seen, fresh, VectorClasses());
+            run_straight<F>(whole, args, y + i0, m, held, seen, fresh, VectorClasses());
             vector_count = m;
         } else if (whole == K) {
             order_by_class(args, m, b);
