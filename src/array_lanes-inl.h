@@ -400,13 +400,14 @@ HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int
             padded_lanes(in, n, lane);
             in = lane;
         }
-        hn::Store(F::template range<C>(hn::LoadU(d, in)).v, d, lane);
-        if (index == nullptr) {
-            std::memcpy(y + j, lane, n * sizeof(double));
-        } else {
-            for (std::size_t l = 0; l < n; ++l) {
-                y[index[j + l]] = lane[l];
-            }
+        const LaneVec r = F::template range<C>(hn::LoadU(d, in)).v;
+        if (index == nullptr && n == lanes) {
+            hn::StoreU(r, d, y + j);
+            continue;
+        }
+        hn::Store(r, d, lane);
+        for (std::size_t l = 0; l < n; ++l) {
+            y[index == nullptr ? j + l : static_cast<std::size_t>(index[j + l])] = lane[l];
         }
     }
 }
