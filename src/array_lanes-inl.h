@@ -344,13 +344,19 @@ struct ChunkByClass {
     std::size_t start[K + 1];
 };
 
-// The count arguments at p in lane, padded with copies of the last (so that
-// the padding costs no call of the C library: see per_lane).
-HWY_INLINE void padded_lanes(const double* p, std::size_t count, double* lane) {
-    const std::size_t lanes = hn::Lanes(LaneTag());
-    for (std::size_t j = 0; j < lanes; ++j) {
-        lane[j] = p[j < count ? j : count - 1];
+// The n arguments at x (at most a vector's) as a vector; one short of a
+// vector is padded in lane with copies of its last (so that the padding
+// costs no call of the C library: see per_lane).
+HWY_INLINE LaneVec padded_load(const double* x, std::size_t n, double* lane) {
+    const LaneTag d;
+    const std::size_t lanes = hn::Lanes(d);
+    if (n == lanes) {
+        return hn::LoadU(d, x);
     }
+    for (std::size_t j = 0; j < lanes; ++j) {
+        lane[j] = x[j < n ? j : n - 1];
+    }
+    return hn::Load(d, lane);
 }
 
 // The exceptions the scalar function raises on the count arguments at x,
@@ -395,12 +401,7 @@ HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int
     alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
     for (std::size_t j = 0; j < count; j += lanes) {
         const std::size_t n = count - j < lanes ? count - j : lanes;
-        const double* in = x + j;
-        if (n < lanes) {
-            padded_lanes(in, n, lane);
-            in = lane;
-        }
-        const LaneVec r = F::template range<C>(hn::LoadU(d, in)).v;
+        const LaneVec r = F::template range<C>(padded_load(x + j, n, lane)).v;
         if (index == nullptr && n == lanes) {
             hn::StoreU(r, d, y + j);
             continue;
@@ -425,12 +426,7 @@ HWY_NOINLINE void certify_vectors(const double* x, std::size_t count, HeldEnviro
     held.clear();
     for (std::size_t j = 0; j < count && (unseen & ~seen) != 0; j += lanes) {
         const std::size_t n = count - j < lanes ? count - j : lanes;
-        const double* in = x + j;
-        if (n < lanes) {
-            padded_lanes(in, n, lane);
-            in = lane;
-        }
-        volatile LaneVec result = F::template range<C>(hn::LoadU(d, in)).v;
+        volatile LaneVec result = F::template range<C>(padded_load(x + j, n, lane)).v;
         static_cast<void>(result);
         certify<F>(held, x + j, n, seen, fresh);
     }
