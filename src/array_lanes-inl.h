@@ -35,6 +35,9 @@
 #include "chebyshev_series.hpp"
 #if MORVAX7_HAVE_HWY
 #include "hwy/highway.h"  // once per target: the target's HWY_NAMESPACE
+#if HWY_ARCH_X86
+#include <xmmintrin.h>  // _mm_getcsr
+#endif
 #endif
 
 MORVAX7_TARGET_BEGIN
@@ -124,15 +127,23 @@ HWY_INLINE Lanes square_root(Lanes x) { return hn::Sqrt(x.v); }
 // Lanes hold at most this many doubles on any target.
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 
+// Whether lane j holds the bits of lane j - 1. Such a lane takes that lane's
+// result instead of calling the C library again (its functions are pure):
+// the copies that pad a class's last vector cost no call.
+HWY_INLINE bool repeats_previous(const double* lane, std::size_t j) {
+    return j > 0 && std::memcmp(lane + j, lane + j - 1, sizeof(double)) == 0;
+}
+
 template <class F>
 HWY_INLINE Lanes per_lane(F f, Lanes x) {
     const LaneTag d;
     alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    alignas(HWY_MAX_BYTES) double result[kMaxLanes];
     hn::Store(x.v, d, lane);
     for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
-        lane[j] = f(lane[j]);
+        result[j] = repeats_previous(lane, j) ? result[j - 1] : f(lane[j]);
     }
-    return hn::Load(d, lane);
+    return hn::Load(d, result);
 }
 
 template <class F>
@@ -144,9 +155,10 @@ HWY_INLINE Lanes where_or_per_lane(LaneMask m, Lanes a, F f, Lanes x) {
     hn::Store(x.v, d, lane);
     hn::Store(a.v, d, result);
     hn::StoreMaskBits(d, m, bits);
+    const auto called = [&](std::size_t j) { return ((bits[0] >> j) & 1) == 0; };
     for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
-        if (((bits[0] >> j) & 1) == 0) {
-            result[j] = f(lane[j]);
+        if (called(j)) {
+            result[j] = repeats_previous(lane, j) && called(j - 1) ? result[j - 1] : f(lane[j]);
         }
     }
     return hn::Load(d, result);
@@ -159,9 +171,14 @@ HWY_INLINE SinCos<Lanes> lane_sin_cos(Lanes x) {
     alignas(HWY_MAX_BYTES) double cos[kMaxLanes];
     hn::Store(x.v, d, lane);
     for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
-        const SinCos<double> r = lane_sin_cos(lane[j]);
-        sin[j] = r.sin;
-        cos[j] = r.cos;
+        if (repeats_previous(lane, j)) {
+            sin[j] = sin[j - 1];
+            cos[j] = cos[j - 1];
+        } else {
+            const SinCos<double> r = lane_sin_cos(lane[j]);
+            sin[j] = r.sin;
+            cos[j] = r.cos;
+        }
     }
     return {hn::Load(d, sin), hn::Load(d, cos)};
 }
@@ -210,77 +227,348 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 //   static Lanes classify(Lanes x);        each lane's class, as a double
 //   template <int C> static Lanes range(Lanes x);   class C (< kScalar)
 //   static double scalar(double x);        the public scalar function
-// array_form<F> splits each chunk of the array into one buffer per class
-// (a whole vector of one class is stored as it is), evaluates each vector
-// class's buffer in whole vectors, scatters the results back, and passes
-// the scalar class to the scalar function in index order, so that failure
-// reports come in the order of the elements. The buffers live on the stack
-// (a few KiB per class), so a call allocates nothing and threads share
-// nothing.
+// array_form<F> takes the array in chunks. It classifies a chunk, orders it
+// by class (a stable counting sort into one buffer, unless one class holds
+// the whole chunk, which then runs straight from x to y), evaluates each
+// vector class in whole vectors (the last one padded with copies of its last
+// argument) and passes the scalar class to the scalar function in index
+// order, so that failure reports come in the order of the elements. The one
+// buffer lives on the stack (about 3.6 KiB, and a few bytes per class), so a
+// call allocates nothing and threads share nothing.
+//
+// The floating-point environment. Classifying and the vector classes compute
+// some values that the scalar function would not (both sides of a where,
+// every class's variable in classify, lanes that keep looping after their
+// own count has ended), which may raise exceptions, or trap, where the
+// scalar loop does neither. They run with the caller's environment held
+// (no trap, flags collected: HeldEnvironment), and the caller's environment
+// comes back for the scalar class, so that its reports, flags and traps are
+// the scalar loop's. A flag that the vector work raised is raised in the
+// caller's environment (where it traps if the caller asked for that) only
+// once the scalar function is seen to raise it: when a class raises an
+// exception that the call has not seen yet, it runs again (results dropped)
+// until a vector raises it, whose elements then go through the scalar
+// function, and so on until the scalar function has raised it too or the
+// class's elements end; the flags this raises are raised at the end of the
+// chunk. So an array call leaves the flags of the scalar loop over the same
+// elements, and traps where that loop would, at the end of the chunk of 256
+// elements holding the element that raises. This rests on the vector lanes of an element doing
+// every operation that the scalar function does on it (they share the range
+// templates), which the tests check on every function's data.
+//
+// A mode that flushes subnormal numbers to zero (x86's FTZ and DAZ, Arm's
+// FZ) applies to vector and scalar instructions in ways that need not agree
+// (the C library's functions, the scalar code's own constants and
+// comparisons), so in such a mode the array form is the scalar loop.
 
 constexpr std::size_t kChunk = 256;
 
 using IndexTag = hn::Rebind<std::int32_t, LaneTag>;
 
-template <int K>
-struct ClassBuffers {
-    alignas(HWY_MAX_BYTES) double x[K][kChunk + kMaxLanes];
-    std::int32_t index[K][kChunk + kMaxLanes];
-    std::size_t count[K];
+// Whether the caller's mode flushes subnormal numbers to zero; ARMv7's NEON
+// always does.
+HWY_INLINE bool flushes_subnormals() {
+#if HWY_ARCH_X86
+    constexpr unsigned kFlushToZero = 0x8000;
+    constexpr unsigned kDenormalsAreZero = 0x0040;
+    return (_mm_getcsr() & (kFlushToZero | kDenormalsAreZero)) != 0;
+#elif HWY_ARCH_ARM_A64
+    std::uint64_t fpcr;
+    __asm__ volatile("mrs %0, fpcr" : "=r"(fpcr));
+    return ((fpcr >> 24) & 1) != 0;
+#elif HWY_ARCH_ARM_V7
+    return true;
+#else
+    return false;
+#endif
+}
 
-    // A whole vector v of class k at position at of its buffer, its first
-    // element at i of the chunk.
-    HWY_INLINE void store(std::size_t k, std::size_t at, LaneVec v, std::size_t i) {
-        const LaneTag d;
-        const IndexTag di;
-        hn::StoreU(v, d, x[k] + at);
-        hn::StoreU(hn::Iota(di, static_cast<std::int32_t>(i)), di, index[k] + at);
+// The caller's floating-point environment, held while the vector work runs
+// (no trap, the flags cleared and then collected) and given back; and flags
+// raised in the environment in force. On x86-64 the vector instructions and
+// the C library's double functions use the SSE unit alone, so holding its
+// control and status register (MXCSR) is holding the environment, at a few
+// nanoseconds where feholdexcept and fesetenv, which also store and load the
+// x87 unit's, take over a hundred.
+class HeldEnvironment {
+public:
+    HWY_INLINE HeldEnvironment() { hold(); }
+    HeldEnvironment(const HeldEnvironment&) = delete;
+    HeldEnvironment& operator=(const HeldEnvironment&) = delete;
+
+#if HWY_ARCH_X86_64
+    HWY_INLINE void hold() {
+        caller_ = _mm_getcsr();
+        _mm_setcsr((caller_ | kMasks) & ~kFlags);
     }
-    HWY_INLINE void append(std::size_t k, double v, std::size_t i) {
-        x[k][count[k]] = v;
-        index[k][count[k]] = static_cast<std::int32_t>(i);
-        ++count[k];
+    HWY_INLINE int raised() const { return static_cast<int>(_mm_getcsr() & FE_ALL_EXCEPT); }
+    HWY_INLINE void clear() { _mm_setcsr(_mm_getcsr() & ~kFlags); }
+    HWY_INLINE void release() { _mm_setcsr(caller_); }
+    // The flags are MXCSR's low bits, each one's mask seven bits higher: a
+    // flag whose trap is off is simply set, the others raised by operations
+    // that trap.
+    static HWY_INLINE void raise(int flags) {
+        const unsigned csr = _mm_getcsr();
+        const auto f = static_cast<unsigned>(flags);
+        if ((f & ~(csr >> 7)) == 0) {
+            _mm_setcsr(csr | f);
+        } else {
+            std::feraiseexcept(flags);
+        }
     }
+
+private:
+    static constexpr unsigned kFlags = 0x3f;
+    static constexpr unsigned kMasks = kFlags << 7;
+    unsigned caller_;
+#else
+    HWY_INLINE void hold() { std::feholdexcept(&caller_); }
+    HWY_INLINE int raised() const { return std::fetestexcept(FE_ALL_EXCEPT); }
+    HWY_INLINE void clear() { std::feclearexcept(FE_ALL_EXCEPT); }
+    HWY_INLINE void release() { std::fesetenv(&caller_); }
+    static HWY_INLINE void raise(int flags) { std::feraiseexcept(flags); }
+
+private:
+    std::fenv_t caller_;
+#endif
 };
 
-// Class C's buffer in whole vectors (padded with its own first argument),
-// its results scattered to the chunk y.
-template <class F, int C, int K>
-HWY_INLINE void run_class(ClassBuffers<K>& b, double* HWY_RESTRICT out, double* y,
-                          std::size_t m) {
+// One chunk ordered by class: class k's arguments at x[start[k]] to
+// x[start[k + 1] - 1], in index order, each with its position in the chunk.
+template <int K>
+struct ChunkByClass {
+    alignas(HWY_MAX_BYTES) double x[kChunk];
+    std::int32_t index[kChunk];
+    std::uint8_t klass[kChunk];         // each element's class, in mixed vectors
+    std::uint8_t vector_class[kChunk];  // each whole vector's class, K if mixed
+    std::size_t start[K + 1];
+};
+
+// The n arguments at x (at most a vector's) as a vector; one short of a
+// vector is padded in lane with copies of its last (so that the padding
+// costs no call of the C library: see per_lane).
+HWY_INLINE LaneVec padded_load(const double* x, std::size_t n, double* lane) {
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
-    const std::size_t count = b.count[C];
-    if (count == 0) {
-        return;
+    if (n == lanes) {
+        return hn::LoadU(d, x);
     }
-    double* in = b.x[C];
-    for (std::size_t j = count; j % lanes != 0; ++j) {
-        in[j] = in[0];
+    for (std::size_t j = 0; j < lanes; ++j) {
+        lane[j] = x[j < n ? j : n - 1];
     }
-    if (count == m) {  // the whole chunk: straight to y
-        std::size_t j = 0;
-        for (; j + lanes <= count; j += lanes) {
-            hn::StoreU(F::template range<C>(hn::Load(d, in + j)).v, d, y + j);
-        }
-        if (j < count) {
-            hn::Store(F::template range<C>(hn::Load(d, in + j)).v, d, out);
-            std::memcpy(y + j, out, (count - j) * sizeof(double));
-        }
-        return;
+    return hn::Load(d, lane);
+}
+
+// The exceptions the scalar function raises on the count arguments at x,
+// taken in turn until those in wanted are among them (results dropped).
+template <class F>
+HWY_NOINLINE int scalar_exceptions(HeldEnvironment& held, const double* x, std::size_t count,
+                                   int wanted) {
+    held.clear();
+    int raised = 0;
+    for (std::size_t i = 0; i < count && (raised & wanted) != wanted; ++i) {
+        volatile double result = F::scalar(x[i]);
+        static_cast<void>(result);
+        raised = held.raised();
     }
-    for (std::size_t j = 0; j < count; j += lanes) {
-        hn::Store(F::template range<C>(hn::Load(d, in + j)).v, d, out + j);
-    }
-    for (std::size_t j = 0; j < count; ++j) {
-        y[b.index[C][j]] = out[j];
+    return raised;
+}
+
+// After a vector's work on the count arguments at x: of the exceptions it
+// raised that the call has not seen, those that the scalar function raises
+// on these arguments too join seen and fresh (the flags then set are all
+// seen ones).
+template <class F>
+HWY_INLINE void certify(HeldEnvironment& held, const double* x, std::size_t count, int& seen,
+                        int& fresh) {
+    const int unseen = held.raised() & ~seen;
+    if (unseen != 0) {
+        const int raised = scalar_exceptions<F>(held, x, count, unseen) & ~seen;
+        seen |= raised;
+        fresh |= raised;
     }
 }
 
+// Class C on the count arguments at x in vectors (the last one padded),
+// results to y[index[j]] for the j-th, or to y[j] if index is null. Out of
+// line: inside array_form, whose size reaches GCC's limit on a function's
+// growth by inlining, the range templates would stay calls.
+template <class F, int C>
+HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
+                              double* y) {
+    const LaneTag d;
+    const std::size_t lanes = hn::Lanes(d);
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    for (std::size_t j = 0; j < count; j += lanes) {
+        const std::size_t n = count - j < lanes ? count - j : lanes;
+        const LaneVec r = F::template range<C>(padded_load(x + j, n, lane)).v;
+        if (index == nullptr && n == lanes) {
+            hn::StoreU(r, d, y + j);
+            continue;
+        }
+        hn::Store(r, d, lane);
+        for (std::size_t l = 0; l < n; ++l) {
+            y[index == nullptr ? j + l : static_cast<std::size_t>(index[j + l])] = lane[l];
+        }
+    }
+}
+
+// After run_vectors raised the exceptions unseen, which the call has not
+// seen: class C once more on the same arguments (results dropped), each
+// vector's flags certified, until those exceptions are all seen or the
+// arguments end.
+template <class F, int C>
+HWY_NOINLINE void certify_vectors(const double* x, std::size_t count, HeldEnvironment& held,
+                                  int unseen, int& seen, int& fresh) {
+    const LaneTag d;
+    const std::size_t lanes = hn::Lanes(d);
+    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
+    held.clear();
+    for (std::size_t j = 0; j < count && (unseen & ~seen) != 0; j += lanes) {
+        const std::size_t n = count - j < lanes ? count - j : lanes;
+        volatile LaneVec result = F::template range<C>(padded_load(x + j, n, lane)).v;
+        static_cast<void>(result);
+        certify<F>(held, x + j, n, seen, fresh);
+    }
+}
+
+// run_vectors, its flags tested once (and certified only when it raised an
+// exception that the call has not seen).
+template <class F, int C>
+HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int32_t* index,
+                              double* y, HeldEnvironment& held, int& seen, int& fresh) {
+    if (count == 0) {
+        return;
+    }
+    run_vectors<F, C>(x, count, index, y);
+    const int unseen = held.raised() & ~seen;
+    if (unseen != 0) {
+        certify_vectors<F, C>(x, count, held, unseen, seen, fresh);
+    }
+}
+
+// Class C's arguments of b, results scattered to the chunk y.
+template <class F, int C, int K>
+HWY_INLINE void run_class(const ChunkByClass<K>& b, double* y, HeldEnvironment& held, int& seen,
+                          int& fresh) {
+    run_certified<F, C>(b.x + b.start[C], b.start[C + 1] - b.start[C], b.index + b.start[C], y,
+                        held, seen, fresh);
+}
+
 template <class F, int K, int... C>
-HWY_INLINE void run_vector_classes(ClassBuffers<K>& b, double* HWY_RESTRICT out, double* y,
-                                   std::size_t m, std::integer_sequence<int, C...>) {
-    (run_class<F, C>(b, out, y, m), ...);
+HWY_INLINE void run_vector_classes(const ChunkByClass<K>& b, double* y, HeldEnvironment& held,
+                                   int& seen, int& fresh, std::integer_sequence<int, C...>) {
+    (run_class<F, C>(b, y, held, seen, fresh), ...);
+}
+
+// Class k, the class of all m arguments at x, results straight to y.
+template <class F, int... C>
+HWY_INLINE void run_straight(std::size_t k, const double* x, double* y, std::size_t m,
+                             HeldEnvironment& held, int& seen, int& fresh,
+                             std::integer_sequence<int, C...>) {
+    ((k == C ? run_certified<F, C>(x, m, nullptr, y, held, seen, fresh) : void()), ...);
+}
+
+// Classifies the m arguments at x into b.klass and b.vector_class; returns
+// the class of all of them if they have one, else K (and then b.start).
+template <class F, int K>
+HWY_INLINE std::size_t classify_chunk(const double* x, std::size_t m, ChunkByClass<K>& b) {
+    const LaneTag d;
+    const std::size_t lanes = hn::Lanes(d);
+    std::size_t count[K] = {};
+    // The class of the latest whole vectors of one class, and its count,
+    // kept out of count while the run lasts (no store and reload per vector).
+    std::size_t run = K;
+    std::size_t run_count = 0;
+    std::size_t i = 0;
+    for (std::size_t v = 0; i + lanes <= m; i += lanes, ++v) {
+        const LaneVec c = F::classify(hn::LoadU(d, x + i)).v;
+        // Classes are the kernel's own small whole numbers, never NaN, so
+        // they convert to an index.
+        const double c0 = hn::GetLane(c);
+        if (hn::AllTrue(d, hn::Eq(c, hn::Set(d, c0)))) {
+            const auto k = static_cast<std::size_t>(c0);
+            if (k != run) {
+                if (run < K) {
+                    count[run] = run_count;
+                }
+                run = k;
+                run_count = count[k];
+            }
+            run_count += lanes;
+            b.vector_class[v] = static_cast<std::uint8_t>(k);
+        } else {
+            if (run < K) {
+                count[run] = run_count;
+                run = K;
+            }
+            alignas(HWY_MAX_BYTES) double lane_c[kMaxLanes];
+            hn::Store(c, d, lane_c);
+            for (std::size_t j = 0; j < lanes; ++j) {
+                const auto k = static_cast<std::size_t>(lane_c[j]);
+                b.klass[i + j] = static_cast<std::uint8_t>(k);
+                ++count[k];
+            }
+            b.vector_class[v] = K;
+        }
+    }
+    if (run < K) {
+        count[run] = run_count;
+    }
+    for (; i < m; ++i) {
+        const auto k = static_cast<std::size_t>(hn::GetLane(F::classify(x[i]).v));
+        b.klass[i] = static_cast<std::uint8_t>(k);
+        ++count[k];
+    }
+    b.start[0] = 0;
+    for (std::size_t k = 0; k < K; ++k) {
+        if (count[k] == m) {
+            return k;
+        }
+        b.start[k + 1] = b.start[k] + count[k];
+    }
+    return K;
+}
+
+// Orders the m arguments at x by the classes classify_chunk found.
+template <int K>
+HWY_INLINE void order_by_class(const double* x, std::size_t m, ChunkByClass<K>& b) {
+    const LaneTag d;
+    const IndexTag di;
+    const std::size_t lanes = hn::Lanes(d);
+    std::size_t at[K];
+    for (std::size_t k = 0; k < K; ++k) {
+        at[k] = b.start[k];
+    }
+    const auto one = [&](std::size_t i) {
+        const std::size_t k = b.klass[i];
+        b.x[at[k]] = x[i];
+        b.index[at[k]] = static_cast<std::int32_t>(i);
+        ++at[k];
+    };
+    std::size_t i = 0;
+    for (std::size_t v = 0; i + lanes <= m; i += lanes, ++v) {
+        const std::size_t k = b.vector_class[v];
+        if (k < K) {
+            hn::StoreU(hn::LoadU(d, x + i), d, b.x + at[k]);
+            hn::StoreU(hn::Iota(di, static_cast<std::int32_t>(i)), di, b.index + at[k]);
+            at[k] += lanes;
+        } else {
+            for (std::size_t j = 0; j < lanes; ++j) {
+                one(i + j);
+            }
+        }
+    }
+    for (; i < m; ++i) {
+        one(i);
+    }
+}
+
+template <class F>
+HWY_INLINE void scalar_loop(const double* x, double* y, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        y[i] = F::scalar(x[i]);
+    }
 }
 
 // The kernel name##_array of a function, F its kernel class (in the target
@@ -290,83 +578,67 @@ HWY_INLINE void run_vector_classes(ClassBuffers<K>& b, double* HWY_RESTRICT out,
         array_form<__VA_ARGS__>(x, y, n);                        \
     }
 
-// y[i] = F::scalar(x[i]) for i < n, bit for bit; x == y is allowed.
+// y[i] = F::scalar(x[i]) for i < n, bit for bit, with the scalar loop's
+// reports and flags; x == y is allowed.
 template <class F>
 HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
 #if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
     // With one or two lanes of plain C++ the split costs more than it saves.
-    for (std::size_t i = 0; i < n; ++i) {
-        y[i] = F::scalar(x[i]);
-    }
+    scalar_loop<F>(x, y, n);
 #else
+    if (n == 0) {
+        return;
+    }
+    if (flushes_subnormals()) {
+        scalar_loop<F>(x, y, n);
+        return;
+    }
+    constexpr std::size_t kScalar = F::kScalar;
     constexpr int K = F::kScalar + 1;
-    const LaneTag d;
-    const std::size_t lanes = hn::Lanes(d);
-    ClassBuffers<K> b;
-    alignas(HWY_MAX_BYTES) double out[kChunk + kMaxLanes];
+    using VectorClasses = std::make_integer_sequence<int, F::kScalar>;
+    ChunkByClass<K> b;
+    HeldEnvironment held;
+    int seen = 0;  // the exceptions the scalar function raised in this call
     for (std::size_t i0 = 0; i0 < n; i0 += kChunk) {
         const std::size_t m = n - i0 < kChunk ? n - i0 : kChunk;
-        // Classifying and the vector kernels evaluate some operations on
-        // lanes whose results are not kept (the other side of a where, the
-        // padding of a buffer), which can raise floating-point exceptions
-        // that the scalar function would not: the flags are put back as they
-        // were before the scalar class runs, so that a caller testing them
-        // (NumPy does, after each loop) sees only what the scalar calls raise.
-        std::fexcept_t flags;
-        std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-        for (int k = 0; k < K; ++k) {
-            b.count[k] = 0;
+        const double* args = x + i0;
+        const std::size_t whole = classify_chunk<F>(args, m, b);
+        if ((held.raised() & ~seen) != 0) {
+            held.clear();  // never the scalar function's
         }
-        // The class of the latest whole vectors of one class, and its count,
-        // kept out of b.count while the run lasts (no store and reload of the
-        // count per vector).
-        std::size_t run = K;
-        std::size_t run_count = 0;
-        std::size_t i = 0;
-        for (; i + lanes <= m; i += lanes) {
-            const LaneVec v = hn::LoadU(d, x + i0 + i);
-            const LaneVec c = F::classify(v).v;
-            // Classes are the kernel's own small whole numbers, never NaN,
-            // so they convert to an index.
-            const double c0 = hn::GetLane(c);
-            if (hn::AllTrue(d, hn::Eq(c, hn::Set(d, c0)))) {
-                const auto k = static_cast<std::size_t>(c0);
-                if (k != run) {
-                    if (run < K) {
-                        b.count[run] = run_count;
-                    }
-                    run = k;
-                    run_count = b.count[k];
-                }
-                b.store(k, run_count, v, i);
-                run_count += lanes;
+        std::size_t vector_count = 0;
+        int fresh = 0;  // the exceptions first seen in this chunk
+        if (whole < kScalar) {
+            if (x == y) {  // the arguments, for a second run
+                std::memcpy(b.x, args, m * sizeof(double));
+                args = b.x;
+            }
+            run_straight<F>(whole, args, y + i0, m, held, seen, fresh, VectorClasses());
+            vector_count = m;
+        } else if (whole == K) {
+            order_by_class(args, m, b);
+            run_vector_classes<F>(b, y + i0, held, seen, fresh, VectorClasses());
+            vector_count = b.start[kScalar];
+        }
+        if (fresh != 0 || vector_count < m) {
+            held.release();
+            if (whole == kScalar) {
+                scalar_loop<F>(x + i0, y + i0, m);
             } else {
-                if (run < K) {
-                    b.count[run] = run_count;
-                    run = K;
-                }
-                alignas(HWY_MAX_BYTES) double lane_x[kMaxLanes];
-                alignas(HWY_MAX_BYTES) double lane_c[kMaxLanes];
-                hn::Store(v, d, lane_x);
-                hn::Store(c, d, lane_c);
-                for (std::size_t j = 0; j < lanes; ++j) {
-                    b.append(static_cast<std::size_t>(lane_c[j]), lane_x[j], i + j);
+                for (std::size_t j = vector_count; j < m; ++j) {
+                    y[i0 + b.index[j]] = F::scalar(b.x[j]);
                 }
             }
-        }
-        if (run < K) {
-            b.count[run] = run_count;
-        }
-        for (; i < m; ++i) {
-            const double v = x[i0 + i];
-            b.append(static_cast<std::size_t>(hn::GetLane(F::classify(v).v)), v, i);
-        }
-        run_vector_classes<F>(b, out, y + i0, m, std::make_integer_sequence<int, F::kScalar>());
-        std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-        for (std::size_t j = 0; j < b.count[F::kScalar]; ++j) {
-            y[i0 + b.index[F::kScalar][j]] = F::scalar(b.x[F::kScalar][j]);
+            if (fresh != 0) {
+                HeldEnvironment::raise(fresh);
+            }
+            if (i0 + m == n) {
+                return;
+            }
+            held.hold();
         }
     }
+    held.release();
 #endif
 }
 #endif  // MORVAX7_HAVE_HWY

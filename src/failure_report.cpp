@@ -1,5 +1,7 @@
 #include "failure_report.hpp"
 
+#include <pthread.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -13,6 +15,16 @@ thread_local morvax7_handler thread_handler{nullptr, nullptr};
 // that a handler may itself set the default.
 std::mutex default_mutex;
 morvax7_handler default_handler{morvax7_print_failure, nullptr};
+
+// A child forked while another thread held the mutex would find its copy
+// locked for good, and hang on its first rejected argument: the mutex is
+// held across fork by the forking thread, so that both sides get it free.
+struct MutexAcrossFork {
+    MutexAcrossFork() {
+        pthread_atfork([] { default_mutex.lock(); }, [] { default_mutex.unlock(); },
+                       [] { default_mutex.unlock(); });
+    }
+} const mutex_across_fork;
 
 }  // namespace
 

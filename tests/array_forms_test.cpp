@@ -1,13 +1,16 @@
 // The array forms against the scalar functions, bit for bit (NaN payloads
-// aside), failure reports and their order included, on every SIMD target
-// this machine runs: on each function's accuracy data, around every range
-// end of that data, on random arguments in each range (shuffled and sorted),
-// and over sizes, offsets and in place.
+// aside), failure reports and their order and floating-point flags included,
+// on every SIMD target this machine runs: on each function's accuracy data,
+// around every range end of that data, on random arguments in each range
+// (shuffled and sorted), over sizes, offsets and in place, in every
+// floating-point mode, with traps enabled and in threads with small stacks.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -16,6 +19,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "accuracy_data.hpp"
 #include "morvax7/failure.hpp"
@@ -67,10 +74,6 @@ bool same_bits(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The floating-point exceptions a caller may test for (NumPy warns of
-// them after a loop); inexact and underflow are left out.
-constexpr int kTestedExceptions = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-
 // The scalar function on each of args, with its reports and the exceptions
 // it raised.
 struct ScalarResults {
@@ -87,13 +90,13 @@ ScalarResults scalar_loop(const ArrayFunction& fn, const std::vector<double>& ar
     for (const double x : args) {
         r.y.push_back(fn.scalar(x));
     }
-    r.exceptions = std::fetestexcept(kTestedExceptions);
+    r.exceptions = std::fetestexcept(FE_ALL_EXCEPT);
     return r;
 }
 
 // fn's array form from x to y (args.size() elements; x holds args, and may
 // be y) gives the scalar results, bit for bit, with the same reports in the
-// same order.
+// same order, and raises the same floating-point exceptions.
 void expect_array_form(const ArrayFunction& fn, const std::vector<double>& args,
                        const ScalarResults& expected, const double* x, double* y) {
     std::vector<Report> reports;
@@ -102,11 +105,11 @@ void expect_array_form(const ArrayFunction& fn, const std::vector<double>& args,
         const ScopedFailureHandler handler(collect, &reports);
         std::feclearexcept(FE_ALL_EXCEPT);
         fn.array(x, y, args.size());
-        exceptions = std::fetestexcept(kTestedExceptions);
+        exceptions = std::fetestexcept(FE_ALL_EXCEPT);
     }
-    // No exception beyond those of the scalar calls (work on lanes whose
-    // results are dropped must not show).
-    EXPECT_EQ(exceptions & ~expected.exceptions, 0) << fn.name << ", n = " << args.size();
+    // The scalar loop's flags, all five: none from work on lanes whose
+    // results are dropped, and none lost.
+    EXPECT_EQ(exceptions, expected.exceptions) << fn.name << ", n = " << args.size();
     std::size_t wrong = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!same_bits(y[i], expected.y[i]) && wrong++ < 5) {
@@ -274,6 +277,162 @@ TEST_P(ArrayFormTest, SizesOffsetsAndInPlace) {
             }
         });
     }
+}
+
+// Arguments that reach every kind of work: the accuracy data with the
+// special arguments and the subnormals, large arguments whose squares and
+// cubes overflow, in order and shuffled (so that vectors mix classes).
+std::vector<double> hostile_arguments(const ArrayFunction& fn) {
+    std::vector<double> args = ranges_of(fn.name).data;
+    const std::vector<double> special = special_arguments();
+    args.insert(args.end(), special.begin(), special.end());
+    for (const double x : {1e-320, 1e-310, 1.5e-308, 1e-300, 1e-200, 1e50, 1e100, 1.6e155, 1e200,
+                           1e300}) {
+        args.push_back(x);
+        args.push_back(-x);
+    }
+    std::vector<double> shuffled = args;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937_64(29));
+    args.insert(args.end(), shuffled.begin(), shuffled.end());
+    return args;
+}
+
+// With traps on invalid, division by zero and overflow (gfortran's
+// -ffpe-trap), an array call traps where the scalar loop would, and only
+// there: on the arguments for which the scalar function raises none of them
+// it runs to the end on every target, and with one that does (if the
+// function has one) it traps. In child processes, so that a trap is seen.
+TEST_P(ArrayFormTest, TrapsWhereTheScalarLoopWould) {
+    const ArrayFunction& fn = GetParam();
+    constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    const ScopedFailureHandler quiet(morvax7_ignore_failure);
+    std::vector<double> args;
+    std::vector<double> trapping;
+    for (const double x : hostile_arguments(fn)) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        fn.scalar(x);
+        (std::fetestexcept(kTrapped) == 0 ? args : trapping).push_back(x);
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    // The child's own SIGFPE handler exits with kTrapped (a sanitizer's
+    // would exit otherwise).
+    const auto run_trapped = [&fn](const std::vector<double>& xs) {
+        std::signal(SIGFPE, [](int) { std::_Exit(kTrapped); });
+        feenableexcept(kTrapped);
+        for_each_target([&] {
+            std::vector<double> y(xs.size());
+            fn.array(xs.data(), y.data(), xs.size());
+        });
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run_trapped(args), ::testing::ExitedWithCode(0), "")
+        << fn.name << " on " << args.size() << " arguments";
+    if (!trapping.empty()) {
+        args.insert(args.begin() + static_cast<std::ptrdiff_t>(args.size() / 2), trapping[0]);
+        EXPECT_EXIT(run_trapped(args), ::testing::ExitedWithCode(kTrapped), "")
+            << fn.name << " with " << trapping[0];
+    }
+}
+
+// A floating-point mode a caller may set, and a guard that sets it for a
+// scope: a rounding direction, and on x86 the MXCSR bits flush-to-zero
+// (results) and denormals-are-zero (operands).
+struct FloatingPointMode {
+    const char* name;
+    int rounding;
+    unsigned mxcsr;
+};
+
+class ModeGuard {
+public:
+    explicit ModeGuard(const FloatingPointMode& mode) {
+        std::fesetround(mode.rounding);
+#if defined(__SSE2__)
+        _mm_setcsr(_mm_getcsr() | mode.mxcsr);
+#endif
+    }
+    ~ModeGuard() {
+        std::fesetround(FE_TONEAREST);
+#if defined(__SSE2__)
+        _mm_setcsr(_mm_getcsr() & ~(kFlushToZero | kDenormalsAreZero));
+#endif
+    }
+    ModeGuard(const ModeGuard&) = delete;
+    ModeGuard& operator=(const ModeGuard&) = delete;
+
+    static constexpr unsigned kFlushToZero = 0x8000;
+    static constexpr unsigned kDenormalsAreZero = 0x0040;
+};
+
+// In every floating-point mode the array form gives the scalar function's
+// bits, reports and flags in that mode (the accuracy promised holds in the
+// default mode only).
+TEST_P(ArrayFormTest, ScalarResultsInEveryFloatingPointMode) {
+    const ArrayFunction& fn = GetParam();
+    const std::vector<double> args = hostile_arguments(fn);
+    std::vector<FloatingPointMode> modes = {
+        {"upward", FE_UPWARD, 0}, {"downward", FE_DOWNWARD, 0}, {"toward zero", FE_TOWARDZERO, 0}};
+#if defined(__SSE2__)
+    modes.push_back({"flush to zero", FE_TONEAREST, ModeGuard::kFlushToZero});
+    modes.push_back({"denormals are zero", FE_TONEAREST, ModeGuard::kDenormalsAreZero});
+    modes.push_back({"both", FE_TONEAREST, ModeGuard::kFlushToZero | ModeGuard::kDenormalsAreZero});
+#endif
+    for (const FloatingPointMode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        const ModeGuard guard(mode);
+        const ScalarResults expected = scalar_loop(fn, args);
+        for_each_target([&] {
+            std::vector<double> y(args.size());
+            expect_array_form(fn, args, expected, args.data(), y.data());
+        });
+    }
+}
+
+// Every array call fits in a thread with a 32 KiB stack, on every target,
+// its reports going to a handler. In a child process, so that an overflow
+// is a failure. Not under AddressSanitizer or ThreadSanitizer, whose
+// instrumentation takes stack of its own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MORVAX7_STACK_INSTRUMENTED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MORVAX7_STACK_INSTRUMENTED 1
+#endif
+#endif
+
+TEST_P(ArrayFormTest, RunsInA32KiBThread) {
+#if defined(MORVAX7_STACK_INSTRUMENTED)
+    GTEST_SKIP() << "stack instrumented by a sanitizer";
+#endif
+    struct Call {
+        const ArrayFunction* fn;
+        std::vector<double> args;
+        std::vector<double> y;
+        std::size_t reports = 0;
+    } call{&GetParam(), hostile_arguments(GetParam()), {}};
+    call.y.resize(call.args.size());
+    EXPECT_EXIT(
+        {
+            pthread_attr_t attributes;
+            pthread_attr_init(&attributes);
+            pthread_attr_setstacksize(&attributes, 32 * 1024);
+            pthread_t thread;
+            const auto body = [](void* context) -> void* {
+                auto& c = *static_cast<Call*>(context);
+                const ScopedFailureHandler count(
+                    [](const morvax7_failure*, void* n) { ++*static_cast<std::size_t*>(n); },
+                    &c.reports);
+                for_each_target([&] { c.fn->array(c.args.data(), c.y.data(), c.args.size()); });
+                return nullptr;
+            };
+            if (pthread_create(&thread, &attributes, body, &call) != 0) {
+                std::_Exit(2);
+            }
+            pthread_join(thread, nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << call.fn->name;
 }
 
 // The array forms keep no state: threads calling them at once, each with its

@@ -2,7 +2,12 @@
 // printer they replace. The value returned for a rejected argument never
 // depends on the handler.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,6 +143,49 @@ TEST(Concurrency, ThreadsWithTheirOwnHandlersSeeOnlyTheirOwnFailures) {
             ASSERT_EQ(r.argument, -1.0 - t);
         }
     }
+}
+
+// A child forked while another thread is reporting through the process
+// default (which Python's fork-based multiprocessing does) reports its own
+// failures and exits: the default's lock is never copied held. Each child
+// gets two seconds.
+TEST(FailureHandler, ForkedChildrenReportWhileAnotherThreadReports) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer ends a child forked from a threaded process";
+#else
+    const morvax7_handler previous = morvax7_set_default_handler({morvax7_ignore_failure, nullptr});
+    std::atomic<bool> stop{false};
+    std::thread reporter([&stop] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            debye1(-1.0);
+        }
+    });
+    constexpr int children = 100;
+    int hung = 0;
+    for (int c = 0; c < children; ++c) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            debye1(-2.0);
+            std::_Exit(0);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ++hung;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    stop = true;
+    reporter.join();
+    morvax7_set_default_handler(previous);
+    EXPECT_EQ(hung, 0) << "of " << children << " children";
+#endif
 }
 
 }  // namespace

@@ -18,7 +18,15 @@
    passed back to it unchanged; installing one allocates nothing. Handlers
    are looked up only when an argument is rejected, so they cost nothing on
    accepted arguments. A handler runs on the thread that called the
-   function and must not throw (or longjmp) through the library.
+   function, in the caller's floating-point environment, and must not throw
+   (or longjmp) through the library. One that does anyway leaves an array
+   call's y with each element holding either its result or what it held
+   before (its argument, in place), every element before the rejected one
+   holding its result, and the floating-point flags of the elements in the
+   rejected one's chunk of 256 possibly not raised.
+
+   The process-wide default may be set and used from any thread; a child
+   forked while another thread reports finds it free.
 
    To silence the reports of one thread (C):
 

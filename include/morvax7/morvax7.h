@@ -12,6 +12,11 @@
      double morvax7_precise_NAME(double x);
      void morvax7_precise_NAME_array(const double* x, double* y, size_t n);
 
+   Pointers: cursor, x and fx of NAME_values must not be NULL (declared
+   nonnull where the compiler knows the attribute). x and y of NAME_array
+   point to n doubles each (y may be x); they may be NULL when n is 0, so
+   they are not declared nonnull.
+
    From Fortran, through bind(C), e.g.
      interface
        real(c_double) function morvax7_debye1(x) bind(C, name="morvax7_debye1")
@@ -31,12 +36,19 @@
 extern "C" {
 #endif
 
+#if defined(__GNUC__) || defined(__clang__)
+#define MORVAX7_NONNULL __attribute__((nonnull))
+#else
+#define MORVAX7_NONNULL
+#endif
+
 #define MORVAX7_C_DECLARATIONS(name) \
     double morvax7_##name(double x); \
-    void morvax7_##name##_values(int32_t* cursor, double* x, double* fx); \
+    void morvax7_##name##_values(int32_t* cursor, double* x, double* fx) MORVAX7_NONNULL; \
     void morvax7_##name##_array(const double* x, double* y, size_t n);
 MORVAX7_FUNCTIONS(MORVAX7_C_DECLARATIONS)
 #undef MORVAX7_C_DECLARATIONS
+#undef MORVAX7_NONNULL
 
 #define MORVAX7_C_PRECISE_DECLARATIONS(name) \
     double morvax7_precise_##name(double x); \

@@ -21,7 +21,16 @@
 // Each function NAME also has an array form, NAME(x, y, n), which sets
 // y[i] = NAME(x[i]) for i = 0 .. n-1 (y may be x, for in-place evaluation),
 // bit for bit the results of the scalar calls, with the failure reports of
-// the rejected elements in index order.
+// the rejected elements in index order. In the floating-point environment it
+// is the scalar loop too: it leaves exactly the exception flags that the
+// scalar calls would have raised (work on SIMD lanes whose results are
+// dropped shows nowhere), and with traps enabled (feenableexcept) it traps
+// only where a scalar call would, at the latest once the chunk of 256
+// elements holding that element is done. In every rounding direction, and
+// with x86's flush-to-zero or denormals-are-zero set, it gives the scalar
+// function's bits in that mode (docs/exceptional-arguments.md says what the
+// modes do to the values). It allocates nothing and takes under 8 KiB of
+// stack whatever the function and n.
 //
 // Failure reports go to a handler that the caller may replace, per thread or
 // for the process (morvax7/failure.hpp); by default they are printed.

@@ -41,14 +41,15 @@ inline T debye_t(T x) {
 // * e^(-(k-1)x) for k = trunc(xlim1/x) down to 1 (177 terms just above 4,
 // 20 at xupper), smallest first, with k*x stepped down by repeated
 // subtraction. Each lane runs its own count down; the count is finite in
-// this range.
+// this range. A lane whose count has ended takes the term at k = 1, which
+// divides by nothing that is zero (its sum is kept as it is).
 template <class T, class Term>
 inline T debye_tail(T x, T e, Term term) {
     T rk = truncate(xlim1 / x);
     T xk = x * rk;
     T sum = 0.0;
     for (auto active = rk >= 1.0; any(active); active = rk >= 1.0) {
-        sum = where(active, sum * e + term(xk, rk), sum);
+        sum = where(active, sum * e + term(where(active, xk, x), where(active, rk, 1.0)), sum);
         rk = rk - 1.0;
         xk = xk - x;
     }
@@ -106,10 +107,12 @@ struct Debye2 {
         return cheval(chebyshev_series, debye_t(x)) + x * (-0.3333333333333333);
     }
     // x*x overflows from xsquare_overflow on, although the quotient is still
-    // a normal number up to xlim2; divide twice there.
+    // a normal number up to xlim2; divide twice there (where the square is
+    // not used, it is formed of 1.0, which does not overflow).
     template <class T>
     static T limit(T x) {
-        return where(x < xsquare_overflow, debinf / (x * x), (debinf / x) / x);
+        const T square_of = where(x < xsquare_overflow, x, 1.0);
+        return where(x < xsquare_overflow, debinf / (square_of * square_of), (debinf / x) / x);
     }
     template <class T>
     static T first_term(T x) {
@@ -180,11 +183,14 @@ struct Debye4 {
         return cheval(chebyshev_series, debye_t(x)) + (x * (-2.0)) * (1.0 / 5.0);
     }
     // x^4 overflows from xfourth_overflow on, although the quotient is still
-    // a normal number up to xlim2; divide twice there.
+    // a normal number up to xlim2; divide twice there (where x^4 is not
+    // used, it is formed of 1.0, which does not overflow).
     template <class T>
     static T limit(T x) {
         const T x2 = x * x;
-        return where(x < xfourth_overflow, (1.0 / (x2 * x2)) * debinf, (debinf / x2) / x2);
+        const T fourth_of = where(x < xfourth_overflow, x2, 1.0);
+        return where(x < xfourth_overflow, (1.0 / (fourth_of * fourth_of)) * debinf,
+                     (debinf / x2) / x2);
     }
     // 1/x^4, the leading term's factor below xlim1.
     template <class T>

@@ -142,7 +142,8 @@ struct Stromgen {
     // xhigh, where the corrections 7/x, ... are below 2^-52.
     //
     // S for 4 < x <= xhigh, where the quotient below is positive and below
-    // 10.1: m = trunc(quotient) + 1 counts down in k, each lane its own m.
+    // 10.1: m = trunc(quotient) + 1 counts down in k, each lane its own m
+    // (a lane whose count has ended takes y at k = 1, not 1/0, and keeps s).
     template <class T>
     static T tail_sum(T x) {
         T k = truncate(epsln / (one5ln - x)) + 1.0;
@@ -150,7 +151,7 @@ struct Stromgen {
         const T q = where_or_per_lane(k <= 1.0, 1.0, [](double v) { return std::exp(v); }, -x);
         T s = 0.0;
         for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
-            const T y = 1.0 / (k * x);
+            const T y = 1.0 / (where(active, k, 1.0) * x);
             T p = 1.0;
             T j = 1.0;
             for (std::int32_t step = 0; step < 7; ++step) {

@@ -54,14 +54,15 @@ inline T series_term(const TransportMember& member, T x) {
 // P_n(y) = sum over i = 0..n of n!/(n-i)! y^i. The sum is cut after m terms,
 // e^(-m*x) being below about 2^-52, and formed smallest term first by
 // Horner's scheme in q = e^(-x): s below, for k = m down to 1 (each lane its
-// own m). The tail is the exponential of one logarithm T, so that neither
+// own m; a lane whose count has ended takes y at k = 1, not 1/0, and keeps
+// its s). The tail is the exponential of one logarithm T, so that neither
 // x^n nor e^(-x) overflows or underflows on its own.
 template <class T>
 inline T exponential_sum(const TransportMember& member, T x, T m, T q) {
     T k = m;
     T s = 0.0;
     for (auto active = k >= 1.0; any(active); active = k >= 1.0) {
-        const T y = 1.0 / (k * x);
+        const T y = 1.0 / (where(active, k, 1.0) * x);
         T p = 1.0;
         T j = 1.0;
         for (std::int32_t step = 0; step < member.numjn; ++step) {
