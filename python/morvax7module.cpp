@@ -179,11 +179,14 @@ void count(Call& call, const morvax7_failure& f) {
         ++block.count;
     }
     if (call.action[f.severity] == Action::print) {
-        call.printed += " \n";
-        call.printed += f.function;
-        call.printed += f.severity == MORVAX7_FATAL ? " - Fatal error!\n" : " - Warning!\n";
-        call.printed += f.reason;
-        call.printed += '\n';
+        // The library's own report text, written to sys.stdout after the call.
+        const int length = morvax7_format_failure(&f, nullptr, 0);
+        if (length > 0) {
+            const std::size_t at = call.printed.size();
+            call.printed.resize(at + static_cast<std::size_t>(length) + 1);
+            morvax7_format_failure(&f, &call.printed[at], static_cast<std::size_t>(length) + 1);
+            call.printed.resize(at + static_cast<std::size_t>(length));
+        }
     }
 }
 

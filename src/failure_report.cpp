@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -46,15 +47,29 @@ morvax7_handler morvax7_set_default_handler(morvax7_handler handler) {
     return previous;
 }
 
-void morvax7_print_failure(const morvax7_failure* failure, void*) {
+int morvax7_format_failure(const morvax7_failure* failure, char* buffer, size_t size) {
     const char* kind = failure->severity == MORVAX7_FATAL ? "Fatal error!" : "Warning!";
-    // Held across the three lines, so that the report of one thread is never
-    // interleaved with another thread's output.
-    flockfile(stdout);
-    std::fputs(" \n", stdout);
-    std::fprintf(stdout, "%s - %s\n", failure->function, kind);
-    std::fprintf(stdout, "%s\n", failure->reason);
-    funlockfile(stdout);
+    return std::snprintf(buffer, size, " \n%s - %s\n%s\n", failure->function, kind,
+                         failure->reason);
+}
+
+void morvax7_print_failure(const morvax7_failure* failure, void*) {
+    // One write, under the stream's lock, so that the report of one thread is
+    // never interleaved with another thread's output. Names and reason lines
+    // are short: the buffer holds any of the library's own reports.
+    char report[256];
+    const int length = morvax7_format_failure(failure, report, sizeof report);
+    if (length < 0) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(length);
+    if (size < sizeof report) {
+        std::fwrite(report, 1, size, stdout);
+    } else {
+        std::vector<char> longer(size + 1);
+        morvax7_format_failure(failure, longer.data(), longer.size());
+        std::fwrite(longer.data(), 1, size, stdout);
+    }
 }
 
 void morvax7_ignore_failure(const morvax7_failure*, void*) {}

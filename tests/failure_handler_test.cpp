@@ -54,6 +54,27 @@ TEST(FailureHandler, ThreadHandlerReceivesEachFailureInsteadOfThePrinter) {
     EXPECT_EQ(got[1].argument, -3e10);
 }
 
+// The text a handler can format is the printer's, whatever the buffer's size:
+// sized by a first call of size 0, cut short (and terminated) in a small one,
+// and a report longer than the printer's own buffer printed whole.
+TEST(FailureHandler, FormattedReportIsThePrintersText) {
+    const std::string reason(300, 'r');
+    const morvax7_failure long_one{"DEBYE1", MORVAX7_WARNING, reason.c_str(), 1.0};
+    const std::string expected = " \nDEBYE1 - Warning!\n" + reason + "\n";
+    const int length = morvax7_format_failure(&long_one, nullptr, 0);
+    ASSERT_EQ(length, static_cast<int>(expected.size()));
+    std::vector<char> whole(expected.size() + 1);
+    morvax7_format_failure(&long_one, whole.data(), whole.size());
+    EXPECT_EQ(std::string(whole.data()), expected);
+    char small[8];
+    morvax7_format_failure(&long_one, small, sizeof small);
+    EXPECT_EQ(std::string(small), expected.substr(0, 7));
+    EXPECT_EQ(captured_stdout([&] { morvax7_print_failure(&long_one, nullptr); }), expected);
+    const morvax7_failure fatal{"DEBYE1", MORVAX7_FATAL, "  Argument X < 0.", -1.0};
+    EXPECT_EQ(captured_stdout([&] { morvax7_print_failure(&fatal, nullptr); }),
+              " \nDEBYE1 - Fatal error!\n  Argument X < 0.\n");
+}
+
 TEST(FailureHandler, GuardsNestAndRestoreThePreviousHandler) {
     std::vector<Record> outer;
     std::vector<Record> inner;

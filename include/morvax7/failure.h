@@ -49,6 +49,8 @@
    handler for the current thread and restores the previous one when it goes
    out of scope. */
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -86,6 +88,13 @@ morvax7_handler morvax7_set_default_handler(morvax7_handler handler);
 /* The library's own report: the three lines on standard output, written
    under the stream's lock so that concurrent reports never interleave. */
 void morvax7_print_failure(const morvax7_failure* failure, void* context);
+
+/* The three-line report of a failure, as morvax7_print_failure writes it,
+   into buffer: at most size bytes, the last of them a terminating NUL (when
+   size > 0). Returns the length of the whole report, as snprintf does, so a
+   handler that keeps or forwards reports (to a log, to another language's
+   stream) can size its buffer with a first call of size 0. */
+int morvax7_format_failure(const morvax7_failure* failure, char* buffer, size_t size);
 
 /* Does nothing: installed, it silences the reports. */
 void morvax7_ignore_failure(const morvax7_failure* failure, void* context);
