@@ -49,6 +49,10 @@
     X(debye1) \
     X(debye2) \
     X(debye3) \
-    X(debye4)
+    X(debye4) \
+    X(i0ml0) \
+    X(i1ml1) \
+    X(struve_l0) \
+    X(struve_l1)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */

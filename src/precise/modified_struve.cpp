@@ -1,0 +1,273 @@
+// Precise modified Struve functions L0 and L1 and the differences I0 - L0
+// and I1 - L1, faithfully rounded over their whole domains
+// (tools/precise/gen_modified_struve.py fits the coefficients,
+// src/precise/modified_struve_coefficients.inc holds them).
+//
+// Method for L0 (odd) and L1 (even), by range of v = |x| (the array
+// kernel's classes; precise/growing-inl.h):
+//   0        v < 2^-30: (2/pi) v and v^2 / (3 pi/2), rounded once
+//            (subnormal results included).
+//   1        v <= 2: v S(v^2) and v^2 S(v^2), S the power series.
+//   2 .. 5   (2, 4], (4, 8], (8, 12], (12, 16]: e^v G(v), G a polynomial
+//            in v - centre.
+//   6 .. 8   (16, 32], (32, 64], beyond: e^v / sqrt(v) H(1/v), H a
+//            polynomial in 1/v - centre; L = I - (I - L) is in the fit.
+//   9        NaN, and v beyond the last finite result: the report.
+// Method for I0 - L0 and I1 - L1 (x >= 0), by range of x:
+//   0 .. 10  [0, 1/2], (1/2, 1], (1, 2], (2, 3], (3, 4], (4, 6], ...,
+//            (14, 16]: a polynomial of degree 14 in t = x - centre,
+//            c0 .. c2 double-doubles (times x for I1 - L1).
+//   11, 12   (16, 32] and (32, 2^60]: (2/pi)/x * g0(s) and (2/pi) g1(s),
+//            s = 1/x^2.
+//   13       x > 2^60: 2/(pi x), rounded once (subnormal results included)
+//            and 0 at +inf; for I1 - L1 class 12 runs on to +inf (2/pi).
+//   14       NaN and x < 0: the report.
+// Every form ends in one rounding of a double-double.
+//
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// true value, argument, points searched) is in docs/accuracy.md; the worst
+// points are tests/data/precise/NAME.csv.
+//
+// Errors, as the standard functions (NaN gives NaN without a report):
+//   condition                    report                                  returns
+//   |x| > 713.9869085439682      "STRUVE_L0 - Fatal error!" /            1.797693e308
+//   (+-inf)                      "  Argument would cause overflow."      with the sign of x
+//   |x| > 713.9876098185422      "STRUVE_L1 - Fatal error!" / the same   1.797693e308
+//   x < 0 (-inf)                 "I0ML0 - Fatal error!" /                0.0
+//                                "  Argument X < 0." (I1ML1 alike)
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/modified_struve.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+#include "precise/growing-inl.h"
+
+#ifndef MORVAX7_PRECISE_MODIFIED_STRUVE_DATA
+#define MORVAX7_PRECISE_MODIFIED_STRUVE_DATA
+
+#include <cmath>
+#include <limits>
+
+#include "failure_report.hpp"
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/modified_struve_coefficients.inc"
+
+// The data of L0 and L1 for Growing.
+struct L0Data {
+    static constexpr int kPower = 1;
+    static constexpr int kSeriesTerms = kL0SeriesTerms;
+    static constexpr const double* kSeries = kL0Series;
+    static constexpr const double (*kMid)[sizeof kL0Mid[0] / sizeof(double)] = kL0Mid;
+    static constexpr const double* kMidCentre = kL0MidCentre;
+    static constexpr const int* kMidTerms = kL0MidTerms;
+    static constexpr const double (*kFar)[sizeof kL0Far[0] / sizeof(double)] = kL0Far;
+    static constexpr const double* kFarCentre = kL0FarCentre;
+    static constexpr const int* kFarTerms = kL0FarTerms;
+    static constexpr double kOverflow = kL0Overflow;
+};
+struct L1Data {
+    static constexpr int kPower = 2;
+    static constexpr int kSeriesTerms = kL1SeriesTerms;
+    static constexpr const double* kSeries = kL1Series;
+    static constexpr const double (*kMid)[sizeof kL1Mid[0] / sizeof(double)] = kL1Mid;
+    static constexpr const double* kMidCentre = kL1MidCentre;
+    static constexpr const int* kMidTerms = kL1MidTerms;
+    static constexpr const double (*kFar)[sizeof kL1Far[0] / sizeof(double)] = kL1Far;
+    static constexpr const double* kFarCentre = kL1FarCentre;
+    static constexpr const int* kFarTerms = kL1FarTerms;
+    static constexpr double kOverflow = kL1Overflow;
+};
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_MODIFIED_STRUVE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+using PreciseL0 = Growing<precise_data::L0Data>;
+using PreciseL1 = Growing<precise_data::L1Data>;
+
+// I0 - L0 (N = 0) and I1 - L1 (N = 1), x >= 0.
+template <int N>
+struct PreciseDifference {
+    static constexpr int kPieces = 11;
+    static constexpr double piece_ends[kPieces] = {0.5, 1.0, 2.0, 3.0, 4.0, 6.0,
+                                                   8.0, 10.0, 12.0, 14.0, 16.0};
+    static constexpr double asymptotic_end = 32.0;
+    static constexpr double limit_start = 1152921504606846976.0;  // 2^60
+    static constexpr double tiny_end = 8.673617379884035e-19;     // 2^-60, I1 - L1 only
+
+    static const double* piece_data(int i) {
+        return N == 0 ? precise_data::kD0[i] : precise_data::kD1[i];
+    }
+    static double piece_centre(int i) {
+        return N == 0 ? precise_data::kD0Centre[i] : precise_data::kD1Centre[i];
+    }
+
+    // The piece of x <= 16, [0, 1/2] for i = 0 and (end[i-1], end[i]].
+    template <class T>
+    static T piece(int i, T x) {
+        const DD<T> p = poly_dd<precise_data::kDifferenceTerms, 3>(piece_data(i), x - piece_centre(i));
+        if constexpr (N == 0) {
+            return rounded(p);
+        } else {
+            return rounded(dd_mul(p, x));
+        }
+    }
+
+    // x (I0 - L0) or I1 - L1 in s = 1/x^2 (0 from x = 2^512 on).
+    template <int I, class T>
+    static T asymptotic(T x) {
+        using namespace precise_data;
+        const T s = 1.0 / (x * x);
+        if constexpr (N == 0) {
+            const DD<T> g = poly_dd<kD0AsymptoticTerms[I], 1>(kD0Asymptotic[I], s - kD0AsymptoticCentre[I]);
+            return rounded(dd_div(g, x));
+        } else {
+            const DD<T> g = poly_dd<kD1AsymptoticTerms[I], 1>(kD1Asymptotic[I], s - kD1AsymptoticCentre[I]);
+            return rounded(g);
+        }
+    }
+
+    // 2/(pi x) for x > 2^60, where s is below 2^-120: x = 2^e m, the
+    // quotient by m scaled by 2^-e with one rounding; 0 at +inf.
+    template <class T>
+    static T limit(T x) {
+        using namespace precise_data;
+        const DD<T> q = dd_div(dd_constant<T>(kTwoOverPiHi, kTwoOverPiLo), significand(x));
+        const T e = exponent_field(x) - 1023.0;
+        return where(x < std::numeric_limits<double>::infinity(), scale_round(q, -e), T(0.0));
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C < kPieces) {
+            return piece(C, x);
+        } else if constexpr (C == kPieces) {
+            return asymptotic<0>(x);
+        } else if constexpr (C == kPieces + 1) {
+            return asymptotic<1>(x);
+        } else if constexpr (C == kPieces + 2) {
+            return limit(x);
+        } else {
+            return 0.5 * x;  // I1 - L1 below 2^-60: x/2 - (2/(3 pi)) x^2 ...
+        }
+    }
+
+    static constexpr int kScalar = kPieces + 4;
+
+    template <class T>
+    static T classify(T x) {
+        T c = where(x <= limit_start, T(kPieces + 1.0), T(N == 0 ? kPieces + 2.0 : kPieces + 1.0));
+        c = where(x <= asymptotic_end, T(double(kPieces)), c);
+        for (int i = kPieces - 1; i >= 0; --i) {
+            c = where(x <= piece_ends[i], T(double(i)), c);
+        }
+        if constexpr (N == 1) {
+            c = where(x < tiny_end, T(kPieces + 3.0), c);
+        }
+        return where(x >= 0.0, c, T(double(kScalar)));  // NaN and x < 0
+    }
+
+    static double scalar(double x, const char* name) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x < 0.0) {
+            detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
+            return 0.0;
+        }
+        if (N == 1 && x < tiny_end) {
+            return range<kPieces + 3>(x);
+        }
+        if (x <= piece_ends[kPieces - 1]) {
+            int i = 0;
+            while (x > piece_ends[i]) {
+                ++i;
+            }
+            return piece(i, x);
+        }
+        if (x <= asymptotic_end) {
+            return asymptotic<0>(x);
+        }
+        if (N == 1 || x <= limit_start) {
+            return asymptotic<1>(x);
+        }
+        return limit(x);
+    }
+};
+
+// L0 or L1 (G Growing's instance, Odd whether F is odd) for the scalar
+// function: NaN gives NaN, v beyond the last finite result the report.
+template <class G, bool Odd>
+double modified_struve_scalar(double x, const char* name) {
+    if (std::isnan(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const double v = absolute(x);
+    if (v > G::far_ends[2]) {
+        detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
+        return Odd && x < 0.0 ? -1.797693e+308 : 1.797693e+308;
+    }
+    if constexpr (Odd) {
+        return odd_function(x, [](double w) { return G::scalar(w); });
+    } else {
+        return G::scalar(v);
+    }
+}
+
+double precise_struve_l0_scalar(double x) { return modified_struve_scalar<PreciseL0, true>(x, "STRUVE_L0"); }
+double precise_struve_l1_scalar(double x) { return modified_struve_scalar<PreciseL1, false>(x, "STRUVE_L1"); }
+double precise_i0ml0_scalar(double x) { return PreciseDifference<0>::scalar(x, "I0ML0"); }
+double precise_i1ml1_scalar(double x) { return PreciseDifference<1>::scalar(x, "I1ML1"); }
+
+#if MORVAX7_HAVE_HWY
+template <class G, bool Odd, double (*F)(double)>
+struct PreciseModifiedStruveKernel {
+    static constexpr int kScalar = G::kClasses;
+
+    static Lanes classify(Lanes x) { return G::classify(absolute(x)); }
+    template <int C>
+    static Lanes range(Lanes x) {
+        if constexpr (Odd) {
+            return odd_function(x, [](Lanes v) { return G::template form<C>(v); });
+        } else {
+            return G::template form<C>(absolute(x));
+        }
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+template <int N, double (*F)(double)>
+struct PreciseDifferenceKernel {
+    using R = PreciseDifference<N>;
+    static constexpr int kScalar = R::kScalar;
+
+    static Lanes classify(Lanes x) { return R::classify(x); }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::template range<C>(x);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_struve_l0, PreciseModifiedStruveKernel<PreciseL0, true, precise_struve_l0_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_struve_l1, PreciseModifiedStruveKernel<PreciseL1, false, precise_struve_l1_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_i0ml0, PreciseDifferenceKernel<0, precise_i0ml0_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_i1ml1, PreciseDifferenceKernel<1, precise_i1ml1_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(struve_l0)
+MORVAX7_PRECISE_FORMS(struve_l1)
+MORVAX7_PRECISE_FORMS(i0ml0)
+MORVAX7_PRECISE_FORMS(i1ml1)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
