@@ -5,7 +5,7 @@
 //   v < 2^-30      c0 v^m, the leading term (the next is below 2^-60 of it),
 //                  rounded once, subnormal results included;
 //   v <= 2         v^m S(v^2), S F's power series in w = v^2;
-//   2 < v <= 16    e^v G(v), G = F e^-v in four pieces of v;
+//   2 < v <= 16    e^v G(v), G = F e^-v in six pieces of v;
 //   v > 16         e^v / sqrt(v) H(1/v), H = F e^-v sqrt(v) in three pieces
 //                  of u = 1/v, up to the largest v whose F is finite;
 // each polynomial with its leading coefficients double-doubles, the
@@ -62,15 +62,18 @@ HWY_INLINE DD<T> poly_dd(const double* c, T t) {
 // F's forms, from its data D:
 //   kPower                 m
 //   kSeries, kSeriesTerms  S (three double-double coefficients)
-//   kMid, kMidCentre, kMidTerms   G's pieces, ending at 4, 8, 12, 16
+//   kMid, kMidCentre, kMidTerms   G's pieces, ending at 3, 4, 6, 8, 12, 16
 //   kFar, kFarCentre, kFarTerms   H's pieces, ending at 32, 64, kOverflow
 //   kOverflow              the largest v whose F is finite
 template <class D>
 struct Growing {
-    static constexpr double tiny_end = 9.313225746154785e-10;  // 2^-30
-    static constexpr double series_end = 2.0;
-    static constexpr double mid_ends[4] = {4.0, 8.0, 12.0, 16.0};
-    static constexpr double far_ends[3] = {32.0, 64.0, D::kOverflow};
+    static constexpr int kMid = 6;
+    static constexpr int kClasses = 2 + kMid + 3;
+    // The upper end of each class's range of v, the first excluded, the
+    // others included.
+    static constexpr double ends[kClasses] = {
+        9.313225746154785e-10,  // 2^-30
+        2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 32.0, 64.0, D::kOverflow};
 
     // c0 v^m, v scaled by 2^200 so that the products stay exact and the
     // one rounding, into the subnormals too, is scale_round's. For m = 2
@@ -105,64 +108,54 @@ struct Growing {
         return rounded(dd_mul(exp_dd(v), g));
     }
 
-    // e^v = e * 2^k with e near 1, so that the product and the quotient
-    // stay finite where e^v alone would overflow (from v = 709.78 on).
+    // u = 1/v as a double-double; e^v = e * 2^k with e near 1, so that the
+    // product and the quotient stay finite where e^v alone would overflow
+    // (from v = 709.78 on).
     template <int I, class T>
     static T far(T v) {
-        const T u = 1.0 / v;
-        const DD<T> h = poly_dd<D::kFarTerms[I], 1>(D::kFar[I], u - D::kFarCentre[I]);
+        const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), v);
+        const DD<T> t = {u.hi - D::kFarCentre[I], u.lo};  // exact
+        const DD<T> h = poly_dd<D::kFarTerms[I], 1>(D::kFar[I], t);
         T k;
         const DD<T> e = exp_reduced(DD<T>{v, T(0.0)}, k);
         return times_pow2(rounded(dd_div(dd_mul(e, h), sqrt_dd(v))), k);
     }
 
-    // The form of class C: 0 tiny, 1 series, 2 .. 5 mid, 6 .. 8 far.
+    // The form of class C: 0 tiny, 1 series, 2 .. 7 mid, 8 .. 10 far.
     template <int C, class T>
     static T form(T v) {
         if constexpr (C == 0) {
             return tiny(v);
         } else if constexpr (C == 1) {
             return series(v);
-        } else if constexpr (C < 6) {
+        } else if constexpr (C < 2 + kMid) {
             return mid<C - 2>(v);
         } else {
-            return far<C - 6>(v);
+            return far<C - 2 - kMid>(v);
         }
     }
-
-    static constexpr int kClasses = 9;
 
     // The class of v (kClasses beyond the last range and for NaN).
     template <class T>
     static T classify(T v) {
-        T c = where(v <= far_ends[2], T(8.0), T(double(kClasses)));
-        c = where(v <= far_ends[1], T(7.0), c);
-        c = where(v <= far_ends[0], T(6.0), c);
-        for (int i = 3; i >= 0; --i) {
-            c = where(v <= mid_ends[i], T(2.0 + i), c);
+        T c = T(double(kClasses));
+        for (int i = kClasses - 1; i >= 1; --i) {
+            c = where(v <= ends[i], T(double(i)), c);
         }
-        c = where(v <= series_end, T(1.0), c);
-        return where(v < tiny_end, T(0.0), c);
+        return where(v < ends[0], T(0.0), c);
     }
 
-    // F(v) for the scalar function, v <= kOverflow.
+    // F(v) for the scalar function, from class C on, v <= kOverflow.
+    template <int C = 0>
     static double scalar(double v) {
-        if (v < tiny_end) {
-            return form<0>(v);
+        if constexpr (C == kClasses - 1) {
+            return form<C>(v);
+        } else {
+            if (C == 0 ? v < ends[0] : v <= ends[C]) {
+                return form<C>(v);
+            }
+            return scalar<C + 1>(v);
         }
-        if (v <= series_end) {
-            return form<1>(v);
-        }
-        if (v <= mid_ends[1]) {
-            return v <= mid_ends[0] ? form<2>(v) : form<3>(v);
-        }
-        if (v <= mid_ends[3]) {
-            return v <= mid_ends[2] ? form<4>(v) : form<5>(v);
-        }
-        if (v <= far_ends[0]) {
-            return form<6>(v);
-        }
-        return v <= far_ends[1] ? form<7>(v) : form<8>(v);
     }
 };
 

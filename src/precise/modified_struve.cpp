@@ -8,20 +8,20 @@
 //   0        v < 2^-30: (2/pi) v and v^2 / (3 pi/2), rounded once
 //            (subnormal results included).
 //   1        v <= 2: v S(v^2) and v^2 S(v^2), S the power series.
-//   2 .. 5   (2, 4], (4, 8], (8, 12], (12, 16]: e^v G(v), G a polynomial
-//            in v - centre.
-//   6 .. 8   (16, 32], (32, 64], beyond: e^v / sqrt(v) H(1/v), H a
+//   2 .. 7   (2, 3], (3, 4], (4, 6], (6, 8], (8, 12], (12, 16]: e^v G(v),
+//            G a polynomial in v - centre.
+//   8 .. 10  (16, 32], (32, 64], beyond: e^v / sqrt(v) H(1/v), H a
 //            polynomial in 1/v - centre; L = I - (I - L) is in the fit.
-//   9        NaN, and v beyond the last finite result: the report.
+//   11       NaN, and v beyond the last finite result: the report.
 // Method for I0 - L0 and I1 - L1 (x >= 0), by range of x:
-//   0 .. 10  [0, 1/2], (1/2, 1], (1, 2], (2, 3], (3, 4], (4, 6], ...,
-//            (14, 16]: a polynomial of degree 14 in t = x - centre,
-//            c0 .. c2 double-doubles (times x for I1 - L1).
-//   11, 12   (16, 32] and (32, 2^60]: (2/pi)/x * g0(s) and (2/pi) g1(s),
-//            s = 1/x^2.
-//   13       x > 2^60: 2/(pi x), rounded once (subnormal results included)
-//            and 0 at +inf; for I1 - L1 class 12 runs on to +inf (2/pi).
-//   14       NaN and x < 0: the report.
+//   0 .. 11  [0, 1/4], (1/4, 1/2], (1/2, 1], (1, 2], (2, 3], (3, 4],
+//            (4, 6], ..., (14, 16]: a polynomial of degree 14 in
+//            t = x - centre, c0 .. c2 double-doubles (times x for I1 - L1).
+//   12, 13   (16, 32] and (32, 2^60]: g0(s)/x and g1(s), s = 1/x^2.
+//   14       x > 2^60: 2/(pi x), rounded once (subnormal results included)
+//            and 0 at +inf; for I1 - L1 class 13 runs on to +inf (2/pi).
+//   15       I1 - L1 for x < 2^-60: x/2.
+//   16       NaN and x < 0: the report.
 // Every form ends in one rounding of a double-double.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
@@ -94,9 +94,9 @@ using PreciseL1 = Growing<precise_data::L1Data>;
 // I0 - L0 (N = 0) and I1 - L1 (N = 1), x >= 0.
 template <int N>
 struct PreciseDifference {
-    static constexpr int kPieces = 11;
-    static constexpr double piece_ends[kPieces] = {0.5, 1.0, 2.0, 3.0, 4.0, 6.0,
-                                                   8.0, 10.0, 12.0, 14.0, 16.0};
+    static constexpr int kPieces = 12;
+    static constexpr double piece_ends[kPieces] = {0.25, 0.5, 1.0, 2.0, 3.0, 4.0,
+                                                   6.0, 8.0, 10.0, 12.0, 14.0, 16.0};
     static constexpr double asymptotic_end = 32.0;
     static constexpr double limit_start = 1152921504606846976.0;  // 2^60
     static constexpr double tiny_end = 8.673617379884035e-19;     // 2^-60, I1 - L1 only
@@ -108,7 +108,7 @@ struct PreciseDifference {
         return N == 0 ? precise_data::kD0Centre[i] : precise_data::kD1Centre[i];
     }
 
-    // The piece of x <= 16, [0, 1/2] for i = 0 and (end[i-1], end[i]].
+    // The piece of x <= 16, [0, 1/4] for i = 0 and (end[i-1], end[i]].
     template <class T>
     static T piece(int i, T x) {
         const DD<T> p = poly_dd<precise_data::kDifferenceTerms, 3>(piece_data(i), x - piece_centre(i));
@@ -209,7 +209,7 @@ double modified_struve_scalar(double x, const char* name) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     const double v = absolute(x);
-    if (v > G::far_ends[2]) {
+    if (v > G::ends[G::kClasses - 1]) {
         detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
         return Odd && x < 0.0 ? -1.797693e+308 : 1.797693e+308;
     }

@@ -6,7 +6,7 @@ L0 and L1: the forms of growing.py, with
   L0(v) = sum_k (v/2)^(2k+1) / Gamma(k + 3/2)^2            (m = 1),
   L1(v) = sum_k (v/2)^(2k+2) / (Gamma(k + 3/2) Gamma(k + 5/2))   (m = 2).
 I0 - L0 and I1 - L1 (written D0 and D1), for x >= 0:
-  x <= 16   D0 and D1/x in eleven pieces of x, each a polynomial in
+  x <= 16   D0 and D1/x in twelve pieces of x, each a polynomial in
             t = x - centre (exact), c0 .. c2 double-doubles;
   x > 16    x D0 and D1 as polynomials in s = 1/x^2, on (16, 32] and
             beyond 32 (there D tends to its limit, 2/(pi x) and 2/pi, as
@@ -26,9 +26,9 @@ sys.path.insert(0, os.path.join(fitlib.ROOT, "tools", "accuracy"))
 from families.modified_struve import _struve_l_true, _i_minus_l_true  # noqa: E402
 
 mp.dps = 60
-MID_DEGREES = [20, 22, 18, 18]
+MID_DEGREES = [16, 16, 18, 18, 18, 18]
 FAR_DEGREES = [18, 13, 10]
-DIFFERENCE_PIECES = [(0.0, 0.5), (0.5, 1.0), (1.0, 2.0), (2.0, 3.0), (3.0, 4.0), (4.0, 6.0),
+DIFFERENCE_PIECES = [(0.0, 0.25), (0.25, 0.5), (0.5, 1.0), (1.0, 2.0), (2.0, 3.0), (3.0, 4.0), (4.0, 6.0),
                      (6.0, 8.0), (8.0, 10.0), (10.0, 12.0), (12.0, 14.0), (14.0, 16.0)]
 DIFFERENCE_DEGREE = 14
 # s = 1/x^2 on (16, 32] and (32, inf): degrees for D0 and D1.

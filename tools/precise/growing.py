@@ -21,7 +21,7 @@ from mpmath import mp, mpf, exp, sqrt
 import fitlib
 
 SERIES_END = 2.0
-MID_PIECES = [(2.0, 4.0), (4.0, 8.0), (8.0, 12.0), (12.0, 16.0)]
+MID_PIECES = [(2.0, 3.0), (3.0, 4.0), (4.0, 6.0), (6.0, 8.0), (8.0, 12.0), (12.0, 16.0)]
 # In u = 1/v: (16, 32], (32, 64], (64, overflow].
 FAR_ENDS = [16.0, 32.0, 64.0]
 SERIES_TOLERANCE = mpf(2) ** -66
