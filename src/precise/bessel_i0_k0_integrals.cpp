@@ -102,14 +102,23 @@ struct PreciseK0Int {
         return rounded(dd_mul(dd_sub(a, dd_mul(b, log_dd(x))), x));
     }
 
+    // Below 4 the tail is up to 0.066 of the result and is formed in
+    // double-double; above, below 0.0065, so that its few roundings in
+    // double stay below 2^-58 of the result.
     template <int I, class T>
     static T tail(T x) {
         using namespace precise_data;
-        const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
-        const DD<T> t = {u.hi - kK0TailCentre[I], u.lo};  // exact
-        const DD<T> c = poly_dd<kK0TailTerms[I], 1>(kK0Tail[I], t);
-        const DD<T> r = dd_div(dd_mul(exp_dd(-x), c), sqrt_dd(x));
-        return rounded(dd_sub(dd_constant<T>(kHalfPiHi, kHalfPiLo), r));
+        const DD<T> half_pi = dd_constant<T>(kHalfPiHi, kHalfPiLo);
+        if constexpr (I == 0) {
+            const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
+            const DD<T> t = {u.hi - kK0TailCentre[I], u.lo};  // exact
+            const DD<T> c = poly_dd<kK0TailTerms[I], 1>(kK0Tail[I], t);
+            return rounded(dd_sub(half_pi, dd_div(dd_mul(exp_dd(-x), c), sqrt_dd(x))));
+        } else {
+            const T t = 1.0 / x - kK0TailCentre[I];
+            const T c = kK0Tail[I][0] + t * estrin<kK0TailTerms[I] - 1>(kK0Tail[I] + 2, t);
+            return rounded(dd_add(half_pi, -(exp_d(-x) * c / square_root(x))));
+        }
     }
 
     template <int C, class T>

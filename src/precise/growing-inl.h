@@ -36,16 +36,33 @@
 
 MORVAX7_TARGET_BEGIN
 
+// c[0] + t*(c[1] + ... + t*c[K-1]) in double, in pairs c[2i] + t*c[2i+1]
+// summed by Horner in t^2: half the latency of Horner's rule in t, which
+// bounds the scalar functions' speed.
+template <int K, class T>
+HWY_INLINE T estrin(const double* c, T t) {
+    if constexpr (K == 1) {
+        return T(c[0]);
+    } else {
+        const T t2 = t * t;
+        T p = K % 2 == 1 ? T(c[K - 1]) : c[K - 2] + t * c[K - 1];
+        for (int i = K % 2 == 1 ? K - 3 : K - 4; i >= 0; i -= 2) {
+            p = p * t2 + (c[i] + t * c[i + 1]);
+        }
+        return p;
+    }
+}
+
 // A polynomial of N coefficients whose first M (>= 1) are double-doubles,
 // c = {c0hi, c0lo, ..., c[M-1]hi, c[M-1]lo, c[M], ..., c[N-1]}, at
-// t = t.hi + t.lo: c[N-1] .. c[M] by Horner in double on t.hi, then the M
-// double-double steps on t (first order in t.lo), for |t * r| < |c_k| at
-// each (the pieces are fitted so that the part in double is a small
-// correction).
+// t = t.hi + t.lo: c[N-1] .. c[M] in double on t.hi (estrin), then the M
+// double-double Horner steps on t (first order in t.lo), for |t * r| <
+// |c_k| at each (the pieces are fitted so that the part in double is a
+// small correction).
 template <int N, int M, class T>
 HWY_INLINE DD<T> poly_dd(const double* c, DD<T> t) {
     static_assert(N > M && M >= 1, "M double-double coefficients and at least one more");
-    const T p = horner<N - M>(c + 2 * M, t.hi);
+    const T p = estrin<N - M>(c + 2 * M, t.hi);
     const DD<T> s = two_sum(T(c[2 * M - 2]), p * t.hi);
     DD<T> r = fast_two_sum(s.hi, s.lo + (c[2 * M - 1] + p * t.lo));
     for (int k = M - 2; k >= 0; --k) {
