@@ -15,18 +15,21 @@
 // Method for the integral of K0 (x >= 0), by range of x:
 //   0        x < 2^-30: x (1 - gamma + ln 2 - ln x), rounded once
 //            (subnormal results included).
-//   1        x <= 2: x (A(x^2) - B(x^2) ln x), the series of K0 integrated
-//            (B that of I0), both of positive terms; ln x a double-double.
-//   2 .. 4   (2, 4], (4, 8], (8, 40]: pi/2 - e^-x / sqrt(x) T(1/x), the
+//   1        x <= 1/2: x (A(x^2) - B(x^2) ln x), the series of K0
+//            integrated (B that of I0), both of positive terms; ln x a
+//            double-double.
+//   2 .. 4   (1/2, 1], (1, 3/2], (3/2, 2]: a polynomial in x - centre.
+//   5 .. 7   (2, 4], (4, 8], (8, 40]: pi/2 - e^-x / sqrt(x) T(1/x), the
 //            tail integral from x to infinity, T a polynomial in
 //            1/x - centre.
-//   5        x > 40 and +inf: pi/2 rounded (the tail is below 2^-62 of it).
-//   6        NaN and x < 0: the report or NaN.
+//   8        x > 40 and +inf: pi/2 rounded (the tail is below 2^-62 of it).
+//   9        NaN, x < 0 and 0: the report, NaN or 0.
 // Every form ends in one rounding of a double-double.
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value, argument, points searched) is in docs/accuracy.md; the worst
-// points are tests/data/precise/NAME.csv.
+// Accuracy: the largest error found by tools/precise/search.py per range,
+// in ulp of the true value, at the argument given (x >= 0: at -x the
+// symmetric functions give the same bits, sign changed where odd). The
+// worst points are tests/data/precise/NAME.csv:
 //
 // Errors, as the standard functions (NaN gives NaN without a report):
 //   condition                    report                                  returns
@@ -79,9 +82,12 @@ using PreciseI0Int = Growing<precise_data::I0IntData>;
 
 // The integral of K0's ranges.
 struct PreciseK0Int {
-    static constexpr double tiny_end = 9.313225746154785e-10;  // 2^-30
-    static constexpr double series_end = 2.0;
-    static constexpr double tail_ends[3] = {4.0, 8.0, 40.0};
+    static constexpr int kClasses = 9;
+    // The upper end of each class's range of x, the first excluded, the
+    // others included.
+    static constexpr double ends[kClasses] = {
+        9.313225746154785e-10,  // 2^-30
+        0.5, 1.0, 1.5, 2.0, 4.0, 8.0, 40.0, std::numeric_limits<double>::infinity()};
 
     // x (A0 - ln x), x scaled by 2^200 so that the product stays exact and
     // the one rounding, into the subnormals too, is scale_round's.
@@ -98,8 +104,14 @@ struct PreciseK0Int {
         using namespace precise_data;
         const DD<T> w = two_prod(x, x);
         const DD<T> a = poly_dd<kK0IntATerms, 3>(kK0IntA, w);
-        const DD<T> b = poly_dd<kI0IntSeriesTerms, 3>(kI0IntSeries, w);
+        const DD<T> b = poly_dd<kK0IntATerms, 3>(kI0IntSeries, w);
         return rounded(dd_mul(dd_sub(a, dd_mul(b, log_dd(x))), x));
+    }
+
+    template <int I, class T>
+    static T piece(T x) {
+        using namespace precise_data;
+        return rounded(poly_dd<kK0IntPieceTerms[I], 3>(kK0IntPiece[I], x - kK0IntPieceCentre[I]));
     }
 
     // Below 4 the tail is up to 0.066 of the result and is formed in
@@ -128,23 +140,36 @@ struct PreciseK0Int {
         } else if constexpr (C == 1) {
             return series(x);
         } else if constexpr (C < 5) {
-            return tail<C - 2>(x);
+            return piece<C - 2>(x);
+        } else if constexpr (C < 8) {
+            return tail<C - 5>(x);
         } else {
             return T(precise_data::kHalfPiHi);
         }
     }
 
-    static constexpr int kScalar = 6;
-
     template <class T>
     static T classify(T x) {
-        T c = where(x <= tail_ends[2], T(4.0), T(5.0));
-        c = where(x <= tail_ends[1], T(3.0), c);
-        c = where(x <= tail_ends[0], T(2.0), c);
-        c = where(x <= series_end, T(1.0), c);
-        c = where(x < tiny_end, T(0.0), c);
+        T c = T(double(kClasses));
+        for (int i = kClasses - 1; i >= 1; --i) {
+            c = where(x <= ends[i], T(double(i)), c);
+        }
+        c = where(x < ends[0], T(0.0), c);
         // NaN, x < 0, and 0 (whose logarithm is -inf) to the scalar function
-        return where(x > 0.0, c, T(double(kScalar)));
+        return where(x > 0.0, c, T(double(kClasses)));
+    }
+
+    // The integral for x > 0, from class C on.
+    template <int C = 0>
+    static double by_range(double x) {
+        if constexpr (C == kClasses - 1) {
+            return range<C>(x);
+        } else {
+            if (C == 0 ? x < ends[0] : x <= ends[C]) {
+                return range<C>(x);
+            }
+            return by_range<C + 1>(x);
+        }
     }
 
     static double scalar(double x) {
@@ -158,22 +183,7 @@ struct PreciseK0Int {
         if (x == 0.0) {
             return 0.0;
         }
-        if (x < tiny_end) {
-            return range<0>(x);
-        }
-        if (x <= series_end) {
-            return range<1>(x);
-        }
-        if (x <= tail_ends[0]) {
-            return range<2>(x);
-        }
-        if (x <= tail_ends[1]) {
-            return range<3>(x);
-        }
-        if (x <= tail_ends[2]) {
-            return range<4>(x);
-        }
-        return range<5>(x);
+        return by_range(x);
     }
 };
 
@@ -203,7 +213,7 @@ struct PreciseI0IntKernel {
 };
 
 struct PreciseK0IntKernel {
-    static constexpr int kScalar = PreciseK0Int::kScalar;
+    static constexpr int kScalar = PreciseK0Int::kClasses;
 
     static Lanes classify(Lanes x) { return PreciseK0Int::classify(x); }
     template <int C>

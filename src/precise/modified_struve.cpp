@@ -24,9 +24,65 @@
 //   16       NaN and x < 0: the report.
 // Every form ends in one rounding of a double-double.
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value, argument, points searched) is in docs/accuracy.md; the worst
-// points are tests/data/precise/NAME.csv.
+// Accuracy: the largest error found by tools/precise/search.py per range,
+// in ulp of the true value, at the argument given (x >= 0: at -x the
+// symmetric functions give the same bits, sign changed where odd). The
+// worst points are tests/data/precise/NAME.csv:
+//   struve_l0 (1,122,499 points):
+//     tiny [0 .. 2^-30)           0.5003 at 8.826264667773884e-10 (102,015 points)
+//     series [2^-30 .. 2]         0.5016 at 1.897363572096627 (102,067 points)
+//     e^v G (2 .. 3]              0.5038 at 2.00609868577377 (102,036 points)
+//     e^v G (3 .. 4]              0.5001 at 3.1972253245143776 (102,056 points)
+//     e^v G (4 .. 6]              0.5015 at 5.9848493125399 (102,003 points)
+//     e^v G (6 .. 8]              0.5010 at 7.989047127516941 (102,051 points)
+//     e^v G (8 .. 12]             0.5017 at 8.057406261907698 (102,066 points)
+//     e^v G (12 .. 16]            0.5007 at 15.914653435391545 (102,050 points)
+//     e^v H (16 .. 32]            0.5023 at 29.621503158034464 (102,030 points)
+//     e^v H (32 .. 64]            0.5008 at 60.36511131130203 (102,062 points)
+//     e^v H (64 .. 713.9869085]   0.5019 at 92.5562392140134 (102,063 points)
+//   struve_l1 (1,123,155 points):
+//     tiny [0 .. 2^-30)           0.5003 at 8.891354318778874e-10 (102,023 points)
+//     series [2^-30 .. 2]         0.5004 at 1.8132730115924234 (102,044 points)
+//     e^v G (2 .. 3]              0.5029 at 2.973334954023899 (102,018 points)
+//     e^v G (3 .. 4]              0.5015 at 3.995244981890327 (102,168 points)
+//     e^v G (4 .. 6]              0.5028 at 4.0272857788314695 (101,976 points)
+//     e^v G (6 .. 8]              0.5001 at 6.660126663215202 (102,044 points)
+//     e^v G (8 .. 12]             0.5010 at 11.711134236585087 (102,059 points)
+//     e^v G (12 .. 16]            0.5005 at 15.937943919568362 (102,076 points)
+//     e^v H (16 .. 32]            0.5073 at 29.38332997475565 (102,628 points)
+//     e^v H (32 .. 64]            0.5033 at 61.02618549691223 (102,044 points)
+//     e^v H (64 .. 713.9876098]   0.5094 at 65.39632639297797 (102,075 points)
+//   i0ml0 (1,530,625 points):
+//     poly [0 .. 0.25]            0.5012 at 0.21414219317483482 (102,024 points)
+//     poly (0.25 .. 0.5]          0.5000 at 0.2545065371401073 (102,044 points)
+//     poly (0.5 .. 1]             0.5009 at 0.5110361381921367 (102,044 points)
+//     poly (1 .. 2]               0.5054 at 1.9631492540969204 (102,022 points)
+//     poly (2 .. 3]               0.5050 at 2.9709288683271233 (102,124 points)
+//     poly (3 .. 4]               0.5017 at 3.002129266089936 (102,034 points)
+//     poly (4 .. 6]               0.5174 at 5.945459298159905 (102,033 points)
+//     poly (6 .. 8]               0.5035 at 6.115414383082396 (102,023 points)
+//     poly (8 .. 10]              0.5012 at 8.05161205129847 (102,081 points)
+//     poly (10 .. 12]             0.5009 at 11.946480620369867 (102,036 points)
+//     poly (12 .. 14]             0.5003 at 12.114709818815463 (102,038 points)
+//     poly (14 .. 16]             0.5000 at 14.394913532226267 (102,065 points)
+//     asymptotic (16 .. 32]       0.5028 at 20.865083666838572 (102,044 points)
+//     asymptotic (32 .. 2^60]     0.5016 at 42.90490188989722 (102,045 points)
+//     limit (2^60 .. inf]         0.5000 at 9.197829626588815e+307 (101,968 points)
+//   i1ml1 (1,432,723 points):
+//     poly [0 .. 0.25]            0.5001 at 0.2045638550225622 (101,041 points)
+//     poly (0.25 .. 0.5]          0.5000 at 0.26222951938834527 (102,021 points)
+//     poly (0.5 .. 1]             0.5001 at 0.9561244295988582 (102,067 points)
+//     poly (1 .. 2]               0.5035 at 1.9975069925921276 (102,004 points)
+//     poly (2 .. 3]               0.5014 at 2.0643354162819527 (102,720 points)
+//     poly (3 .. 4]               0.5002 at 3.8512476579345436 (102,044 points)
+//     poly (4 .. 6]               0.5028 at 4.077547129785616 (102,063 points)
+//     poly (6 .. 8]               0.5007 at 7.7302978390290855 (102,660 points)
+//     poly (8 .. 10]              0.5004 at 9.88534445700044 (102,064 points)
+//     poly (10 .. 12]             0.5006 at 10.005850930931398 (102,028 points)
+//     poly (12 .. 14]             0.5002 at 12.119637180003304 (102,073 points)
+//     poly (14 .. 16]             0.5000 at 15.843917517181216 (102,010 points)
+//     asymptotic (16 .. 32]       0.5033 at 16.512796284853238 (102,062 points)
+//     asymptotic (32 .. inf]      0.5000 at 198517738.72370127 (105,866 points)
 //
 // Errors, as the standard functions (NaN gives NaN without a report):
 //   condition                    report                                  returns

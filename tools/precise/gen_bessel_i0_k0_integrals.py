@@ -6,11 +6,15 @@ Integral of I0: the forms of growing.py, with
   int_0^v I0 = v sum_k w^k / (4^k (k!)^2 (2k+1)), w = v^2   (m = 1).
 Integral of K0, for x >= 0:
   x < 2^-30    x (1 - gamma + ln 2 - ln x), rounded once;
-  x <= 2       x (A(w) - B(w) ln x), w = x^2, with
+  x <= 1/2     x (A(w) - B(w) ln x), w = x^2, with
                B = sum_k w^k / (4^k (k!)^2 (2k+1)) (the series of the
                integral of I0) and A = sum_k B_k w^k (H_k - gamma + ln 2 +
                1/(2k+1)), H_k the harmonic numbers: both of positive terms,
-               c0 .. c2 double-doubles;
+               c0 .. c2 double-doubles, cut after as many terms as A needs
+               (B's terms fall faster);
+  1/2 < x <= 2 the integral itself in three pieces, each a polynomial in
+               t = x - centre, c0 .. c2 double-doubles (no logarithm: the
+               one at 0 is 1/2 away or more);
   2 < x <= 40  pi/2 - e^-x / sqrt(x) T, T = e^x sqrt(x) (integral of K0 from
                x to infinity), in t = 1/x - centre on (2, 4], (4, 8] and
                (8, 40], c0 a double-double;
@@ -36,7 +40,8 @@ FAR_DEGREES = [18, 13, 10]
 # The last v whose integral of I0 is a finite double (growing.overflow_end;
 # main checks it).
 I0_OVERFLOW = 713.9862062816657
-K0_SERIES_END = 2.0
+K0_SERIES_END = 0.5
+K0_PIECES = [(0.5, 1.0, 22), (1.0, 1.5, 16), (1.5, 2.0, 14)]  # (lo, hi, degree) of x
 K0_TAIL = [(2.0, 4.0, 16), (4.0, 8.0, 16), (8.0, 40.0, 16)]  # (lo, hi, degree) of x
 K0_LIMIT = 40.0
 
@@ -49,7 +54,8 @@ def layout(name):
     if name == "bessel_i0_int":
         return growing.layout(I0_OVERFLOW)
     return [("tiny [0 .. 2^-30)", 0.0, math.nextafter(2.0 ** -30, 0)),
-            ("series [2^-30 .. 2]", 2.0 ** -30, K0_SERIES_END),
+            ("series [2^-30 .. 0.5]", 2.0 ** -30, K0_SERIES_END),
+            ("poly (0.5 .. 1]", 0.5, 1.0), ("poly (1 .. 1.5]", 1.0, 1.5), ("poly (1.5 .. 2]", 1.5, 2.0),
             ("tail (2 .. 4]", 2.0, 4.0), ("tail (4 .. 8]", 4.0, 8.0), ("tail (8 .. 40]", 8.0, K0_LIMIT),
             ("limit (40 .. inf]", K0_LIMIT, math.inf)]
 
@@ -77,6 +83,19 @@ def main():
     out.array("kK0IntA", flat, f"A(w), w = x^2 <= {K0_SERIES_END ** 2:g}, its power series cut below 2^-66 "
               "(c0 .. c2 double-doubles; c0 = 1 - gamma + ln 2)")
     print(f"A: {len(a)} terms", flush=True)
+    rows, comments, centres, terms = [], [], [], []
+    for lo, hi, degree in K0_PIECES:
+        c = (lo + hi) / 2
+        row, err = fitlib.fit(_k0_int_series, lo, hi, degree, c, n_dd=3)
+        rows.append(row)
+        centres.append(c)
+        terms.append(degree + 1)
+        comments.append(f"({lo:g}, {hi:g}], t = x - {c:g}, degree {degree}: relative error 2^{fitlib.log2(err):.1f}")
+        print(f"K0 integral on ({lo:g}, {hi:g}]: 2^{fitlib.log2(err):.1f}", flush=True)
+    out.comment("the integral of K0 on 1/2 < x <= 2, by piece; c0 .. c2 double-doubles")
+    out.array("kK0IntPieceCentre", centres)
+    growing.int_array(out, "kK0IntPieceTerms", terms)
+    out.table("kK0IntPiece", growing.pad(rows), comments)
 
     @functools.lru_cache(maxsize=None)
     def tail(x):
