@@ -30,6 +30,28 @@
 // in ulp of the true value, at the argument given (x >= 0: at -x the
 // symmetric functions give the same bits, sign changed where odd). The
 // worst points are tests/data/precise/NAME.csv:
+//   bessel_i0_int (1,122,457 points):
+//     tiny [0 .. 2^-30)           0.0007 at 9.313225746154784e-10 (101,010 points)
+//     series [2^-30 .. 2]         0.5022 at 1.985334130214294 (102,934 points)
+//     e^v G (2 .. 3]              0.5027 at 2.0031712831346624 (102,074 points)
+//     e^v G (3 .. 4]              0.5002 at 3.935270149335701 (102,073 points)
+//     e^v G (4 .. 6]              0.5035 at 4.037706219481112 (102,033 points)
+//     e^v G (6 .. 8]              0.5027 at 7.9655829890876575 (102,043 points)
+//     e^v G (8 .. 12]             0.5054 at 8.049613356004677 (102,074 points)
+//     e^v G (12 .. 16]            0.5008 at 15.936626587006366 (102,039 points)
+//     e^v H (16 .. 32]            0.5157 at 16.031491228830305 (102,034 points)
+//     e^v H (32 .. 64]            0.5101 at 60.38903532655372 (102,064 points)
+//     e^v H (64 .. 713.9862063]   0.5114 at 69.52534540809816 (102,079 points)
+//   bessel_k0_int (917,433 points):
+//     tiny [0 .. 2^-30)           0.5003 at 7.694145661100619e-10 (102,007 points)
+//     series [2^-30 .. 0.5]       0.5000 at 2.465752333924248e-07 (102,057 points)
+//     poly (0.5 .. 1]             0.5053 at 0.505968193758212 (102,031 points)
+//     poly (1 .. 1.5]             0.5005 at 1.014006289661038 (102,048 points)
+//     poly (1.5 .. 2]             0.5008 at 1.9929970315186085 (102,055 points)
+//     tail (2 .. 4]               0.5028 at 2.007636448931968 (102,084 points)
+//     tail (4 .. 8]               0.5062 at 4.576686607821734 (102,036 points)
+//     tail (8 .. 40]              0.5000 at 8.14002609185429 (102,060 points)
+//     limit (40 .. inf]           0.2758 at 1.7976931348623157e+308 (101,055 points)
 //
 // Errors, as the standard functions (NaN gives NaN without a report):
 //   condition                    report                                  returns
