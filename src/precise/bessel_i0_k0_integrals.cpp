@@ -11,7 +11,7 @@
 //            G a polynomial in v - centre.
 //   8 .. 10  (16, 32], (32, 64], (64, 713.9862062816657]: e^v / sqrt(v)
 //            H(1/v), H a polynomial in 1/v - centre.
-//   11       NaN, and v beyond the last finite result: the report.
+//   11       NaN (NaN) and v beyond the last finite result (the report).
 // Method for the integral of K0 (x >= 0), by range of x:
 //   0        x < 2^-30: x (1 - gamma + ln 2 - ln x), rounded once
 //            (subnormal results included).
@@ -23,7 +23,7 @@
 //            tail integral from x to infinity, T a polynomial in
 //            1/x - centre.
 //   8        x > 40 and +inf: pi/2 rounded (the tail is below 2^-62 of it).
-//   9        NaN, x < 0 and 0: the report, NaN or 0.
+//   9        NaN (NaN), x < 0 (the report) and 0 (0).
 // Every form ends in one rounding of a double-double.
 //
 // Accuracy: the largest error found by tools/precise/search.py per range,

@@ -12,16 +12,17 @@
 //            G a polynomial in v - centre.
 //   8 .. 10  (16, 32], (32, 64], beyond: e^v / sqrt(v) H(1/v), H a
 //            polynomial in 1/v - centre; L = I - (I - L) is in the fit.
-//   11       NaN, and v beyond the last finite result: the report.
+//   11       NaN (NaN) and v beyond the last finite result (the report).
 // Method for I0 - L0 and I1 - L1 (x >= 0), by range of x:
 //   0 .. 11  [0, 1/4], (1/4, 1/2], (1/2, 1], (1, 2], (2, 3], (3, 4],
 //            (4, 6], ..., (14, 16]: a polynomial of degree 14 in
 //            t = x - centre, c0 .. c2 double-doubles (times x for I1 - L1).
-//   12, 13   (16, 32] and (32, 2^60]: g0(s)/x and g1(s), s = 1/x^2.
+//   12, 13   (16, 32] and (32, 2^60]: g0(s)/x and g1(s), g0 = x (I0 - L0)
+//            and g1 = I1 - L1 polynomials in s = 1/x^2 (c0 a double-double).
 //   14       x > 2^60: 2/(pi x), rounded once (subnormal results included)
 //            and 0 at +inf; for I1 - L1 class 13 runs on to +inf (2/pi).
 //   15       I1 - L1 for x < 2^-60: x/2.
-//   16       NaN and x < 0: the report.
+//   16       NaN (NaN) and x < 0 (the report).
 // Every form ends in one rounding of a double-double.
 //
 // Accuracy: the largest error found by tools/precise/search.py per range,
