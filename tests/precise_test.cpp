@@ -190,6 +190,21 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::debye1, 1e308, 1.644934066848226e-308},
         {precise::debye4, 1e77, 9.954506449376352e-307},
         {precise::debye4, 4e77, 3.888479081787637e-309},
+        // the limits at +inf; 2/(pi x) and the leading terms of L1 and of
+        // the integral of K0 rounded once into the subnormals
+        {precise::i0ml0, inf, 0.0}, {precise::i1ml1, inf, 0.6366197723675814},
+        {precise::bessel_k0_int, inf, 1.5707963267948966},
+        {precise::i0ml0, 1.7976931348623157e308, 3.541315033259774e-309},
+        {precise::struve_l1, 1e-160, 2.124e-321},
+        {precise::bessel_k0_int, 5e-324, 3.686e-321},
+        // odd functions keep the sign of zero
+        {precise::struve_l0, -0.0, -0.0}, {precise::bessel_i0_int, -0.0, -0.0},
+        {precise::i0ml0, -0.0, 1.0}, {precise::bessel_k0_int, -0.0, 0.0},
+        // the last arguments with a finite result (the standard functions
+        // report from a little below them on)
+        {precise::struve_l0, -713.9869085439682, -1.7976931348621858e308},
+        {precise::struve_l1, 713.9876098185422, 1.7976931348621227e308},
+        {precise::bessel_i0_int, 713.9862062816657, 1.7976931348622151e308},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;

@@ -46,9 +46,15 @@
 /* The functions that also have a precise form (morvax7/precise.hpp), in the
    same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
 #define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(bessel_i0_int) \
+    X(bessel_k0_int) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
-    X(debye4)
+    X(debye4) \
+    X(i0ml0) \
+    X(i1ml1) \
+    X(struve_l0) \
+    X(struve_l1)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */
