@@ -366,7 +366,10 @@ public:
 
 // In every floating-point mode the array form gives the scalar function's
 // bits, reports and flags in that mode (the accuracy promised holds in the
-// default mode only).
+// default mode only), the scalar function dispatched to the same target: a
+// precise function's exact product terms are exact in rounding to nearest
+// only, so under directed rounding its bits may differ between targets with
+// and without a fused multiply-add.
 TEST_P(ArrayFormTest, ScalarResultsInEveryFloatingPointMode) {
     const ArrayFunction& fn = GetParam();
     const std::vector<double> args = hostile_arguments(fn);
@@ -380,8 +383,8 @@ TEST_P(ArrayFormTest, ScalarResultsInEveryFloatingPointMode) {
     for (const FloatingPointMode& mode : modes) {
         SCOPED_TRACE(mode.name);
         const ModeGuard guard(mode);
-        const ScalarResults expected = scalar_loop(fn, args);
         for_each_target([&] {
+            const ScalarResults expected = scalar_loop(fn, args);
             std::vector<double> y(args.size());
             expect_array_form(fn, args, expected, args.data(), y.data());
         });

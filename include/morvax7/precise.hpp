@@ -23,8 +23,16 @@
 // argument outside the mathematical domain), with the standard function's
 // report, handler and returned value; where the standard function returns a
 // fixed value in place of a tiny true value, the precise one returns the
-// true value (a subnormal number, rounded once, or 0). The array form gives
-// the scalar results bit for bit, with the reports in index order.
+// true value (a subnormal number, rounded once, or 0). A NaN gives NaN,
+// without a report. The array form gives the scalar results bit for bit,
+// with the reports in index order.
+//
+// The same bits on every target and platform, and the accuracy stated, hold
+// in the default rounding (to nearest). Under directed rounding the results
+// stay finite and the array form still gives the scalar function's bits,
+// but the exact error terms of products are no longer exact, so the error
+// grows beyond the bounds and targets with and without a fused
+// multiply-add may differ in the last bits.
 //
 // Each function's method by range, its coefficients and its accuracy (the
 // largest error found, with its argument and the points searched) are in
