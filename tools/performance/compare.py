@@ -39,7 +39,7 @@ import peers  # noqa: E402
 def our_times(build, repetitions, extra=(), env=None):
     """ns per item of every repetition by benchmark name, and the run's context."""
     out = subprocess.run([os.path.join(build, "morvax7_benchmark"), "--benchmark_format=json",
-                          "--benchmark_min_time=0.05",
+                          "--benchmark_min_time=0.02",
                           f"--benchmark_repetitions={repetitions}", *extra],
                          check=True, capture_output=True, text=True, env=env)
     run = json.loads(out.stdout)
