@@ -153,13 +153,6 @@ constexpr double twobpi = 0.6366197723675814;
 constexpr double lnr2pi = 0.9189385332046728;
 constexpr double xmax = 1.797693e+308;
 
-// Up to xvector both series of the asymptotic range of L0 and L1 apply, and
-// B = v + (ln c1 - ln sqrt(2 pi) - ln(v)/2) < v stays below ln(xmax) =
-// 709.78 (c1, the ratio of I to its leading asymptotic term, is within 3%
-// of 1 from v = 16 on): the array kernels run that range in vectors below
-// it, where no argument is reported.
-constexpr double xvector = 709.0;
-
 }  // namespace
 
 }  // namespace morvax7
@@ -334,6 +327,13 @@ struct I1ml1 : Difference {
 };
 
 #if MORVAX7_HAVE_HWY
+// Up to xvector both series of the asymptotic range of L0 and L1 apply, and
+// B = v + (ln c1 - ln sqrt(2 pi) - ln(v)/2) < v stays below ln(xmax) =
+// 709.78 (c1, the ratio of I to its leading asymptotic term, is within 3%
+// of 1 from v = 16 on): the array kernels run that range in vectors below
+// it, where no argument is reported.
+constexpr double xvector = 709.0;
+
 // The array kernel of L0 and L1 (R StruveL0 or StruveL1, F the scalar
 // function), one class per range of v = |x|: 0 leading term, 1 to 3 series
 // (by recurrence), 4 I - (I - L) up to xvector; NaN and larger v go to the
