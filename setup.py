@@ -15,6 +15,7 @@ more, and this file is all the glue there is.
 """
 import os
 import re
+import shlex
 import subprocess
 import sys
 from pathlib import Path
@@ -30,11 +31,13 @@ class CMakePackage(build_ext):
         build = Path(self.build_temp).resolve() / "cmake"
         # The folder of the extension module is the package's.
         target = Path(self.get_ext_fullpath(ext.name)).resolve().parent.parent
+        # CMAKE_ARGS in the environment adds options, e.g. -DMORVAX7_SIMD_TARGETS=AVX2.
         subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
                         "-DBUILD_SHARED_LIBS=OFF", "-DMORVAX7_PYTHON=ON",
                         "-DMORVAX7_BUILD_TESTS=OFF", "-DMORVAX7_BUILD_BENCHMARKS=OFF",
                         f"-DPython3_EXECUTABLE={sys.executable}",
-                        "-DMORVAX7_PYTHON_INSTALL_DIR=."], check=True)
+                        "-DMORVAX7_PYTHON_INSTALL_DIR=.",
+                        *shlex.split(os.environ.get("CMAKE_ARGS", ""))], check=True)
         jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(min(os.cpu_count() or 1, 8)))
         subprocess.run(["cmake", "--build", str(build), "--target", "morvax7_python",
                         "--parallel", jobs], check=True)

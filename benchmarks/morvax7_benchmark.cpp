@@ -1,35 +1,42 @@
-// Time per call of every function, over fixed argument sets: for each range
-// of a function's algorithm the accuracy data's arguments in that range
-// (tests/data/NAME.csv, spread over the range), and all of them mixed; plus
-// cheval per coefficient. Arguments are read once, before timing; results
-// are consumed so that no call is optimised away.
+// Time per element of every function over each range of its algorithm and
+// over all its ranges mixed, the scalar loop beside the array form, plus
+// cheval per coefficient. A range's set is 2^20 distinct arguments drawn
+// over the span its accuracy arguments cover (tests/data/NAME.csv),
+// uniformly and, where the span covers decades on one side of zero,
+// uniformly in the logarithm too; "mixed" draws its 2^20 from every range in
+// turn. Each set is timed sorted and shuffled: so many distinct arguments
+// leave no pattern for the branch predictor to learn. Ranges too narrow to
+// hold 2^21 doubles (a single point, as zero or +inf) are not timed.
+// Arguments are made before timing; results are consumed so that no call is
+// optimised away.
 //
-// The array forms beside the scalar loop: NAME/RANGE/ORDER/scalar and
-// NAME/RANGE/ORDER/array time one pass over 4096 arguments (the range's
-// data repeated), ORDER sorted or shuffled; with MORVAX7_BENCHMARK_TARGETS=1
-// in the environment also NAME/RANGE/ORDER/array/TARGET for every SIMD
-// target the machine supports.
-//
-// The precise tier beside the standard one: precise/NAME/RANGE/TIER/FORM
-// times the scalar loop and the array form of each tier on the same 2^20
-// distinct shuffled arguments, spread over each range of the precise
-// method (as tests/data/precise/NAME.csv spans it); tools/precise/speed.py
-// prints their ratios.
+// NAME/RANGE/ORDER/scalar and NAME/RANGE/ORDER/array time one pass over the
+// set, ORDER sorted or shuffled; with MORVAX7_BENCHMARK_TARGETS=1 in the
+// environment also NAME/RANGE/ORDER/array/TARGET for every SIMD target the
+// machine supports. The context names the target dispatch picks
+// (highway_target).
 //
 //   ./build/morvax7_benchmark [--benchmark_filter=REGEX] [--benchmark_format=json]
+//   ./build/morvax7_benchmark --arguments=NAME/RANGE/ORDER > FILE
+// The second form writes that set as native doubles, for timing other
+// implementations on the same arguments (tools/performance/compare.py).
+//
+// The precise tier beside the standard one: precise/NAME/RANGE/TIER/FORM,
+// TIER standard or precise, FORM scalar or array, on sets drawn in the same
+// way over each range of the precise method (as tests/data/precise/NAME.csv
+// spans it), shuffled; tools/precise/speed.py reads them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <map>
-#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
-#include <random>
-#include <utility>
 #include <vector>
 
 #if MORVAX7_HAVE_HWY
@@ -59,103 +66,130 @@ struct Tiers {
     Function precise;
 };
 
-#define MORVAX7_TIERS_ENTRY(name)                                                            \
-    Tiers{#name, MORVAX7_FUNCTION_ENTRY(name) Function{                                      \
-        #name, static_cast<double (*)(double)>(morvax7::precise::name),                      \
+#define MORVAX7_TIERS_ENTRY(name)                                                       \
+    Tiers{#name, MORVAX7_FUNCTION_ENTRY(name) Function{                                 \
+        #name, static_cast<double (*)(double)>(morvax7::precise::name),                 \
         static_cast<void (*)(const double*, double*, std::size_t)>(morvax7::precise::name)}},
 const Tiers precise_functions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_TIERS_ENTRY)};
-#undef MORVAX7_FUNCTION_ENTRY
 #undef MORVAX7_TIERS_ENTRY
+#undef MORVAX7_FUNCTION_ENTRY
 
-// The arguments of a data file (tests/data/...: x, value, range, ...) by
-// range name, in the order the ranges first appear.
-std::vector<std::pair<std::string, std::vector<double>>> arguments_by_range(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::pair<std::string, std::vector<double>>> sets;
-    std::map<std::string, std::size_t> index;
+struct Span {
+    double lo, hi;  // lowest and highest accuracy argument of a range
+};
+
+// Ranges by name, in the order they first appear in a data file (the
+// accuracy data NAME.csv, or precise/NAME.csv).
+std::vector<std::pair<std::string, Span>> ranges_of(const std::string& file) {
+    std::ifstream in(std::string(MORVAX7_DATA_DIR) + "/" + file);
+    std::vector<std::pair<std::string, Span>> ranges;
     std::string line;
-    bool header = true;
+    std::getline(in, line);
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || std::exchange(header, false)) {
-            continue;
-        }
         std::stringstream fields(line);
         std::string x, value, range;
         std::getline(fields, x, ',');
         std::getline(fields, value, ',');
         std::getline(fields, range, ',');
-        auto [it, inserted] = index.emplace(range, sets.size());
-        if (inserted) {
-            sets.push_back({range, {}});
-        }
-        sets[it->second].second.push_back(std::strtod(x.c_str(), nullptr));
-    }
-    return sets;
-}
-
-// Arguments by range name, in the order the ranges first appear, and "mixed".
-std::vector<std::pair<std::string, std::vector<double>>> argument_sets(const char* name) {
-    auto sets = arguments_by_range(std::string(MORVAX7_DATA_DIR) + "/" + name + ".csv");
-    std::vector<double> mixed;
-    for (const auto& [range, xs] : sets) {
-        mixed.insert(mixed.end(), xs.begin(), xs.end());
-    }
-    if (!mixed.empty()) {
-        // Interleave the ranges so that branches alternate as in real use.
-        std::vector<double> shuffled;
-        for (std::size_t stride = 0; stride < 7; ++stride) {
-            for (std::size_t i = stride; i < mixed.size(); i += 7) {
-                shuffled.push_back(mixed[i]);
-            }
-        }
-        sets.push_back({"mixed", shuffled});
-    }
-    return sets;
-}
-
-// 2^20 distinct arguments per range of NAME's precise method, shuffled:
-// from the lowest to the highest finite x of the range in its test data,
-// log-uniform where that spans more than three decades, else uniform.
-std::vector<std::pair<std::string, std::vector<double>>> precise_argument_sets(const char* name) {
-    std::vector<std::pair<std::string, std::vector<double>>> sets;
-    std::mt19937_64 rng(20);
-    for (const auto& [range, data] : arguments_by_range(std::string(MORVAX7_DATA_DIR) + "/precise/" + name + ".csv")) {
-        const double lo = *std::min_element(data.begin(), data.end());
-        const double hi = *std::max_element(data.begin(), data.end());
-        const bool logarithmic = lo > 0.0 && hi / lo > 1e3;
-        std::uniform_real_distribution<double> u(logarithmic ? std::log(lo) : lo,
-                                                 logarithmic ? std::log(hi) : hi);
-        std::vector<double> xs(std::size_t{1} << 20);
-        for (double& x : xs) {
-            x = logarithmic ? std::exp(u(rng)) : u(rng);
-        }
-        sets.push_back({range, xs});
-    }
-    return sets;
-}
-
-void time_calls(benchmark::State& state, double (*f)(double), const std::vector<double>& xs) {
-    for (auto _ : state) {
-        for (double x : xs) {
-            benchmark::DoNotOptimize(f(x));
+        const double v = std::strtod(x.c_str(), nullptr);
+        const auto it = std::find_if(ranges.begin(), ranges.end(),
+                                     [&](const auto& r) { return r.first == range; });
+        if (it == ranges.end()) {
+            ranges.push_back({range, {v, v}});
+        } else {
+            it->second.lo = std::min(it->second.lo, v);
+            it->second.hi = std::max(it->second.hi, v);
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
+    return ranges;
 }
 
-// xs repeated to 4096 arguments, sorted or shuffled.
-std::vector<double> array_arguments(const std::vector<double>& xs, bool sorted) {
-    std::vector<double> v;
-    while (v.size() < 4096) {
-        v.insert(v.end(), xs.begin(), xs.end());
+constexpr std::size_t kSetSize = std::size_t{1} << 20;
+
+std::uint64_t bits(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// The number of doubles in [lo, hi] (both finite): the difference of their
+// places in the order of the doubles, from the bits without the sign.
+double doubles_in(const Span& s) {
+    const auto place = [](double x) {
+        const auto magnitude = static_cast<double>(bits(x) & ~(std::uint64_t{1} << 63));
+        return std::signbit(x) ? -magnitude : magnitude;
+    };
+    return place(s.hi) - place(s.lo) + 1.0;
+}
+
+// Twice the set's size at least, so that drawing it stays quick.
+bool timed(const Span& s) {
+    return std::isfinite(s.lo) && std::isfinite(s.hi) && doubles_in(s) >= 2.0 * kSetSize;
+}
+
+// One argument of s, the u-th part of the way from lo to hi: uniformly, or,
+// where logarithmic, uniformly in the logarithm.
+double draw(const Span& s, double u, bool logarithmic) {
+    if (logarithmic) {
+        const double a = std::log(std::fabs(s.lo));
+        const double b = std::log(std::fabs(s.hi));
+        return std::clamp(std::copysign(std::exp(a + (b - a) * u), s.lo), s.lo, s.hi);
     }
-    v.resize(4096);
+    return std::clamp(s.lo * (1.0 - u) + s.hi * u, s.lo, s.hi);
+}
+
+// kSetSize distinct arguments drawn from the spans in turn (on a span that
+// covers decades on one side of zero, every other draw is logarithmic),
+// sorted or shuffled.
+std::vector<double> argument_set(const std::vector<Span>& spans, bool sorted) {
+    std::mt19937_64 rng(20261221);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> xs;
+    for (std::size_t i = 0; xs.size() < kSetSize;) {
+        // Draws to spare for the repeated ones, which are dropped.
+        for (const std::size_t end = i + kSetSize + kSetSize / 8; i < end; ++i) {
+            const Span& s = spans[i % spans.size()];
+            const bool decades = (s.lo > 0.0 || s.hi < 0.0) && std::fabs(s.hi / s.lo) > 1e3;
+            xs.push_back(draw(s, unit(rng), decades && (i / spans.size()) % 2 == 1));
+        }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    }
+    // The spare ones go at random, so that every span keeps its share.
+    std::shuffle(xs.begin(), xs.end(), rng);
+    xs.resize(kSetSize);
     if (sorted) {
-        std::sort(v.begin(), v.end());
-    } else {
-        std::shuffle(v.begin(), v.end(), std::mt19937_64(1));
+        std::sort(xs.begin(), xs.end());
     }
-    return v;
+    return xs;
+}
+
+// One set at a time is kept: the benchmarks of a set run one after another.
+const std::vector<double>& cached_set(const std::string& key, const std::vector<Span>& spans,
+                                      bool sorted) {
+    static std::string cached_key;
+    static std::vector<double> cached;
+    if (key != cached_key) {
+        cached = argument_set(spans, sorted);
+        cached_key = key;
+    }
+    return cached;
+}
+
+// The timed sets of a data file: its ranges wide enough, then "mixed".
+std::vector<std::pair<std::string, std::vector<Span>>> sets_of(const std::string& file) {
+    std::vector<std::pair<std::string, std::vector<Span>>> sets;
+    std::vector<Span> all;
+    for (const auto& [range, span] : ranges_of(file)) {
+        if (timed(span)) {
+            sets.push_back({range, {span}});
+            all.push_back(span);
+        }
+    }
+    if (!all.empty()) {
+        sets.push_back({"mixed", all});
+    }
+    return sets;
 }
 
 void time_scalar_loop(benchmark::State& state, double (*f)(double), const std::vector<double>& xs) {
@@ -225,47 +259,76 @@ void time_cheval(benchmark::State& state) {
 
 }  // namespace
 
+// --arguments=NAME/RANGE/ORDER: that set to stdout; false if there is none.
+bool write_set(const std::string& wanted) {
+    for (const Function& fn : functions) {
+        for (const auto& [range, spans] : sets_of(std::string(fn.name) + ".csv")) {
+            for (const bool sorted : {true, false}) {
+                const std::string name =
+                    std::string(fn.name) + "/" + range + (sorted ? "/sorted" : "/shuffled");
+                if (name == wanted) {
+                    const std::vector<double> xs = argument_set(spans, sorted);
+                    return std::fwrite(xs.data(), sizeof(double), xs.size(), stdout) == xs.size();
+                }
+            }
+        }
+    }
+    std::fprintf(stderr, "no argument set %s\n", wanted.c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
+    const std::string dump = "--arguments=";
+    if (argc == 2 && std::string(argv[1]).rfind(dump, 0) == 0) {
+        return write_set(argv[1] + dump.size()) ? 0 : 1;
+    }
+#if MORVAX7_HAVE_HWY
+    benchmark::AddCustomContext("highway_target",
+                                hwy::TargetName(hwy::SupportedAndGeneratedTargets().front()));
+#endif
     const auto targets = targets_to_time();
     for (const Function& fn : functions) {
-        for (auto& [range, xs] : argument_sets(fn.name)) {
-            const std::string set = std::string(fn.name) + "/" + range;
-            benchmark::RegisterBenchmark(set.c_str(), [f = fn.f, xs = xs](benchmark::State& state) {
-                time_calls(state, f, xs);
-            });
+        for (const auto& [range, spans] : sets_of(std::string(fn.name) + ".csv")) {
             for (const bool sorted : {true, false}) {
-                const std::string name = set + (sorted ? "/sorted" : "/shuffled");
-                auto args = array_arguments(xs, sorted);
+                const std::string name =
+                    std::string(fn.name) + "/" + range + (sorted ? "/sorted" : "/shuffled");
+                const auto set = [name, spans = spans, sorted]() -> const std::vector<double>& {
+                    return cached_set(name, spans, sorted);
+                };
                 benchmark::RegisterBenchmark((name + "/scalar").c_str(),
-                                             [f = fn.f, args](benchmark::State& state) {
-                                                 time_scalar_loop(state, f, args);
+                                             [f = fn.f, set](benchmark::State& state) {
+                                                 time_scalar_loop(state, f, set());
                                              });
                 benchmark::RegisterBenchmark((name + "/array").c_str(),
-                                             [f = fn.array, args](benchmark::State& state) {
-                                                 time_array(state, f, args, 0);
+                                             [f = fn.array, set](benchmark::State& state) {
+                                                 time_array(state, f, set(), 0);
                                              });
                 for (const auto& [target_name, target] : targets) {
                     benchmark::RegisterBenchmark(
                         (name + "/array/" + target_name).c_str(),
-                        [f = fn.array, args, t = target](benchmark::State& state) {
-                            time_array(state, f, args, t);
+                        [f = fn.array, set, t = target](benchmark::State& state) {
+                            time_array(state, f, set(), t);
                         });
                 }
             }
         }
     }
     for (const Tiers& t : precise_functions) {
-        for (auto& [range, xs] : precise_argument_sets(t.name)) {
-            const auto args = std::make_shared<const std::vector<double>>(std::move(xs));
-            for (const auto& [tier, fn] : {std::pair{"standard", t.standard}, std::pair{"precise", t.precise}}) {
-                const std::string name = std::string("precise/") + t.name + "/" + range + "/" + tier;
+        for (const auto& [range, spans] : sets_of(std::string("precise/") + t.name + ".csv")) {
+            const std::string set_name = std::string("precise/") + t.name + "/" + range;
+            const auto set = [set_name, spans = spans]() -> const std::vector<double>& {
+                return cached_set(set_name, spans, false);
+            };
+            for (const auto& [tier, fn] :
+                 {std::pair{"standard", t.standard}, std::pair{"precise", t.precise}}) {
+                const std::string name = set_name + "/" + tier;
                 benchmark::RegisterBenchmark((name + "/scalar").c_str(),
-                                             [f = fn.f, args](benchmark::State& state) {
-                                                 time_scalar_loop(state, f, *args);
+                                             [f = fn.f, set](benchmark::State& state) {
+                                                 time_scalar_loop(state, f, set());
                                              });
                 benchmark::RegisterBenchmark((name + "/array").c_str(),
-                                             [f = fn.array, args](benchmark::State& state) {
-                                                 time_array(state, f, *args, 0);
+                                             [f = fn.array, set](benchmark::State& state) {
+                                                 time_array(state, f, set(), 0);
                                              });
             }
         }

@@ -44,7 +44,9 @@ if command -v gfortran >/dev/null 2>&1; then
 fi
 
 echo "== FetchContent"
+# One SIMD target, as a user may name: what is checked here is the library
+# built as a part of another project, not its kernels.
 cmake -S "$here/subproject" -B "$scratch/subproject" -DCMAKE_BUILD_TYPE= \
-      -DMORVAX7_SOURCE_DIR="$(cd "$here/../.." && pwd)" >/dev/null
+      -DMORVAX7_SOURCE_DIR="$(cd "$here/../.." && pwd)" -DMORVAX7_SIMD_TARGETS=AVX2 >/dev/null
 cmake --build "$scratch/subproject" -j "$(nproc)" >/dev/null
 "$scratch/subproject/consumer"

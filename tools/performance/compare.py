@@ -1,27 +1,31 @@
 #!/usr/bin/env python3
 """Speed of every function beside SciPy's counterpart, on the same arguments.
 
-Runs the benchmark program (time per call of each function over each range
-of its algorithm and over all its arguments mixed, from tests/data/NAME.csv;
-the array forms beside the scalar loop over the same arguments, sorted and
-shuffled, with the dispatched target and with AVX2 alone), times SciPy's
-counterparts per element on the same mixed arguments as numpy arrays, and the
-library's own NumPy ufuncs (the Python module, where it is built) the same
-way; prints the ratios and writes docs/performance.md.
+Runs the benchmark program (per element, for each range of every function's
+algorithm and for all its ranges mixed, sets of 2^20 distinct arguments,
+sorted and shuffled: the scalar loop beside the array form with the target
+dispatch picks, and with AVX2 alone where dispatch picks another), repeated;
+times the library's NumPy ufuncs (the Python module, where it is built) and
+SciPy's counterparts on the same mixed, shuffled sets, which the benchmark
+program writes out; prints the figures and writes docs/performance.md.
 
     cmake -S . -B build && cmake --build build -j
     cmake -S . -B build-py -DMORVAX7_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
     cmake --build build-py -j && ctest --test-dir build-py -R python_package_install
-    /usr/bin/python3 tools/performance/compare.py [--build build] [--python-build build-py]
+    taskset -c 13,14 /usr/bin/python3 tools/performance/compare.py [--build build] \\
+        [--python-build build-py] [--repetitions 3]
 
-Needs Google Benchmark (Debian: libbenchmark-dev) for the benchmark program;
-numpy and SciPy (python3-numpy, python3-scipy) for the peer column.
+Pin it to idle cores (taskset): the document states the cores and the
+machine's load. Needs Google Benchmark (Debian: libbenchmark-dev) for the
+benchmark program; numpy and SciPy (python3-numpy, python3-scipy) for the
+peer column.
 """
 import argparse
 import glob
 import json
 import os
 import platform
+import statistics
 import subprocess
 import sys
 import timeit
@@ -32,15 +36,17 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
 import peers  # noqa: E402
 
 
-def our_times(build, extra=(), env=None):
-    """ns per item by benchmark name, and the run's context."""
+def our_times(build, repetitions, extra=(), env=None):
+    """ns per item of every repetition by benchmark name, and the run's context."""
     out = subprocess.run([os.path.join(build, "morvax7_benchmark"), "--benchmark_format=json",
-                          "--benchmark_min_time=0.2", *extra], check=True, capture_output=True,
-                         text=True, env=env)
+                          "--benchmark_min_time=0.02",
+                          f"--benchmark_repetitions={repetitions}", *extra],
+                         check=True, capture_output=True, text=True, env=env)
     run = json.loads(out.stdout)
     times = {}
     for b in run["benchmarks"]:
-        times[b["name"]] = 1e9 / b["items_per_second"]
+        if b.get("run_type", "iteration") == "iteration":
+            times.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])
     return times, run["context"]
 
 
@@ -49,8 +55,8 @@ def our_times(build, extra=(), env=None):
 # and two additions) plus about 6 for the argument and the result, over the
 # 8 double operations a core of this machine completes per cycle (two
 # multiplies and two additions on 4 lanes each; AVX-512 runs at that width
-# on Zen 4). Entries for the functions with array kernels; the other
-# families add theirs as they gain them.
+# on Zen 4). Entries for the functions whose ranges are one Chebyshev series
+# each.
 CHEBYSHEV_TERMS = {
     "debye1": 16, "debye2": 18, "debye3": 17, "debye4": 17,
     "struve_h0": 19, "struve_h1": 16,
@@ -64,10 +70,12 @@ def floor_cycles(name):
     return None if terms is None else (3 * terms + 6) / OPS_PER_CYCLE
 
 
-def arguments(name):
-    import csv
-    with open(os.path.join(ROOT, "tests", "data", name + ".csv")) as f:
-        return [float(row["x"]) for row in csv.DictReader(f)]
+def argument_set(build, name):
+    """The benchmark's mixed, shuffled set of name as a numpy array."""
+    import numpy as np
+    out = subprocess.run([os.path.join(build, "morvax7_benchmark"),
+                          f"--arguments={name}/mixed/shuffled"], check=True, capture_output=True)
+    return np.frombuffer(out.stdout, dtype=np.float64)
 
 
 def ufuncs(python_build):
@@ -83,14 +91,13 @@ def ufuncs(python_build):
     return morvax7
 
 
-def peer_time(f, xs):
+def vectorised_times(f, xs, repetitions):
+    """ns per element of f on the array xs, one call per repetition."""
     import numpy as np
-    arr = np.array(xs, dtype=float)
     with np.errstate(all="ignore"):
-        f(arr)
-        number = max(1, int(2e5 // len(arr)))
-        best = min(timeit.repeat(lambda: f(arr), number=number, repeat=5))
-    return best / number / len(arr) * 1e9
+        f(xs)
+        return [t / len(xs) * 1e9 for t in timeit.repeat(lambda: f(xs), number=1,
+                                                          repeat=repetitions)]
 
 
 def machine():
@@ -107,6 +114,20 @@ def machine():
     return model, os.cpu_count(), compiler
 
 
+def load():
+    with open("/proc/loadavg") as f:
+        return float(f.read().split()[0])
+
+
+def median(ts):
+    return statistics.median(ts) if ts else None
+
+
+def spread(ts):
+    """(slowest - fastest) / median of the repetitions."""
+    return (max(ts) - min(ts)) / statistics.median(ts)
+
+
 def ratio(a, b):
     return f"{a / b:.1f}" if a is not None and b is not None else "-"
 
@@ -119,87 +140,130 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--python-build", default=os.path.join(ROOT, "build-py"))
+    parser.add_argument("--repetitions", type=int, default=3)
+    parser.add_argument("--filter", help="only the benchmarks matching this regular expression "
+                        "(a trial: docs/performance.md is then left alone)")
     args = parser.parse_args()
+    reps = args.repetitions
     module = ufuncs(args.python_build)
-    times, context = our_times(args.build)
-    env = dict(os.environ, MORVAX7_BENCHMARK_TARGETS="1")
-    avx2, _ = our_times(args.build, ["--benchmark_filter=/array/AVX2$"], env)
-    times.update(avx2)
+    cores = sorted(os.sched_getaffinity(0))
+    load_before = load()
+    only = [f"--benchmark_filter={args.filter}"] if args.filter else []
+    runs, context = our_times(args.build, reps, only)
+    target = context.get("highway_target")
+    if target not in (None, "AVX2"):
+        env = dict(os.environ, MORVAX7_BENCHMARK_TARGETS="1")
+        avx2, _ = our_times(args.build, reps,
+                            [f"--benchmark_filter=({args.filter or ''}).*/array/AVX2$"], env)
+        runs.update(avx2)
     ghz = context.get("mhz_per_cpu", 0) / 1000.0
-    names = sorted({k.split("/")[0] for k in times if not k.startswith("cheval")})
-    model, cores, compiler = machine()
+    names = sorted({k.split("/")[0] for k in runs if not k.startswith("cheval")})
+    model, ncores, compiler = machine()
     version = peers.scipy_version()
 
-    rows = ["| function | ns per call | array ns per element | array / scalar loop | "
+    rows = ["| function | scalar loop ns per element | array ns per element | speed-up | "
             "ufunc ns per element | SciPy ns per element | SciPy / array |",
             "|---|---|---|---|---|---|---|"]
-    ranges = ["| function | range | ns per call | loop sorted | array sorted | x | AVX2 x | "
-              "loop shuffled | array shuffled | x | AVX2 x |",
-              "|---|---|---|---|---|---|---|---|---|---|---|"]
+    avx2_columns = target not in (None, "AVX2")
+    ranges = ["| function | range | loop sorted | array sorted | x | "
+              + ("AVX2 x | " if avx2_columns else "") + "loop shuffled | array shuffled | x |"
+              + (" AVX2 x |" if avx2_columns else ""),
+              "|---|---|" + "---|" * (8 if avx2_columns else 6)]
     floors = ["| function | floor cycles | floor ns | Chebyshev array sorted ns | array / floor |",
               "|---|---|---|---|---|"]
     for name in names:
-        ours = times[f"{name}/mixed"]
-        array = times.get(f"{name}/mixed/shuffled/array")
-        loop = times.get(f"{name}/mixed/shuffled/scalar")
-        xs = arguments(name)
-        ufunc = f"{peer_time(getattr(module, name), xs):.1f}" if module is not None else "-"
+        t = {k: median(v) for k, v in runs.items() if k.startswith(name + "/")}
+        array = t.get(f"{name}/mixed/shuffled/array")
+        loop = t.get(f"{name}/mixed/shuffled/scalar")
+        xs = argument_set(args.build, name)
+        ufunc = None
+        if module is not None:
+            runs[f"{name}/ufunc"] = vectorised_times(getattr(module, name), xs, reps)
+            ufunc = median(runs[f"{name}/ufunc"])
         f = peers.vectorised(name)
-        theirs = peer_time(f, xs) if f is not None else None
-        rows.append(f"| `{name}` | {ours:.1f} | {cell(array)} | {ratio(loop, array)} | {ufunc} | "
-                    f"{cell(theirs)} | {ratio(theirs, array)} |")
-        print(f"{name:14s} {ours:8.1f} ns   array {cell(array):>6s} ns   ufunc {ufunc:>8s} ns"
-              + (f"   SciPy {theirs:8.1f} ns   ratio {theirs / array:6.1f}"
-                 if theirs is not None and array is not None else ""))
-        for key in [k for k in times if k.startswith(name + "/") and k.count("/") == 1]:
-            r = key.split("/", 1)[1]
-            got = {order: (times.get(f"{key}/{order}/scalar"), times.get(f"{key}/{order}/array"),
-                           times.get(f"{key}/{order}/array/AVX2")) for order in ("sorted", "shuffled")}
-            cells = [f"{cell(lp)} | {cell(ar)} | {ratio(lp, ar)} | {ratio(lp, a2)}"
-                     for lp, ar, a2 in got.values()]
-            ranges.append(f"| `{name}` | {r} | {times[key]:.1f} | " + " | ".join(cells) + " |")
+        theirs = None
+        if f is not None:
+            runs[f"{name}/scipy"] = vectorised_times(f, xs, reps)
+            theirs = median(runs[f"{name}/scipy"])
+        rows.append(f"| `{name}` | {cell(loop)} | {cell(array)} | {ratio(loop, array)} | "
+                    f"{cell(ufunc)} | {cell(theirs)} | {ratio(theirs, array)} |")
+        print(f"{name:14s} loop {cell(loop):>6s} ns   array {cell(array):>6s} ns   "
+              f"ufunc {cell(ufunc):>6s} ns   SciPy {cell(theirs):>8s} ns", flush=True)
+        # Range names may hold a slash: a set is what lies between the
+        # function's name and the order (the benchmark's order of ranges).
+        suffix = "/sorted/scalar"
+        sets = [k[len(name) + 1:-len(suffix)] for k in t if k.endswith(suffix)]
+        for r in sets:
+            cells = []
+            for order in ("sorted", "shuffled"):
+                lp = t.get(f"{name}/{r}/{order}/scalar")
+                ar = t.get(f"{name}/{r}/{order}/array")
+                cells.append(f"{cell(lp)} | {cell(ar)} | {ratio(lp, ar)}"
+                             + (f" | {ratio(lp, t.get(f'{name}/{r}/{order}/array/AVX2'))}"
+                                if avx2_columns else ""))
+            ranges.append(f"| `{name}` | {r} | " + " | ".join(cells) + " |")
         fc = floor_cycles(name)
-        cheb = times.get(f"{name}/chebyshev/sorted/array") or times.get(f"{name}/series/sorted/array")
+        cheb = t.get(f"{name}/chebyshev/sorted/array") or t.get(f"{name}/series/sorted/array")
         if fc is not None and ghz > 0:
             fns = fc / ghz
             floors.append(f"| `{name}` | {fc:.1f} | {fns:.2f} | {cell(cheb, 2)} | {ratio(cheb, fns)} |")
-    cheval = [f"| {k.split('/')[-1]} | {t:.2f} |" for k, t in times.items() if k.startswith("cheval")]
+    cheval = [f"| {k.split('/')[-1]} | {median(v):.2f} |" for k, v in runs.items()
+              if k.startswith("cheval")]
+    load_after = load()
+    spreads = sorted((spread(v), k) for k, v in runs.items() if len(v) > 1)
+    typical = statistics.median(s for s, _ in spreads)
+    p90 = spreads[int(0.9 * (len(spreads) - 1))][0]
+    worst, worst_name = spreads[-1]
 
     doc = ["# Performance", "",
-           f"Measured on {model} ({cores} logical cores, {ghz:.2f} GHz nominal), {compiler}, "
-           "Release build (`-O3 -ffp-contract=off`)" + (f", against SciPy {version}" if version else "")
-           + ".", "One run of:", "",
+           f"Measured on {model} ({ncores} logical cores, {ghz:.2f} GHz nominal), {compiler}, "
+           "Release build (`-O3 -ffp-contract=off`), Highway target "
+           f"{target or 'none (no Highway)'} (the one dispatch picks here)"
+           + (f", against SciPy {version}" if version else "") + ". "
+           f"One run, pinned to the logical cores {', '.join(map(str, cores))} (taskset), "
+           f"on a machine shared with other work: load average {load_before:.1f} at the start "
+           f"and {load_after:.1f} at the end. Every timing is the median of {reps} repetitions; "
+           f"their spread, (slowest - fastest) / median, is {100 * typical:.1f}% for the "
+           f"median timing, {100 * p90:.1f}% at the 90th percentile and {100 * worst:.0f}% at "
+           f"the most (`{worst_name}`).", "",
            "    cmake -S . -B build && cmake --build build -j",
            "    cmake -S . -B build-py -DMORVAX7_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3",
-           "    cmake --build build-py -j",
-           "    python3 tools/performance/compare.py", "",
-           "Time per call over each function's accuracy arguments (tests/data/NAME.csv: every",
-           "range of its algorithm, mixed), from `build/morvax7_benchmark`; the array form per",
-           "element over the same arguments repeated to 4096 and shuffled, beside the scalar",
-           "loop over that array; SciPy's counterpart per element of a numpy array of the",
-           "accuracy arguments (a vectorised call, so SciPy pays no per-call Python overhead),",
-           "and the library's own ufunc (`import morvax7`) on the same array. SciPy / array is",
-           "SciPy's time per element over the array form's." + ("" if version else
-           " SciPy is not installed here: its column is left out.")
-           + ("" if module is not None else " The Python module is not built here: its column is left out."),
+           "    cmake --build build-py -j && ctest --test-dir build-py -R python_package_install",
+           "    taskset -c 13,14 /usr/bin/python3 tools/performance/compare.py", "",
+           "Every set holds 2^20 distinct arguments (`build/morvax7_benchmark`): for each range",
+           "of a function's algorithm, drawn over the span of that range's accuracy arguments",
+           "(tests/data/NAME.csv), uniformly and, where the span covers decades on one side of",
+           "zero, half of them uniformly in the logarithm; for \"mixed\", drawn from all its",
+           "ranges in turn. So many distinct arguments leave no pattern for the branch",
+           "predictor to learn. Ranges too narrow to hold 2^21 doubles (single points such as",
+           "zero or +inf) are not timed. The table below is on the mixed set, shuffled: the",
+           "scalar function in a loop, the array form, its speed-up over the loop, the",
+           "library's own ufunc (`import morvax7`) and SciPy's counterpart, each called once",
+           "on the whole set as a numpy array (so neither pays a per-element Python overhead).",
+           "SciPy / array is SciPy's time per element over the array form's."
+           + ("" if version else " SciPy is not installed here: its column is left out.")
+           + ("" if module is not None else
+              " The Python module is not built here: its column is left out."),
            "", "SciPy's forms: " + "; ".join(f"`{n}`: `{f}`" for n, f in sorted(peers.FORMS.items()))
            + ".", ""]
     doc += rows + ["", "## By range", "",
-                   "Time per call over the arguments of each range of the algorithm; then the "
-                   "scalar loop and the array form (the target dispatch picks) over them repeated "
-                   "to 4096, sorted and shuffled, in ns per element, and the array form's speed-up "
-                   "over the loop, with the dispatched target and with AVX2 alone.", ""] + ranges
+                   "The scalar loop and the array form (the target dispatch picks) over each "
+                   "range's set, sorted and shuffled, in ns per element, and the array form's "
+                   "speed-up over the loop"
+                   + (", with the dispatched target and with AVX2 alone." if avx2_columns else "."),
+                   ""] + ranges
     doc += ["", "## Arithmetic floor", "",
             "The arithmetic of a Chebyshev range per element: 3 operations a term (a multiply "
             "and two additions) plus about 6 for the argument and the result, over the "
             f"{OPS_PER_CYCLE} double operations a core completes per cycle (two multiplies and "
             "two additions on 4 lanes each; Zen 4 runs AVX-512 at that width), at the nominal "
-            "clock; beside it the array form on the range's sorted arguments. Functions "
-            "without array kernels are left out.", ""] + floors
+            "clock; beside it the array form on the range's sorted set. Only the functions "
+            "whose ranges are each one Chebyshev series are listed.", ""] + floors
     doc += ["", "## cheval", "", "Time per coefficient summed, by the number of coefficients "
             "less one.", "", "| highest index | ns per term |", "|---|---|"] + cheval + [""]
-    with open(os.path.join(ROOT, "docs", "performance.md"), "w") as f:
-        f.write("\n".join(doc))
+    if not args.filter:
+        with open(os.path.join(ROOT, "docs", "performance.md"), "w") as f:
+            f.write("\n".join(doc))
 
 
 if __name__ == "__main__":
