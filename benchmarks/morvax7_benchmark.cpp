@@ -278,6 +278,9 @@ bool write_set(const std::string& wanted) {
 }
 
 int main(int argc, char** argv) {
+    // Sets reach past some functions' domains: their reports would mix with
+    // the benchmark's own output.
+    morvax7_set_default_handler(morvax7_handler{morvax7_ignore_failure, nullptr});
     const std::string dump = "--arguments=";
     if (argc == 2 && std::string(argv[1]).rfind(dump, 0) == 0) {
         return write_set(argv[1] + dump.size()) ? 0 : 1;

@@ -103,8 +103,10 @@ struct Growing {
             // -0.0 stays -0.0 (the products would give +0.0)
             return where(v > 0.0, scale_round(dd_mul(c0, v * up), T(-200.0)), v);
         } else {
+            // +0.0 below 2^-600 in every rounding mode (a product of zeros
+            // with its error term may be -0.0 under downward rounding).
             const T vs = where(v < 2.409919865102884e-181, T(0.0), v) * up;  // 2^-600
-            return scale_round(dd_mul(c0, two_prod(vs, vs)), T(-400.0));
+            return where(vs > 0.0, scale_round(dd_mul(c0, two_prod(vs, vs)), T(-400.0)), T(0.0));
         }
     }
 
