@@ -49,6 +49,14 @@
     X(debye1) \
     X(debye2) \
     X(debye3) \
-    X(debye4)
+    X(debye4) \
+    X(tran02) \
+    X(tran03) \
+    X(tran04) \
+    X(tran05) \
+    X(tran06) \
+    X(tran07) \
+    X(tran08) \
+    X(tran09)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */
