@@ -50,6 +50,7 @@
     X(debye2) \
     X(debye3) \
     X(debye4) \
+    X(exp3_int) \
     X(stromgen) \
     X(tran02) \
     X(tran03) \
