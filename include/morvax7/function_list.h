@@ -51,6 +51,7 @@
     X(debye3) \
     X(debye4) \
     X(exp3_int) \
+    X(goodwin) \
     X(stromgen) \
     X(tran02) \
     X(tran03) \
