@@ -46,6 +46,7 @@
 /* The functions that also have a precise form (morvax7/precise.hpp), in the
    same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
 #define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(arctan_int) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
