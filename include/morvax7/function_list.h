@@ -53,6 +53,7 @@
     X(debye4) \
     X(exp3_int) \
     X(goodwin) \
+    X(lobachevsky) \
     X(stromgen) \
     X(tran02) \
     X(tran03) \

@@ -1,10 +1,30 @@
-// Precise inverse tangent integral,
-//   arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
-// faithfully rounded for every x; odd, computed on t = |x| with the sign of
-// x restored (-0.0 gives -0.0). tools/precise/gen_clausen.py fits the
+// Precise Lobachevsky function and inverse tangent integral, faithfully
+// rounded over their domains; both are odd, computed on |x| with the sign
+// of x restored (-0.0 gives -0.0). tools/precise/gen_clausen.py fits the
 // polynomials (src/precise/clausen_coefficients.inc holds them).
 //
-// Method, by range of t (the array kernel's classes):
+// lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
+// finite x. With v = |x|, by range (the array kernel's classes):
+//   0        v < 2^-359: 0 (v^3/6 < 2^-1080).
+//   1        v < 2^-30: v^3/6, formed at v 2^64 and scaled back with one
+//            rounding (subnormal below 2^-340).
+//   2        v <= pi/4: v^3 S1(v^2), S1 a polynomial of degree 18 in v^2.
+//   3        v <= pi/2: (pi/2) ln 2 - g(r), r = pi/2 - v in double-double,
+//            g(r) = integral from 0 to r of -ln sin u du = r (S2(r^2) - ln r),
+//            S2 a polynomial of degree 12 in r^2, ln r in double-double.
+//   4        v <= 2^62: v = N pi + y, |y| <= pi/2, in two steps (N rounded
+//            to an integer, then the rest's multiple of pi), each y - n pi
+//            with pi in three parts and the products exact (two_prod), y a
+//            double-double to about 2^-100; L = N pi ln 2 + L(y), L(y) by
+//            class 2's or class 3's form (on either side of pi/2), all in
+//            double-double.
+//   5        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
+//            0.51, below 2^-8 of the result's unit in the last place).
+//   6        NaN and +-inf: the scalar function (the report).
+// Every polynomial has c0, c1, c2 double-doubles.
+//
+// arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
+// every x. By range of t = |x| (the array kernel's classes):
 //   0        t < 2^-30: t (t^3/9 is below 2^-60 of it).
 //   1 .. 3   [0, 1/2], (1/2, 3/4], (3/4, 1]: t g(t), g = Ti2/t a polynomial
 //            of degree 18 in t - centre (0, 5/8, 7/8; exact).
@@ -19,9 +39,14 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // true value, argument, points searched); the worst points are
-// tests/data/precise/arctan_int.csv: see docs/accuracy.md.
+// tests/data/precise/NAME.csv: see docs/accuracy.md.
 //
-// Errors: none, as the standard function; no argument is rejected.
+// Errors, as the standard functions (arctan_int rejects nothing):
+//   condition          report                                  returns
+//   +-inf or NaN       "LOBACHEVSKY - Fatal error!" /          0.0
+//                      "  Argument magnitude too large."
+// Clausen's function keeps its standard form: its reduction for large |x|
+// is not yet faithful.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise/clausen.cpp"
 #if MORVAX7_HAVE_HWY
@@ -43,6 +68,115 @@ namespace morvax7::precise_data {
 #endif  // MORVAX7_PRECISE_CLAUSEN_DATA
 
 MORVAX7_TARGET_BEGIN
+
+struct PreciseLobachevsky {
+    static constexpr double zero_end = 0x1p-359;
+    static constexpr double tiny_end = 0x1p-30;
+    static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded
+    static constexpr double half_pi = precise_data::kHalfPiHi;
+    static constexpr double reduced_end = 0x1p62;
+
+    // L(y) for |y| <= pi/4 (and a rounding beyond), y >= 0 a double-double
+    template <class T>
+    static DD<T> near_zero(DD<T> y) {
+        const DD<T> s = dd_mul(y, y);
+        return dd_mul(poly_dd3<19>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
+    }
+    // L(y) for |pi/2 - y| <= pi/4, on either side of pi/2:
+    // L(pi/2 -+ r) = (pi/2) ln 2 -+ g(r)
+    template <class T>
+    static DD<T> near_half_pi(DD<T> y) {
+        using namespace precise_data;
+        const DD<T> d = dd_sub(dd_constant<T>(kHalfPiHi, kHalfPiLo), y);
+        const T sign = where(d.hi < 0.0, T(-1.0), T(1.0));
+        const DD<T> r = {d.hi * sign, d.lo * sign};
+        const DD<T> log_r = dd_add(log_dd(r.hi), r.lo / r.hi);
+        const DD<T> s = dd_mul(r, r);
+        const DD<T> g = dd_mul(dd_sub(poly_dd3<13>(kLobachevskyNearHalfPi, s), log_r), r);
+        return dd_sub(dd_constant<T>(kHalfPiLn2Hi, kHalfPiLn2Lo), DD<T>{g.hi * sign, g.lo * sign});
+    }
+    // a - n pi, n an integer-valued double (|n| < 2^61)
+    template <class T>
+    static DD<T> minus_multiple_of_pi(DD<T> a, T n) {
+        using namespace precise_data;
+        const DD<T> p1 = two_prod(n, T(kPi1));
+        const DD<T> p2 = two_prod(n, T(kPi2));
+        DD<T> r = dd_add(DD<T>{a.hi - p1.hi, a.lo}, -p1.lo);  // a.hi - p1.hi exact (Sterbenz)
+        r = dd_add(r, -p2.hi);
+        r = dd_add(r, -p2.lo);
+        return dd_add(r, -(n * kPi3));
+    }
+    // the integer nearest to q (|q| < 2^52), or q (an integer above)
+    template <class T>
+    static T nearest_integer(T q) {
+        constexpr double shift = 0x1.8p52;
+        return where(q < 0x1p52, (q + shift) - shift, q);
+    }
+    template <class T>
+    static T reduced(T v) {
+        using namespace precise_data;
+        const T n1 = nearest_integer(v * kInvPi);
+        const DD<T> y1 = minus_multiple_of_pi(DD<T>{v, T(0.0)}, n1);
+        const T n2 = nearest_integer(y1.hi * kInvPi);
+        const DD<T> y = minus_multiple_of_pi(y1, n2);
+        const T sign = where(y.hi < 0.0, T(-1.0), T(1.0));
+        const DD<T> a = {y.hi * sign, y.lo * sign};
+        const DD<T> z = near_zero(a);
+        const DD<T> h = near_half_pi(a);
+        const auto low = a.hi <= quarter_pi;
+        const DD<T> l = {where(low, z.hi, h.hi) * sign, where(low, z.lo, h.lo) * sign};
+        const DD<T> k = dd_constant<T>(kPiLn2Hi, kPiLn2Lo);
+        return rounded(dd_add(dd_add(dd_mul(k, n1), dd_mul(k, n2)), l));
+    }
+    // v on class C
+    template <int C, class T>
+    static T magnitude(T v) {
+        using namespace precise_data;
+        if constexpr (C == 0) {
+            return T(0.0);
+        } else if constexpr (C == 1) {
+            return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
+        } else if constexpr (C == 2) {
+            return rounded(near_zero(DD<T>{v, T(0.0)}));
+        } else if constexpr (C == 3) {
+            return rounded(near_half_pi(DD<T>{v, T(0.0)}));
+        } else if constexpr (C == 4) {
+            return reduced(v);
+        } else {
+            // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
+            return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
+        }
+    }
+    template <int C, class T>
+    static T range(T x) {
+        return odd_function(x, [](T v) { return magnitude<C>(v); });
+    }
+};
+
+double precise_lobachevsky_scalar(double x) {
+    using R = PreciseLobachevsky;
+    const double v = x < 0.0 ? -x : x;
+    if (!(v <= std::numeric_limits<double>::max())) {
+        detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL, "  Argument magnitude too large.", x);
+        return 0.0;
+    }
+    if (v < R::zero_end) {
+        return R::range<0>(x);
+    }
+    if (v < R::tiny_end) {
+        return R::range<1>(x);
+    }
+    if (v <= R::quarter_pi) {
+        return R::range<2>(x);
+    }
+    if (v <= R::half_pi) {
+        return R::range<3>(x);
+    }
+    if (v <= R::reduced_end) {
+        return R::range<4>(x);
+    }
+    return R::range<5>(x);
+}
 
 struct PreciseArctanInt {
     static constexpr double tiny_end = 0x1p-30;
@@ -138,6 +272,27 @@ struct PreciseArctanIntKernel {
     static double scalar(double x) { return precise_arctan_int_scalar(x); }
 };
 MORVAX7_ARRAY_KERNEL(precise_arctan_int, PreciseArctanIntKernel)
+
+struct PreciseLobachevskyKernel {
+    using R = PreciseLobachevsky;
+    static constexpr int kScalar = 6;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = absolute(x);
+        Lanes c = where(v <= std::numeric_limits<double>::max(), 5.0, double(kScalar));
+        c = where(v <= R::reduced_end, 4.0, c);
+        c = where(v <= R::half_pi, 3.0, c);
+        c = where(v <= R::quarter_pi, 2.0, c);
+        c = where(v < R::tiny_end, 1.0, c);
+        return where(v < R::zero_end, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::range<C>(x);
+    }
+    static double scalar(double x) { return precise_lobachevsky_scalar(x); }
+};
+MORVAX7_ARRAY_KERNEL(precise_lobachevsky, PreciseLobachevskyKernel)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
@@ -145,5 +300,6 @@ MORVAX7_TARGET_END
 #if MORVAX7_ONCE
 namespace morvax7 {
 MORVAX7_PRECISE_FORMS(arctan_int)
+MORVAX7_PRECISE_FORMS(lobachevsky)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE
