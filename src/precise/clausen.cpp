@@ -20,7 +20,7 @@
 //            double-double.
 //   5        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
 //            0.51, below 2^-8 of the result's unit in the last place).
-//   6        NaN and +-inf: the scalar function (the report).
+//   6        NaN and +-inf: the scalar function (NaN; the report for +-inf).
 // Every polynomial has c0, c1, c2 double-doubles.
 //
 // arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
@@ -43,8 +43,9 @@
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns
-//   +-inf or NaN       "LOBACHEVSKY - Fatal error!" /          0.0
+//   x = +-inf          "LOBACHEVSKY - Fatal error!" /          0.0
 //                      "  Argument magnitude too large."
+//   x is NaN           none                                    NaN
 // Clausen's function keeps its standard form: its reduction for large |x|
 // is not yet faithful.
 #undef HWY_TARGET_INCLUDE
@@ -156,7 +157,10 @@ struct PreciseLobachevsky {
 double precise_lobachevsky_scalar(double x) {
     using R = PreciseLobachevsky;
     const double v = x < 0.0 ? -x : x;
-    if (!(v <= std::numeric_limits<double>::max())) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (v > std::numeric_limits<double>::max()) {
         detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL, "  Argument magnitude too large.", x);
         return 0.0;
     }

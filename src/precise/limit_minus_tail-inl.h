@@ -22,7 +22,9 @@
 //                            and the products in double-double, the terms
 //                            beyond the first (below 2^-9 of F) in double;
 //                            K on each of the tail's ranges keeps the
-//                            truncation below 2^-66 of F.
+//                            truncation below 2^-66 of F; where one term
+//                            suffices, T is below 2^-19 of L and is formed
+//                            in double.
 //   x > limit_end, +inf      L (T below 2^-66 of it).
 // The pieces reach far enough that T/F stays below about 5 above them: the
 // subtraction magnifies the relative errors of T (e^-x: 2^-63) by T/F.
@@ -143,6 +145,17 @@ struct LimitMinusTailForm {
         return p;
     }
 
+    // L - T with one term, where T is below 2^-19 of L: e^-x and P(x) in
+    // double are close enough.
+    template <class T>
+    static T one_term(T x) {
+        T t = exp_d(-x) * polynomial(x);
+        if constexpr (M.scale_hi != 1.0 || M.scale_lo != 0.0) {
+            t = t * M.scale_hi;
+        }
+        return rounded(dd_add(dd_constant<T>(M.limit_hi, M.limit_lo), -t));
+    }
+
     // L - T with K terms.
     template <int K, class T>
     static T tail(T x) {
@@ -174,7 +187,7 @@ struct LimitMinusTailForm {
         } else if constexpr (C < 6 + pieces) {
             return tail<M.tail_terms[C - 2 - pieces]>(x);
         } else if constexpr (C == 6 + pieces) {
-            return tail<1>(x);
+            return one_term(x);
         } else {
             return T(M.limit_hi);
         }

@@ -16,7 +16,8 @@ so that F rises as C0 x^p near 0 and tends to the limit L = C sum_k w_k n!/k^(n+
                          P(kx), a_k = w_k/k^(n+1) and P(u) = sum over i = 0..n
                          of n!/(n-i)! u^(n-i); the first term in
                          double-double, the others in double; K (per range)
-                         keeps the truncation below 2^-66 of F.
+                         keeps the truncation below 2^-66 of F; where one
+                         term suffices (T below 2^-19 of L), T in double.
   x > one_term_end       L (T is below 2^-66 of it).
 
 pieces_end is chosen per function so that T/F stays below about 5 above it:
@@ -81,6 +82,7 @@ class Integral:
         one_term = starts[-1]
         while self.terms_needed(one_term) > 1:
             one_term += 0.5
+        assert self.term(1, one_term) < mpf(2) ** -19 * self.limit
         limit = one_term
         while self.term(1, limit) >= TOLERANCE * self.limit:
             limit += 0.5
