@@ -190,12 +190,13 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::debye1, 1e308, 1.644934066848226e-308},
         {precise::debye4, 1e77, 9.954506449376352e-307},
         {precise::debye4, 4e77, 3.888479081787637e-309},
-        // the limits at +inf; J2(-0.0) and exp3_int(-0.0) are -0.0
+        // the limits at +inf; J2(-0.0), exp3_int(-0.0) and arctan_int(-0.0) are
+        // -0.0, lobachevsky(-0.0) is +0.0, as in the standard functions
         {precise::tran02, inf, 3.289868133696453}, {precise::tran09, inf, 363608.8055887287},
         {precise::stromgen, inf, 196.5195692086899}, {precise::exp3_int, inf, 0.8929795115692493},
         {precise::goodwin, inf, 0.0}, {precise::arctan_int, inf, inf}, {precise::arctan_int, -inf, -inf},
         {precise::tran02, -0.0, -0.0}, {precise::exp3_int, -0.0, -0.0}, {precise::arctan_int, -0.0, -0.0},
-        {precise::lobachevsky, -0.0, -0.0},
+        {precise::lobachevsky, -0.0, 0.0},
         // subnormal results rounded once: x^8/8, (sqrt(pi)/2)/x, x^3/6
         {precise::tran09, 1e-40, 1.25e-321},
         {precise::goodwin, 1e308, 8.86226925452758e-309},

@@ -12,15 +12,15 @@
 //   3        v <= pi/2: (pi/2) ln 2 - g(r), r = pi/2 - v in double-double,
 //            g(r) = integral from 0 to r of -ln sin u du = r (S2(r^2) - ln r),
 //            S2 a polynomial of degree 12 in r^2, ln r in double-double.
-//   4        v <= 2^62: v = N pi + y, |y| <= pi/2, in two steps (N rounded
+//   4, 5     v <= 2^62: v = N pi + y, |y| <= pi/2, in two steps (N rounded
 //            to an integer, then the rest's multiple of pi), each y - n pi
 //            with pi in three parts and the products exact (two_prod), y a
 //            double-double to about 2^-100; L = N pi ln 2 + L(y), L(y) by
-//            class 2's or class 3's form (on either side of pi/2), all in
-//            double-double.
-//   5        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
+//            class 2's form where |y| <= pi/4 (4), else by class 3's (5, on
+//            either side of pi/2), all in double-double.
+//   6        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
 //            0.51, below 2^-8 of the result's unit in the last place).
-//   6        NaN and +-inf: the scalar function (NaN; the report for +-inf).
+//   7        NaN and +-inf: the scalar function (NaN; the report for +-inf).
 // Every polynomial has c0, c1, c2 double-doubles.
 //
 // arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
@@ -71,6 +71,7 @@ namespace morvax7::precise_data {
 MORVAX7_TARGET_BEGIN
 
 struct PreciseLobachevsky {
+    static constexpr int kScalar = 7;
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded
@@ -113,21 +114,29 @@ struct PreciseLobachevsky {
         constexpr double shift = 0x1.8p52;
         return where(q < 0x1p52, (q + shift) - shift, q);
     }
+    // v = (n1 + n2) pi + y
     template <class T>
-    static T reduced(T v) {
-        using namespace precise_data;
-        const T n1 = nearest_integer(v * kInvPi);
+    struct Reduced {
+        T n1;
+        T n2;
+        DD<T> y;
+    };
+    template <class T>
+    static Reduced<T> reduce(T v) {
+        const T n1 = nearest_integer(v * precise_data::kInvPi);
         const DD<T> y1 = minus_multiple_of_pi(DD<T>{v, T(0.0)}, n1);
-        const T n2 = nearest_integer(y1.hi * kInvPi);
-        const DD<T> y = minus_multiple_of_pi(y1, n2);
-        const T sign = where(y.hi < 0.0, T(-1.0), T(1.0));
-        const DD<T> a = {y.hi * sign, y.lo * sign};
-        const DD<T> z = near_zero(a);
-        const DD<T> h = near_half_pi(a);
-        const auto low = a.hi <= quarter_pi;
-        const DD<T> l = {where(low, z.hi, h.hi) * sign, where(low, z.lo, h.lo) * sign};
+        const T n2 = nearest_integer(y1.hi * precise_data::kInvPi);
+        return {n1, n2, minus_multiple_of_pi(y1, n2)};
+    }
+    // L(v) from its reduction, by the form for |y| <= pi/4 (Low) or the other
+    template <bool Low, class T>
+    static T reduced(const Reduced<T>& r) {
+        using namespace precise_data;
+        const T sign = where(r.y.hi < 0.0, T(-1.0), T(1.0));
+        const DD<T> a = {r.y.hi * sign, r.y.lo * sign};
+        const DD<T> f = Low ? near_zero(a) : near_half_pi(a);
         const DD<T> k = dd_constant<T>(kPiLn2Hi, kPiLn2Lo);
-        return rounded(dd_add(dd_add(dd_mul(k, n1), dd_mul(k, n2)), l));
+        return rounded(dd_add(dd_add(dd_mul(k, r.n1), dd_mul(k, r.n2)), DD<T>{f.hi * sign, f.lo * sign}));
     }
     // v on class C
     template <int C, class T>
@@ -141,8 +150,8 @@ struct PreciseLobachevsky {
             return rounded(near_zero(DD<T>{v, T(0.0)}));
         } else if constexpr (C == 3) {
             return rounded(near_half_pi(DD<T>{v, T(0.0)}));
-        } else if constexpr (C == 4) {
-            return reduced(v);
+        } else if constexpr (C == 4 || C == 5) {
+            return reduced<C == 4>(reduce(v));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
@@ -152,6 +161,19 @@ struct PreciseLobachevsky {
     static T range(T x) {
         return odd_function(x, [](T v) { return magnitude<C>(v); });
     }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        const Lanes v = absolute(x);
+        Lanes c = where(v <= std::numeric_limits<double>::max(), 6.0, double(kScalar));
+        const auto low = absolute(reduce(v).y.hi) <= quarter_pi;
+        c = where(v <= reduced_end, where(low, 4.0, 5.0), c);
+        c = where(v <= half_pi, 3.0, c);
+        c = where(v <= quarter_pi, 2.0, c);
+        c = where(v < tiny_end, 1.0, c);
+        return where(v < zero_end, 0.0, c);
+    }
+#endif
 };
 
 double precise_lobachevsky_scalar(double x) {
@@ -177,12 +199,15 @@ double precise_lobachevsky_scalar(double x) {
         return R::range<3>(x);
     }
     if (v <= R::reduced_end) {
-        return R::range<4>(x);
+        const auto r = R::reduce(v);
+        const double f = absolute(r.y.hi) <= R::quarter_pi ? R::reduced<true>(r) : R::reduced<false>(r);
+        return x < 0.0 ? -f : f;
     }
-    return R::range<5>(x);
+    return R::range<6>(x);
 }
 
 struct PreciseArctanInt {
+    static constexpr int kScalar = 8;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double third_end = 1.3333333333333333;  // 4/3 rounded down
     static constexpr double log_end = 0x1p62;
@@ -221,6 +246,20 @@ struct PreciseArctanInt {
     static T range(T x) {
         return odd_function(x, [](T t) { return magnitude<C>(t); });
     }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        const Lanes t = absolute(x);
+        Lanes c = where(t >= log_end, 7.0, double(kScalar));
+        c = where(t < log_end, 6.0, c);
+        c = where(t < 2.0, 5.0, c);
+        c = where(t <= third_end, 4.0, c);
+        c = where(t <= 1.0, 3.0, c);
+        c = where(t <= 0.75, 2.0, c);
+        c = where(t <= 0.5, 1.0, c);
+        return where(t < tiny_end, 0.0, c);
+    }
+#endif
 };
 
 double precise_arctan_int_scalar(double x) {
@@ -254,49 +293,9 @@ double precise_arctan_int_scalar(double x) {
 }
 
 #if MORVAX7_HAVE_HWY
-struct PreciseArctanIntKernel {
-    using R = PreciseArctanInt;
-    static constexpr int kScalar = 8;
+MORVAX7_ARRAY_KERNEL(precise_arctan_int, RangesKernel<PreciseArctanInt, precise_arctan_int_scalar>)
 
-    static Lanes classify(Lanes x) {
-        const Lanes t = absolute(x);
-        Lanes c = where(t >= R::log_end, 7.0, double(kScalar));
-        c = where(t < R::log_end, 6.0, c);
-        c = where(t < 2.0, 5.0, c);
-        c = where(t <= R::third_end, 4.0, c);
-        c = where(t <= 1.0, 3.0, c);
-        c = where(t <= 0.75, 2.0, c);
-        c = where(t <= 0.5, 1.0, c);
-        return where(t < R::tiny_end, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_arctan_int_scalar(x); }
-};
-MORVAX7_ARRAY_KERNEL(precise_arctan_int, PreciseArctanIntKernel)
-
-struct PreciseLobachevskyKernel {
-    using R = PreciseLobachevsky;
-    static constexpr int kScalar = 6;
-
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 5.0, double(kScalar));
-        c = where(v <= R::reduced_end, 4.0, c);
-        c = where(v <= R::half_pi, 3.0, c);
-        c = where(v <= R::quarter_pi, 2.0, c);
-        c = where(v < R::tiny_end, 1.0, c);
-        return where(v < R::zero_end, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_lobachevsky_scalar(x); }
-};
-MORVAX7_ARRAY_KERNEL(precise_lobachevsky, PreciseLobachevskyKernel)
+MORVAX7_ARRAY_KERNEL(precise_lobachevsky, RangesKernel<PreciseLobachevsky, precise_lobachevsky_scalar>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

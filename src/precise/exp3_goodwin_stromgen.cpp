@@ -72,6 +72,7 @@ namespace morvax7::precise_data {
 MORVAX7_TARGET_BEGIN
 
 struct PreciseExp3 {
+    static constexpr int kScalar = 8;
     static constexpr double tiny_end = 0x1p-20;
     static constexpr double limit_end = 3.5;
     static constexpr int kCoefficients = 19;
@@ -99,6 +100,18 @@ struct PreciseExp3 {
             return T(precise_data::kExp3Limit);
         }
     }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x > limit_end, 7.0, double(kScalar));
+        for (int k = 6; k >= 2; --k) {
+            c = where(x <= 0.5 * (k + 1), double(k), c);
+        }
+        c = where(x <= 1.0, 1.0, c);
+        c = where(x < tiny_end, 0.0, c);
+        return where(x < 0.0, double(kScalar), c);
+    }
+#endif
 };
 
 double precise_exp3_int_scalar(double x) {
@@ -129,6 +142,7 @@ double precise_exp3_int_scalar(double x) {
 }
 
 struct PreciseGoodwin {
+    static constexpr int kScalar = 16;
     static constexpr double limit_end = 0x1p62;
     static constexpr int kCoefficients = 19;
     static constexpr double middle_end[6] = {3.0, 4.0, 6.0, 8.0, 12.0, 16.0};
@@ -174,6 +188,20 @@ struct PreciseGoodwin {
             return limit(x);
         }
     }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x > limit_end, 15.0, double(kScalar));
+        c = where(x <= limit_end, 14.0, c);
+        for (int i = 5; i >= 0; --i) {
+            c = where(x <= middle_end[i], double(8 + i), c);
+        }
+        for (int k = 7; k >= 0; --k) {
+            c = where(x <= 0.25 * (k + 1), double(k), c);
+        }
+        return where(x <= 0.0, double(kScalar), c);
+    }
+#endif
 };
 
 double precise_goodwin_scalar(double x) {
@@ -210,50 +238,10 @@ double precise_stromgen_scalar(double x) {
 }
 
 #if MORVAX7_HAVE_HWY
-struct PreciseExp3Kernel {
-    using R = PreciseExp3;
-    static constexpr int kScalar = 8;
+MORVAX7_ARRAY_KERNEL(precise_exp3_int, RangesKernel<PreciseExp3, precise_exp3_int_scalar>)
 
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::limit_end, 7.0, double(kScalar));
-        for (int k = 6; k >= 2; --k) {
-            c = where(x <= 0.5 * (k + 1), double(k), c);
-        }
-        c = where(x <= 1.0, 1.0, c);
-        c = where(x < R::tiny_end, 0.0, c);
-        return where(x < 0.0, double(kScalar), c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_exp3_int_scalar(x); }
-};
-MORVAX7_ARRAY_KERNEL(precise_exp3_int, PreciseExp3Kernel)
-
-struct PreciseGoodwinKernel {
-    using R = PreciseGoodwin;
-    static constexpr int kScalar = 16;
-
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::limit_end, 15.0, double(kScalar));
-        c = where(x <= R::limit_end, 14.0, c);
-        for (int i = 5; i >= 0; --i) {
-            c = where(x <= R::middle_end[i], double(8 + i), c);
-        }
-        for (int k = 7; k >= 0; --k) {
-            c = where(x <= 0.25 * (k + 1), double(k), c);
-        }
-        return where(x <= 0.0, double(kScalar), c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_goodwin_scalar(x); }
-};
-MORVAX7_ARRAY_KERNEL(precise_goodwin, PreciseGoodwinKernel)
-MORVAX7_ARRAY_KERNEL(precise_stromgen, LimitMinusTailKernel<precise_data::kStromgen, precise_stromgen_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_goodwin, RangesKernel<PreciseGoodwin, precise_goodwin_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_stromgen, RangesKernel<LimitMinusTailForm<precise_data::kStromgen>, precise_stromgen_scalar>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END

@@ -194,6 +194,26 @@ struct LimitMinusTailForm {
     }
     static constexpr int kScalar = 8 + pieces;
 
+#if MORVAX7_HAVE_HWY
+    // NaN and x < 0 go to the scalar function.
+    static Lanes classify(Lanes x) {
+        constexpr int p = pieces;
+        Lanes c = where(x > M.limit_end, double(7 + p), double(kScalar));
+        c = where(x <= M.limit_end, double(6 + p), c);
+        for (int i = 3; i >= 0; --i) {
+            c = where(x <= M.tail_end[i], double(2 + p + i), c);
+        }
+        for (int k = M.pieces_end; k >= 2; --k) {
+            c = where(x <= double(k), double(2 + k), c);
+        }
+        c = where(x <= 1.0, 3.0, c);
+        c = where(x <= 0.5, 2.0, c);
+        c = where(x < tiny_end, 1.0, c);
+        c = where(x < M.zero_end, 0.0, c);
+        return where(x < 0.0, double(kScalar), c);
+    }
+#endif
+
     static double scalar(double x, const char* name) {
         if (std::isnan(x)) {
             return x;
@@ -236,29 +256,13 @@ struct LimitMinusTailForm {
 };
 
 #if MORVAX7_HAVE_HWY
-// The array kernel of F (M its data, S the scalar function): NaN and x < 0
-// go to the scalar function.
-template <const precise_data::LimitMinusTail& M, double (*S)(double)>
-struct LimitMinusTailKernel {
-    using R = LimitMinusTailForm<M>;
+// The array kernel of a precise function whose ranges R gives (kScalar,
+// classify(Lanes), range<C>), S its scalar function.
+template <class R, double (*S)(double)>
+struct RangesKernel {
     static constexpr int kScalar = R::kScalar;
 
-    static Lanes classify(Lanes x) {
-        constexpr int p = R::pieces;
-        Lanes c = where(x > M.limit_end, double(7 + p), double(kScalar));
-        c = where(x <= M.limit_end, double(6 + p), c);
-        for (int i = 3; i >= 0; --i) {
-            c = where(x <= M.tail_end[i], double(2 + p + i), c);
-        }
-        for (int k = M.pieces_end; k >= 2; --k) {
-            c = where(x <= double(k), double(2 + k), c);
-        }
-        c = where(x <= 1.0, 3.0, c);
-        c = where(x <= 0.5, 2.0, c);
-        c = where(x < R::tiny_end, 1.0, c);
-        c = where(x < M.zero_end, 0.0, c);
-        return where(x < 0.0, double(kScalar), c);
-    }
+    static Lanes classify(Lanes x) { return R::classify(x); }
     template <int C>
     static Lanes range(Lanes x) {
         return R::template range<C>(x);

@@ -55,14 +55,14 @@ MORVAX7_PRECISE_TRANSPORT(tran09, kTran09, "TRAN09")
 #undef MORVAX7_PRECISE_TRANSPORT
 
 #if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_tran02, LimitMinusTailKernel<precise_data::kTran02, precise_tran02_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran03, LimitMinusTailKernel<precise_data::kTran03, precise_tran03_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran04, LimitMinusTailKernel<precise_data::kTran04, precise_tran04_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran05, LimitMinusTailKernel<precise_data::kTran05, precise_tran05_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran06, LimitMinusTailKernel<precise_data::kTran06, precise_tran06_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran07, LimitMinusTailKernel<precise_data::kTran07, precise_tran07_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran08, LimitMinusTailKernel<precise_data::kTran08, precise_tran08_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran09, LimitMinusTailKernel<precise_data::kTran09, precise_tran09_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran02, RangesKernel<LimitMinusTailForm<precise_data::kTran02>, precise_tran02_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran03, RangesKernel<LimitMinusTailForm<precise_data::kTran03>, precise_tran03_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran04, RangesKernel<LimitMinusTailForm<precise_data::kTran04>, precise_tran04_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran05, RangesKernel<LimitMinusTailForm<precise_data::kTran05>, precise_tran05_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran06, RangesKernel<LimitMinusTailForm<precise_data::kTran06>, precise_tran06_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran07, RangesKernel<LimitMinusTailForm<precise_data::kTran07>, precise_tran07_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran08, RangesKernel<LimitMinusTailForm<precise_data::kTran08>, precise_tran08_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran09, RangesKernel<LimitMinusTailForm<precise_data::kTran09>, precise_tran09_scalar>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
