@@ -38,8 +38,12 @@
 // Every polynomial has c0, c1, c2 double-doubles.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value, argument, points searched); the worst points are
-// tests/data/precise/NAME.csv: see docs/accuracy.md.
+// true value; every range's ends approached from both sides, 20,000 random
+// points per range for arctan_int, 10,000 for lobachevsky, refinement around
+// the worst; lobachevsky searched up to 1e60, where its truth still reduces
+// x); the worst points and their neighbours are tests/data/precise/NAME.csv:
+//   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
+//   lobachevsky  0.5001 ulp at x = 5.360629803075048e-10, 84,342 points
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns

@@ -40,8 +40,13 @@
 // above 67.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value, argument, points searched); the worst points are
-// tests/data/precise/NAME.csv: see docs/accuracy.md.
+// true value; every range's ends approached from both sides, 20,000 random
+// points per range for exp3_int and goodwin, 10,000 for stromgen,
+// refinement around the worst); the worst points and their neighbours are
+// tests/data/precise/NAME.csv:
+//   exp3_int     0.5060 ulp at x = 0.9468732254273692, 180,673 points
+//   goodwin      0.5149 ulp at x = 0.24999999994179234, 352,772 points
+//   stromgen     0.5119 ulp at x = 6.135055306158177, 172,808 points
 //
 // Errors, as the standard functions:
 //   condition   report                                            returns

@@ -10,9 +10,18 @@
 //   one tail term      26   27   27.5 28.5 29.5 30.5 31.5 32.5  (from)
 //   limit_end          53   56   59   62   64.5 67.5 70   72
 //
-// Accuracy: the largest error found by tools/precise/search.py, per
-// function (ulp of the true value, argument, points searched); the worst
-// points are tests/data/precise/tran0N.csv: see docs/accuracy.md.
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// true value; every range's ends approached from both sides, 10,000 random
+// points per range, refinement around the worst), per function; the worst
+// points and their neighbours are tests/data/precise/tran0N.csv:
+//   tran02       0.5004 ulp at x = 4.4135080208405375, 148,603 points
+//   tran03       0.5024 ulp at x = 4.768950431331694, 147,577 points
+//   tran04       0.5111 ulp at x = 4.164042732288202, 148,356 points
+//   tran05       0.5045 ulp at x = 5.369383501532473, 160,802 points
+//   tran06       0.5119 ulp at x = 5.199700504891557, 158,935 points
+//   tran07       0.5022 ulp at x = 6.2619718518450895, 171,767 points
+//   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
+//   tran09       0.5028 ulp at x = 7.014595873357538, 180,573 points
 //
 // Errors, as the standard functions:
 //   condition   report                                           returns

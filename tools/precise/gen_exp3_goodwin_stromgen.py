@@ -55,6 +55,18 @@ def stromgen():
                                      SCALE * factorial(7) * (zeta(6) + zeta(7)) / 2, SCALE / 5, 6)
 
 
+def layout_of(degree):
+    return f"c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3, ..., c{degree}"
+
+
+def write_table(out, name, what, rows, comments):
+    """A table of polynomials, its fit errors printed."""
+    for text in comments:
+        print(name, text)
+    out.comment(what)
+    out.table(name, rows, comments)
+
+
 def exp3_over_x(x):
     return mpf(1) if mpf(x) == 0 else exp3_true(x) / mpf(x)
 
@@ -76,10 +88,7 @@ def write_exp3(out):
         flat, error = fitlib.fit(exp3_over_x, a, b, EXP3_DEGREE, c, n_dd=3)
         rows.append(flat)
         comments.append(f"g on [{a:g}, {b:g}] in t = x - {c:g}: relative error 2^{fitlib.log2(error):.1f}")
-    for text in comments:
-        print("exp3_int", text)
-    out.comment(f"exp3_int(x)/x: c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3, ..., c{EXP3_DEGREE}")
-    out.table("kExp3Pieces", rows, comments)
+    write_table(out, "kExp3Pieces", f"exp3_int(x)/x: {layout_of(EXP3_DEGREE)}", rows, comments)
     out.constant("kExp3Limit", limit, "Gamma(4/3)")
 
 
@@ -131,10 +140,7 @@ def write_goodwin(out):
     flat, error = fitlib.fit(goodwin_at_inverse, 0.0, 1 / 16, GOODWIN_DEGREE, 0.0, n_dd=3)
     rows.append(flat)
     comments.append(f"H on [0, 1/16] in u = 1/x: relative error 2^{fitlib.log2(error):.1f}")
-    for text in comments:
-        print("goodwin", text)
-    out.comment(f"goodwin's polynomials: c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3, ..., c{GOODWIN_DEGREE}")
-    out.table("kGoodwinPieces", rows, comments)
+    write_table(out, "kGoodwinPieces", f"goodwin's polynomials: {layout_of(GOODWIN_DEGREE)}", rows, comments)
     hi, lo = fitlib.split(sqrt(pi) / 2)
     out.constant("kGoodwinHalfRootPiHi", hi, "sqrt(pi)/2 as a double-double")
     out.constant("kGoodwinHalfRootPiLo", lo)
