@@ -259,27 +259,32 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 // A mode that flushes subnormal numbers to zero (x86's FTZ and DAZ, Arm's
 // FZ) applies to vector and scalar instructions in ways that need not agree
 // (the C library's functions, the scalar code's own constants and
-// comparisons), so in such a mode the array form is the scalar loop.
+// comparisons), and so does a directed rounding (a vector instruction may
+// round to nearest by its own encoding where the double code rounds as the
+// mode says): in such a mode the array form is the scalar loop.
 
 constexpr std::size_t kChunk = 256;
 
 using IndexTag = hn::Rebind<std::int32_t, LaneTag>;
 
-// Whether the caller's mode flushes subnormal numbers to zero; ARMv7's NEON
-// always does.
-HWY_INLINE bool flushes_subnormals() {
+// Whether the caller's mode flushes subnormal numbers to zero (ARMv7's NEON
+// always does) or rounds other than to nearest.
+HWY_INLINE bool scalar_mode() {
 #if HWY_ARCH_X86
     constexpr unsigned kFlushToZero = 0x8000;
     constexpr unsigned kDenormalsAreZero = 0x0040;
-    return (_mm_getcsr() & (kFlushToZero | kDenormalsAreZero)) != 0;
+    constexpr unsigned kRounding = 0x6000;
+    return (_mm_getcsr() & (kFlushToZero | kDenormalsAreZero | kRounding)) != 0;
 #elif HWY_ARCH_ARM_A64
     std::uint64_t fpcr;
     __asm__ volatile("mrs %0, fpcr" : "=r"(fpcr));
-    return ((fpcr >> 24) & 1) != 0;
+    constexpr std::uint64_t kFlushToZero = std::uint64_t{1} << 24;
+    constexpr std::uint64_t kRounding = std::uint64_t{3} << 22;
+    return (fpcr & (kFlushToZero | kRounding)) != 0;
 #elif HWY_ARCH_ARM_V7
     return true;
 #else
-    return false;
+    return std::fegetround() != FE_TONEAREST;
 #endif
 }
 
@@ -589,7 +594,7 @@ HWY_INLINE void array_form(const double* x, double* y, std::size_t n) {
     if (n == 0) {
         return;
     }
-    if (flushes_subnormals()) {
+    if (scalar_mode()) {
         scalar_loop<F>(x, y, n);
         return;
     }

@@ -205,6 +205,22 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::struve_l0, -713.9869085439682, -1.7976931348621858e308},
         {precise::struve_l1, 713.9876098185422, 1.7976931348621227e308},
         {precise::bessel_i0_int, 713.9862062816657, 1.7976931348622151e308},
+        // the limits at +inf; J2(-0.0), exp3_int(-0.0) and arctan_int(-0.0) are
+        // -0.0, lobachevsky(-0.0) is +0.0, as in the standard functions
+        {precise::tran02, inf, 3.289868133696453}, {precise::tran09, inf, 363608.8055887287},
+        {precise::stromgen, inf, 196.5195692086899}, {precise::exp3_int, inf, 0.8929795115692493},
+        {precise::goodwin, inf, 0.0}, {precise::arctan_int, inf, inf}, {precise::arctan_int, -inf, -inf},
+        {precise::tran02, -0.0, -0.0}, {precise::exp3_int, -0.0, -0.0}, {precise::arctan_int, -0.0, -0.0},
+        {precise::lobachevsky, -0.0, 0.0},
+        // subnormal results rounded once: x^8/8, (sqrt(pi)/2)/x, x^3/6
+        {precise::tran09, 1e-40, 1.25e-321},
+        {precise::goodwin, 1e308, 8.86226925452758e-309},
+        {precise::goodwin, 4e307, 2.215567313631895e-308},
+        {precise::lobachevsky, 0x1p-340, 1.4833825723381344e-308},
+        {precise::lobachevsky, -0x1p-350, -1.381508e-317},
+        // x ln 2 at the largest arguments
+        {precise::lobachevsky, 1e308, 6.931471805599453e+307},
+        {precise::lobachevsky, -1e308, -6.931471805599453e+307},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;

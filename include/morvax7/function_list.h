@@ -46,15 +46,28 @@
 /* The functions that also have a precise form (morvax7/precise.hpp), in the
    same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
 #define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(arctan_int) \
     X(bessel_i0_int) \
     X(bessel_k0_int) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
     X(debye4) \
+    X(exp3_int) \
+    X(goodwin) \
     X(i0ml0) \
     X(i1ml1) \
+    X(lobachevsky) \
+    X(stromgen) \
     X(struve_l0) \
-    X(struve_l1)
+    X(struve_l1) \
+    X(tran02) \
+    X(tran03) \
+    X(tran04) \
+    X(tran05) \
+    X(tran06) \
+    X(tran07) \
+    X(tran08) \
+    X(tran09)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */

@@ -28,7 +28,7 @@
 // only where a scalar call would, at the latest once the chunk of 256
 // elements holding that element is done. In every rounding direction, and
 // with x86's flush-to-zero or denormals-are-zero set, it gives the scalar
-// function's bits in that mode (docs/exceptional-arguments.md says what the
+// function's bits in that mode (it is then the scalar loop) (docs/exceptional-arguments.md says what the
 // modes do to the values). It allocates nothing and takes under 8 KiB of
 // stack whatever the function and n.
 //

@@ -35,7 +35,9 @@ def main():
             times.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])
     table = {}
     for name, ts in times.items():
-        _, function, range_name, tier, form = name.split("/")
+        # range names may hold a "/" (such as 1/x)
+        _, function, rest = name.split("/", 2)
+        range_name, tier, form = rest.rsplit("/", 2)
         table.setdefault((function, range_name), {})[(tier, form)] = statistics.median(ts)
     print("| function | range | scalar ns std / precise | ratio | array ns std / precise | ratio |")
     print("|---|---|---|---|---|---|")

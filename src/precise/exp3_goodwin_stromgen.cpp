@@ -1,0 +1,260 @@
+// Precise exponential, Goodwin-Staton and Stromgren integrals, faithfully
+// rounded over their domains; tools/precise/gen_exp3_goodwin_stromgen.py fits them
+// (src/precise/exp3_goodwin_stromgen_coefficients.inc holds the data).
+//
+// exp3_int(x) = integral from 0 to x of exp(-t^3) dt = x G(x^3), G entire.
+// Method, by range of x (the array kernel's classes):
+//   0        x < 2^-20: x (the next term, x^4/4, is below 2^-62 of it).
+//   1        x <= 1: x G(s), G a polynomial of degree 18 in s = x^3 (a
+//            double-double, x^3 moves G by up to a third as much).
+//   2 .. 6   (k/2, (k+1)/2], k = 2 .. 6: x g(x), g = exp3_int/x a
+//            polynomial of degree 18 in t = x - (k/2 + 1/4) (exact).
+//   7        x > 3.5 and +inf: Gamma(4/3) rounded, the tail
+//            Gamma(1/3, x^3)/3 being below 2^-66 of it.
+//   8        NaN and x < 0: the scalar function (the report).
+// Every polynomial has c0, c1, c2 double-doubles (limit_minus_tail-inl.h's
+// poly_dd3); the product with x is formed in double-double and rounded once.
+//
+// goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, x > 0,
+//   = e^(-x^2) ((pi/2) erfi(x) - Ei(x^2)/2) = S(x) - e^(-x^2) ln x, S entire.
+// Method, by range of x (the array kernel's classes):
+//   0 .. 7   (0, 2]: S(x) - e^(-x^2) ln x, S a polynomial in t = x - centre
+//            on [0, 1/4] (centre 0) and (k/4, (k+1)/4] (centre k/4 + 1/8);
+//            e^(-x^2) and ln x in double-double (the logarithm carries the
+//            result down to the smallest x: -gamma/2 - ln x).
+//   8 .. 13  (2, 3], (3, 4], (4, 6], (6, 8], (8, 12], (12, 16]: (x goodwin)/x,
+//            x goodwin a polynomial in t = x - centre (the middle, exact).
+//   14       (16, 2^62]: H(u) u, H = x goodwin a polynomial in u = 1/x (a
+//            double-double) on [0, 1/16].
+//   15       x > 2^62 and +inf: (sqrt(pi)/2)/x, as (sqrt(pi)/2)/m scaled
+//            by 2^-e for x = 2^e m, rounded once (subnormal from 4e307 on).
+//   16       NaN and x <= 0: the scalar function (the report).
+// All of degree 18, c0, c1, c2 double-doubles.
+//
+// stromgen(x) = (15/(4 pi^4)) integral from 0 to x of t^7 e^(2t)/(e^t - 1)^3 dt.
+// Method: = (15/(4 pi^4)) integral from 0 to x of t^7 e^(2t)/(e^t - 1)^3 dt,
+// with e^(2t)/(e^t - 1)^3 = sum over k >= 1 of k(k+1)/2 e^(-kt), as
+// limit_minus_tail-inl.h describes, with w_k = k(k+1)/2, C = 15/(4 pi^4),
+// p = 5, c0 = 3/(4 pi^4) and the limit C 7! (zeta(6) + zeta(7))/2 =
+// 196.51956920868988...: pieces up to 6, one tail term from 31, the limit
+// above 67.
+//
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// true value; every range's ends approached from both sides, 20,000 random
+// points per range for exp3_int and goodwin, 10,000 for stromgen,
+// refinement around the worst); the worst points and their neighbours are
+// tests/data/precise/NAME.csv:
+//   exp3_int     0.5060 ulp at x = 0.9468732254273692, 180,673 points
+//   goodwin      0.5149 ulp at x = 0.24999999994179234, 352,772 points
+//   stromgen     0.5119 ulp at x = 6.135055306158177, 172,808 points
+//
+// Errors, as the standard functions:
+//   condition   report                                            returns
+//   x < 0       "EXP3_INT - Fatal error!" / "  Argument X < 0."   0.0
+//   x <= 0      "GOODWIN - Fatal error!" / "  Argument X <= 0."   0.0
+//               "STROMGEN - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                              NaN
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/exp3_goodwin_stromgen.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/limit_minus_tail-inl.h"
+
+#ifndef MORVAX7_PRECISE_EXP3_GOODWIN_STROMGEN_DATA
+#define MORVAX7_PRECISE_EXP3_GOODWIN_STROMGEN_DATA
+
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/exp3_goodwin_stromgen_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_EXP3_GOODWIN_STROMGEN_DATA
+
+MORVAX7_TARGET_BEGIN
+
+struct PreciseExp3 {
+    static constexpr int kScalar = 8;
+    static constexpr double tiny_end = 0x1p-20;
+    static constexpr double limit_end = 3.5;
+    static constexpr int kCoefficients = 19;
+
+    template <class T>
+    static T series(T x) {
+        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[0], power_dd<3>(x));
+        return rounded(dd_mul(g, x));
+    }
+    // piece i = 1 .. 5, (i/2 + 1/2, i/2 + 1]
+    template <class T>
+    static T piece(int i, T x) {
+        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[i], x - (0.5 * i + 0.75));
+        return rounded(dd_mul(g, x));
+    }
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return x;
+        } else if constexpr (C == 1) {
+            return series(x);
+        } else if constexpr (C < 7) {
+            return piece(C - 1, x);
+        } else {
+            return T(precise_data::kExp3Limit);
+        }
+    }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x > limit_end, 7.0, double(kScalar));
+        for (int k = 6; k >= 2; --k) {
+            c = where(x <= 0.5 * (k + 1), double(k), c);
+        }
+        c = where(x <= 1.0, 1.0, c);
+        c = where(x < tiny_end, 0.0, c);
+        return where(x < 0.0, double(kScalar), c);
+    }
+#endif
+};
+
+double precise_exp3_int_scalar(double x) {
+    using R = PreciseExp3;
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (x < 0.0) {
+        detail::failure_report("EXP3_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
+        return 0.0;
+    }
+    if (x < R::tiny_end) {
+        return x;
+    }
+    if (x <= 1.0) {
+        return R::series(x);
+    }
+    if (x <= R::limit_end) {
+        // the piece (k/2, (k+1)/2] holding x is piece k - 1
+        const double u = x + x;
+        int k = static_cast<int>(u);
+        if (u == k) {
+            --k;
+        }
+        return R::piece(k - 1, x);
+    }
+    return precise_data::kExp3Limit;
+}
+
+struct PreciseGoodwin {
+    static constexpr int kScalar = 16;
+    static constexpr double limit_end = 0x1p62;
+    static constexpr int kCoefficients = 19;
+    static constexpr double middle_end[6] = {3.0, 4.0, 6.0, 8.0, 12.0, 16.0};
+    static constexpr double middle_centre[6] = {2.5, 3.5, 5.0, 7.0, 10.0, 14.0};
+
+    // piece i = 0 .. 7 of (0, 2]
+    template <class T>
+    static T small(int i, T x) {
+        const double centre = i == 0 ? 0.0 : 0.25 * i + 0.125;
+        const DD<T> s = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[i], x - centre);
+        // x^2 exactly, but 0 where it would underflow (e^-x^2 is 1 there)
+        const T xs = where(x < 1e-150, T(0.0), x);
+        const DD<T> e = exp_dd(dd_neg(two_prod(xs, xs)));
+        return rounded(dd_sub(s, dd_mul(e, log_dd(x))));
+    }
+    // piece i = 0 .. 5 of (2, 16]
+    template <class T>
+    static T middle(int i, T x) {
+        const DD<T> p = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[8 + i], x - middle_centre[i]);
+        return rounded(dd_div(p, x));
+    }
+    template <class T>
+    static T large(T x) {
+        const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
+        return rounded(dd_mul(poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[14], u), u));
+    }
+    template <class T>
+    static T limit(T x) {
+        using namespace precise_data;
+        const DD<T> r = dd_div(dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo), significand(x));
+        const T v = scale_round(r, 1023.0 - exponent_field(x));
+        return where(x < std::numeric_limits<double>::infinity(), v, T(0.0));
+    }
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C < 8) {
+            return small(C, x);
+        } else if constexpr (C < 14) {
+            return middle(C - 8, x);
+        } else if constexpr (C == 14) {
+            return large(x);
+        } else {
+            return limit(x);
+        }
+    }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x > limit_end, 15.0, double(kScalar));
+        c = where(x <= limit_end, 14.0, c);
+        for (int i = 5; i >= 0; --i) {
+            c = where(x <= middle_end[i], double(8 + i), c);
+        }
+        for (int k = 7; k >= 0; --k) {
+            c = where(x <= 0.25 * (k + 1), double(k), c);
+        }
+        return where(x <= 0.0, double(kScalar), c);
+    }
+#endif
+};
+
+double precise_goodwin_scalar(double x) {
+    using R = PreciseGoodwin;
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (x <= 0.0) {
+        detail::failure_report("GOODWIN", MORVAX7_FATAL, "  Argument X <= 0.", x);
+        return 0.0;
+    }
+    if (x <= 2.0) {
+        // the piece (k/4, (k+1)/4] holding x, [0, 1/4] for k = 0
+        const double u = 4.0 * x;
+        int k = static_cast<int>(u);
+        if (k > 0 && u == k) {
+            --k;
+        }
+        return R::small(k, x);
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (x <= R::middle_end[i]) {
+            return R::middle(i, x);
+        }
+    }
+    if (x <= R::limit_end) {
+        return R::large(x);
+    }
+    return R::limit(x);
+}
+
+double precise_stromgen_scalar(double x) {
+    return LimitMinusTailForm<precise_data::kStromgen>::scalar(x, "STROMGEN");
+}
+
+#if MORVAX7_HAVE_HWY
+MORVAX7_ARRAY_KERNEL(precise_exp3_int, RangesKernel<PreciseExp3, precise_exp3_int_scalar>)
+
+MORVAX7_ARRAY_KERNEL(precise_goodwin, RangesKernel<PreciseGoodwin, precise_goodwin_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_stromgen, RangesKernel<LimitMinusTailForm<precise_data::kStromgen>, precise_stromgen_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(exp3_int)
+MORVAX7_PRECISE_FORMS(goodwin)
+MORVAX7_PRECISE_FORMS(stromgen)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE

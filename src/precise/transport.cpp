@@ -1,0 +1,90 @@
+// Precise transport integrals J2 to J9,
+//   J_n(x) = integral from 0 to x of t^n e^t/(e^t - 1)^2 dt,
+// faithfully rounded for every x >= 0. With e^t/(e^t - 1)^2 = sum over
+// k >= 1 of k e^(-kt), J_n is computed as limit_minus_tail-inl.h describes,
+// with w_k = k, C = 1, p = n - 1, c0 = 1/(n - 1) and the limit n! zeta(n);
+// tools/precise/gen_transport.py fits the pieces and chooses the ranges
+// (src/precise/transport_coefficients.inc holds them):
+//   n                  2    3    4    5    6    7    8    9
+//   pieces_end         4    4    4    5    5    6    6    7
+//   one tail term      26   27   27.5 28.5 29.5 30.5 31.5 32.5  (from)
+//   limit_end          53   56   59   62   64.5 67.5 70   72
+//
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// true value; every range's ends approached from both sides, 10,000 random
+// points per range, refinement around the worst), per function; the worst
+// points and their neighbours are tests/data/precise/tran0N.csv:
+//   tran02       0.5004 ulp at x = 4.4135080208405375, 148,603 points
+//   tran03       0.5024 ulp at x = 4.768950431331694, 147,577 points
+//   tran04       0.5111 ulp at x = 4.164042732288202, 148,356 points
+//   tran05       0.5045 ulp at x = 5.369383501532473, 160,802 points
+//   tran06       0.5119 ulp at x = 5.199700504891557, 158,935 points
+//   tran07       0.5022 ulp at x = 6.2619718518450895, 171,767 points
+//   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
+//   tran09       0.5028 ulp at x = 7.014595873357538, 180,573 points
+//
+// Errors, as the standard functions:
+//   condition   report                                           returns
+//   x < 0       "TRAN0n - Fatal error!" / "  Argument X < 0."    0.0
+//   x is NaN    none                                             NaN
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/transport.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/limit_minus_tail-inl.h"
+
+#ifndef MORVAX7_PRECISE_TRANSPORT_DATA
+#define MORVAX7_PRECISE_TRANSPORT_DATA
+
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/transport_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_TRANSPORT_DATA
+
+MORVAX7_TARGET_BEGIN
+
+#define MORVAX7_PRECISE_TRANSPORT(name, data, upper)                                 \
+    double precise_##name##_scalar(double x) {                                      \
+        return LimitMinusTailForm<precise_data::data>::scalar(x, upper);            \
+    }
+MORVAX7_PRECISE_TRANSPORT(tran02, kTran02, "TRAN02")
+MORVAX7_PRECISE_TRANSPORT(tran03, kTran03, "TRAN03")
+MORVAX7_PRECISE_TRANSPORT(tran04, kTran04, "TRAN04")
+MORVAX7_PRECISE_TRANSPORT(tran05, kTran05, "TRAN05")
+MORVAX7_PRECISE_TRANSPORT(tran06, kTran06, "TRAN06")
+MORVAX7_PRECISE_TRANSPORT(tran07, kTran07, "TRAN07")
+MORVAX7_PRECISE_TRANSPORT(tran08, kTran08, "TRAN08")
+MORVAX7_PRECISE_TRANSPORT(tran09, kTran09, "TRAN09")
+#undef MORVAX7_PRECISE_TRANSPORT
+
+#if MORVAX7_HAVE_HWY
+MORVAX7_ARRAY_KERNEL(precise_tran02, RangesKernel<LimitMinusTailForm<precise_data::kTran02>, precise_tran02_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran03, RangesKernel<LimitMinusTailForm<precise_data::kTran03>, precise_tran03_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran04, RangesKernel<LimitMinusTailForm<precise_data::kTran04>, precise_tran04_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran05, RangesKernel<LimitMinusTailForm<precise_data::kTran05>, precise_tran05_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran06, RangesKernel<LimitMinusTailForm<precise_data::kTran06>, precise_tran06_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran07, RangesKernel<LimitMinusTailForm<precise_data::kTran07>, precise_tran07_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran08, RangesKernel<LimitMinusTailForm<precise_data::kTran08>, precise_tran08_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_tran09, RangesKernel<LimitMinusTailForm<precise_data::kTran09>, precise_tran09_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(tran02)
+MORVAX7_PRECISE_FORMS(tran03)
+MORVAX7_PRECISE_FORMS(tran04)
+MORVAX7_PRECISE_FORMS(tran05)
+MORVAX7_PRECISE_FORMS(tran06)
+MORVAX7_PRECISE_FORMS(tran07)
+MORVAX7_PRECISE_FORMS(tran08)
+MORVAX7_PRECISE_FORMS(tran09)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
