@@ -1,0 +1,183 @@
+// Precise Abramowitz functions
+//   J_n(x) = integral from 0 to infinity of u^n exp(-u^2 - x/u) du, n = 0, 1, 2,
+// faithfully rounded for every x >= 0, subnormal results included
+// (tools/precise/gen_abramowitz.py fits the coefficients,
+// src/precise/abramowitz_coefficients.inc holds them).
+//
+// Method, by range of x (the array kernel's classes):
+//   0      0 <= x <= 0.5: J_n = P_n(x) + (-1)^n x^(n+1) ln(x) Q_n(x^2), the
+//          residue series of J_n's Mellin transform, P of degree 16 with its
+//          first six coefficients double-doubles (P and the logarithm cancel
+//          by up to a factor 3 at 0.5), Q of degree 6, ln x from log_dd; below
+//          2^-200 only P(0) counts (the rest is below 2^-190 of it).
+//   1 .. 6 x <= 1, 2.5, 6.5, 26, 136, 8000: with c = (x/2)^(1/3) (cbrt_dd)
+//          and v = 3 c^2, J_n = e^-v c^n g_n(1/v), g_n of degree 16, 15, 14,
+//          12, 10, 9 in 1/v - centre, v and 1/v double-doubles and e^-v of
+//          the double-double v, so that the exponent is not rounded; on the
+//          last range the exponential is e^-(v - 16), with e^-16 in g, and
+//          the result is rounded once into the subnormal numbers.
+//   7      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
+//   8      x < 0 and NaN: the standard function (its report and value).
+//
+// Accuracy: the largest error found by the worst-case search (ulp of the
+// true value, its argument, points searched); the worst points are
+// tests/data/precise/abram0.csv, abram1.csv and abram2.csv:
+//   abram0  see docs/accuracy.md
+//   abram1  see docs/accuracy.md
+//   abram2  see docs/accuracy.md
+//
+// Errors, as the standard functions:
+//   condition          report                                          returns
+//   x < 0 or x is NaN  "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/abramowitz.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+
+#ifndef MORVAX7_PRECISE_ABRAMOWITZ_DATA
+#define MORVAX7_PRECISE_ABRAMOWITZ_DATA
+
+#include "morvax7/abramowitz.hpp"
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/abramowitz_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_ABRAMOWITZ_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// J_n by range.
+template <int N>
+struct PreciseAbramowitz {
+    static constexpr int kRanges = 6;
+
+    // c + t*r, t a double, with the sum exact (t*r may exceed c).
+    template <class T>
+    static DD<T> horner_step(const double* c, T t, DD<T> r) {
+        const DD<T> p = two_prod(r.hi, t);
+        const DD<T> s = two_sum(T(c[0]), p.hi);
+        return fast_two_sum(s.hi, s.lo + (c[1] + (p.lo + r.lo * t)));
+    }
+
+    template <class T>
+    static T series(T x) {
+        using namespace precise_data;
+        constexpr int kDD = kSeriesDoubleDoubles;
+        const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
+        const double* q = N == 0 ? kJ0Q : N == 1 ? kJ1Q : kJ2Q;
+        // Below 2^-200 all but P(0) are dropped, where their products would
+        // underflow.
+        const T xs = where(x < 6.223015277861142e-61, T(0.0), x);  // 2^-200
+        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, xs);
+        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * xs);
+        sp.lo = sp.lo + p[2 * kDD - 1];
+        for (int k = kDD - 2; k >= 0; --k) {
+            sp = horner_step(p + 2 * k, xs, sp);
+        }
+        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(xs, xs));
+        const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(xs), log_dd(x)), sq);
+        return rounded(N == 1 ? dd_sub(sp, l) : dd_add(sp, l));
+    }
+
+    template <int I, class T>
+    static T exponential(T x) {
+        using namespace precise_data;
+        constexpr bool last = I == kRanges - 1;
+        const double* g = N == 0 ? kJ0Tail[I] : N == 1 ? kJ1Tail[I] : kJ2Tail[I];
+        const DD<T> c = cbrt_dd(x * 0.5);
+        const DD<T> c2 = dd_mul(c, c);
+        const DD<T> v = dd_mul(c2, T(3.0));
+        const DD<T> s = dd_div(dd_constant<T>(1.0, 0.0), v);
+        DD<T> t = two_sum(s.hi, T(-kCentres[I]));
+        t.lo = t.lo + s.lo;
+        DD<T> f = poly_dd2<kDegrees[I] + 1>(g, t);
+        if constexpr (N == 1) {
+            f = dd_mul(f, c);
+        } else if constexpr (N == 2) {
+            f = dd_mul(f, c2);
+        }
+        T y = -v.hi;
+        if constexpr (last) {
+            y = double(kExpShift) - v.hi;  // exact: v >= 50
+        }
+        T k;
+        f = dd_mul(f, exp_reduced(DD<T>{y, -v.lo}, k));
+        if constexpr (last) {
+            return scale_round(f, k);
+        } else {
+            return times_pow2(rounded(f), k);
+        }
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return series(x);
+        } else if constexpr (C <= kRanges) {
+            return exponential<C - 1>(x);
+        } else {
+            return T(0.0);
+        }
+    }
+
+    static double scalar(double x, double (*standard)(double)) {
+        using precise_data::kEnds;
+        if (!(x >= 0.0)) {
+            return standard(x);
+        }
+        if (x <= kEnds[0]) return range<0>(x);
+        if (x <= kEnds[1]) return range<1>(x);
+        if (x <= kEnds[2]) return range<2>(x);
+        if (x <= kEnds[3]) return range<3>(x);
+        if (x <= kEnds[4]) return range<4>(x);
+        if (x <= kEnds[5]) return range<5>(x);
+        if (x <= kEnds[6]) return range<6>(x);
+        return range<7>(x);
+    }
+};
+
+double precise_abram0_scalar(double x) { return PreciseAbramowitz<0>::scalar(x, morvax7::abram0); }
+double precise_abram1_scalar(double x) { return PreciseAbramowitz<1>::scalar(x, morvax7::abram1); }
+double precise_abram2_scalar(double x) { return PreciseAbramowitz<2>::scalar(x, morvax7::abram2); }
+
+#if MORVAX7_HAVE_HWY
+template <int N, double (*F)(double)>
+struct PreciseAbramowitzKernel {
+    using R = PreciseAbramowitz<N>;
+    static constexpr int kScalar = R::kRanges + 2;
+
+    static Lanes classify(Lanes x) {
+        using precise_data::kEnds;
+        Lanes c = where(x > kEnds[R::kRanges], double(R::kRanges + 1), kScalar);
+        for (int i = R::kRanges; i >= 0; --i) {
+            c = where(x <= kEnds[i], double(i), c);
+        }
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::template range<C>(x);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_abram0, PreciseAbramowitzKernel<0, precise_abram0_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_abram1, PreciseAbramowitzKernel<1, precise_abram1_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_abram2, PreciseAbramowitzKernel<2, precise_abram2_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(abram0)
+MORVAX7_PRECISE_FORMS(abram1)
+MORVAX7_PRECISE_FORMS(abram2)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
