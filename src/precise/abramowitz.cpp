@@ -17,7 +17,7 @@
 //          last range the exponential is e^-(v - 16), with e^-16 in g, and
 //          the result is rounded once into the subnormal numbers.
 //   7      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
-//   8      x < 0 and NaN: the standard function (its report and value).
+//   8      x < 0 (the standard function: its report and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search (ulp of the
 // true value, its argument, points searched); the worst points are
@@ -26,9 +26,11 @@
 //   abram1  see docs/accuracy.md
 //   abram2  see docs/accuracy.md
 //
-// Errors, as the standard functions:
-//   condition          report                                          returns
-//   x < 0 or x is NaN  "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+// Errors:
+//   condition   report                                          returns
+//   x < 0       "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                            NaN (the standard functions
+//                                                               report it as x < 0)
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise/abramowitz.cpp"
 #if MORVAX7_HAVE_HWY
@@ -42,6 +44,9 @@
 #define MORVAX7_PRECISE_ABRAMOWITZ_DATA
 
 #include "morvax7/abramowitz.hpp"
+#include <cmath>
+#include <limits>
+
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -128,8 +133,11 @@ struct PreciseAbramowitz {
 
     static double scalar(double x, double (*standard)(double)) {
         using precise_data::kEnds;
-        if (!(x >= 0.0)) {
-            return standard(x);
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x < 0.0) {
+            return standard(x);  // the report
         }
         if (x <= kEnds[0]) return range<0>(x);
         if (x <= kEnds[1]) return range<1>(x);

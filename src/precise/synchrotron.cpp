@@ -20,7 +20,7 @@
 //          the subnormal numbers (from about x = 708 on).
 //   8      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
 //          below 2^-1090).
-//   9      x < 0 and NaN: the standard function (its report and value).
+//   9      x < 0 (the standard function: its report and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search (ulp of the
 // true value, its argument, points searched); the worst points are
@@ -28,10 +28,10 @@
 //   synch1  see docs/accuracy.md
 //   synch2  see docs/accuracy.md
 //
-// Errors, as the standard functions:
+// Errors:
 //   condition   report                                          returns
 //   x < 0       "SYNCHn - Fatal error!" / "  Argument X < 0."   0.0
-//   x is NaN    none                                            0.0
+//   x is NaN    none                                            NaN (the standard functions: 0.0)
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise/synchrotron.cpp"
 #if MORVAX7_HAVE_HWY
@@ -45,6 +45,9 @@
 #define MORVAX7_PRECISE_SYNCHROTRON_DATA
 
 #include "morvax7/synchrotron.hpp"
+#include <cmath>
+#include <limits>
+
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -135,8 +138,11 @@ struct PreciseSynchrotron {
     }
 
     static double scalar(double x, double (*standard)(double)) {
-        if (!(x > 0.0)) {
-            return x == 0.0 ? 0.0 : standard(x);
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x <= 0.0) {
+            return x == 0.0 ? 0.0 : standard(x);  // x < 0: the report
         }
         if (x <= series_end) return range<0>(x);
         if (x <= value_ends[0]) return range<1>(x);

@@ -38,6 +38,17 @@ DEGREES = [16, 15, 14, 12, 10, 9]
 SHIFT = 16
 
 
+FUNCTIONS = ("abram0", "abram1", "abram2")
+
+
+def layout(name):
+    """The ranges of a function of FUNCTIONS, for the search."""
+    ends = [0.0] + ENDS
+    forms = ["series"] + ["e^-v c^n g(1/v)"] * len(DEGREES)
+    return [(f"{form} {'[' if i == 0 else '('}{ends[i]:g} .. {ends[i + 1]:g}]", ends[i], ends[i + 1])
+            for i, form in enumerate(forms)]
+
+
 def p_coefficient(n, k):
     if k < n + 1 or (k - n - 1) % 2:
         return (-1) ** k * gamma(mpf(n + 1 - k) / 2) / factorial(k) / 2

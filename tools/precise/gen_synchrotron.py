@@ -65,6 +65,17 @@ def d(k):
     return 2 ** (-THIRD - 2 * k) / ((2 * k + 4 * THIRD) * factorial(k) * gamma(k + 4 * THIRD))
 
 
+FUNCTIONS = ("synch1", "synch2")
+
+
+def layout(name):
+    """The ranges of a function of FUNCTIONS, for the search."""
+    ends = [0.0, SERIES_X] + V_ENDS[1:] + G_ENDS[1:]
+    forms = ["series"] + ["p e^-x V(p)"] * 3 + ["sqrt(x) e^-x g(1/x)"] * 4
+    return [(f"{form} {'[' if i == 0 else '('}{ends[i]:g} .. {ends[i + 1]:g}]", ends[i], ends[i + 1])
+            for i, form in enumerate(forms)]
+
+
 SERIES = {
     1: (lambda k: C * (2 * a(k) - (d(k - 1) if k else 0)), lambda k: C * (2 * b(k + 1) - c(k + 1)), True),
     2: (lambda k: C * a(k), lambda k: C * b(k), False),
