@@ -1,5 +1,5 @@
 // The C interface: one forwarding function per C++ function, generated from
-// the list of functions.
+// the lists of functions.
 #include "morvax7/morvax7.h"
 
 #include "morvax7/morvax7.hpp"
@@ -13,6 +13,13 @@
         morvax7::name(x, y, n);                                              \
     }
 
+#define MORVAX7_C_PRECISE_DEFINITIONS(name)                                        \
+    double morvax7_precise_##name(double x) { return morvax7::precise::name(x); } \
+    void morvax7_precise_##name##_array(const double* x, double* y, size_t n) {   \
+        morvax7::precise::name(x, y, n);                                           \
+    }
+
 extern "C" {
 MORVAX7_FUNCTIONS(MORVAX7_C_DEFINITIONS)
+MORVAX7_PRECISE_FUNCTIONS(MORVAX7_C_PRECISE_DEFINITIONS)
 }

@@ -17,10 +17,6 @@
 #include <thread>
 #include <vector>
 
-#if MORVAX7_HAVE_HWY
-#include "hwy/targets.h"
-#endif
-
 #include "accuracy_data.hpp"
 #include "morvax7/failure.hpp"
 #include "morvax7/function_list.h"
@@ -42,23 +38,15 @@ struct ArrayFunction {
 const ArrayFunction functions[] = {MORVAX7_FUNCTIONS(MORVAX7_ARRAY_FUNCTION_ENTRY)};
 #undef MORVAX7_ARRAY_FUNCTION_ENTRY
 
-std::ostream& operator<<(std::ostream& os, const ArrayFunction& fn) { return os << fn.name; }
+// The precise forms, on the arguments of the standard function's data.
+#define MORVAX7_PRECISE_ARRAY_FUNCTION_ENTRY(name)                        \
+    ArrayFunction{#name, static_cast<double (*)(double)>(precise::name), \
+                  static_cast<void (*)(const double*, double*, std::size_t)>(precise::name)},
+const ArrayFunction precise_functions[] = {
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ARRAY_FUNCTION_ENTRY)};
+#undef MORVAX7_PRECISE_ARRAY_FUNCTION_ENTRY
 
-// Runs body once per SIMD target the machine supports, dispatch restricted
-// to that target (once, unrestricted, without Highway).
-template <class Body>
-void for_each_target(Body body) {
-#if MORVAX7_HAVE_HWY
-    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
-        SCOPED_TRACE(hwy::TargetName(target));
-        hwy::SetSupportedTargetsForTest(target);
-        body();
-        hwy::SetSupportedTargetsForTest(0);
-    }
-#else
-    body();
-#endif
-}
+std::ostream& operator<<(std::ostream& os, const ArrayFunction& fn) { return os << fn.name; }
 
 struct Report {
     std::string function;
@@ -329,6 +317,8 @@ TEST(ArrayFormThreads, ConcurrentCallsGetTheScalarResultsAndTheirOwnReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, ArrayFormTest, ::testing::ValuesIn(functions),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PreciseFunctions, ArrayFormTest, ::testing::ValuesIn(precise_functions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,27 @@
 #include <string>
 #include <utility>
 
+#if MORVAX7_HAVE_HWY
+#include "hwy/targets.h"
+#endif
+
 namespace morvax7::testing_support {
+
+// Runs body once per SIMD target the machine supports, dispatch restricted
+// to that target (once, unrestricted, without Highway).
+template <class Body>
+void for_each_target(Body body) {
+#if MORVAX7_HAVE_HWY
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        SCOPED_TRACE(hwy::TargetName(target));
+        hwy::SetSupportedTargetsForTest(target);
+        body();
+        hwy::SetSupportedTargetsForTest(0);
+    }
+#else
+    body();
+#endif
+}
 
 // Runs `body` and returns what it wrote to standard output.
 template <class Body>

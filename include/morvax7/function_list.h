@@ -43,4 +43,12 @@
     X(tran08) \
     X(tran09)
 
+/* The functions that also have a precise form (morvax7/precise.hpp), in the
+   same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
+#define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(debye1) \
+    X(debye2) \
+    X(debye3) \
+    X(debye4)
+
 #endif /* MORVAX7_FUNCTION_LIST_H */

@@ -7,7 +7,10 @@
      void morvax7_NAME_values(int32_t* cursor, double* x, double* fx);
      void morvax7_NAME_array(const double* x, double* y, size_t n);
    with the same results, bit for bit, and the same failure reports, which
-   a handler can silence, collect or redirect (morvax7/failure.h).
+   a handler can silence, collect or redirect (morvax7/failure.h); and for
+   each function NAME of the precise tier (morvax7/precise.hpp)
+     double morvax7_precise_NAME(double x);
+     void morvax7_precise_NAME_array(const double* x, double* y, size_t n);
 
    From Fortran, through bind(C), e.g.
      interface
@@ -34,6 +37,12 @@ extern "C" {
     void morvax7_##name##_array(const double* x, double* y, size_t n);
 MORVAX7_FUNCTIONS(MORVAX7_C_DECLARATIONS)
 #undef MORVAX7_C_DECLARATIONS
+
+#define MORVAX7_C_PRECISE_DECLARATIONS(name) \
+    double morvax7_precise_##name(double x); \
+    void morvax7_precise_##name##_array(const double* x, double* y, size_t n);
+MORVAX7_PRECISE_FUNCTIONS(MORVAX7_C_PRECISE_DECLARATIONS)
+#undef MORVAX7_C_PRECISE_DECLARATIONS
 
 #ifdef __cplusplus
 }

@@ -49,5 +49,6 @@
 #include "morvax7/synchrotron.hpp"
 #include "morvax7/transport.hpp"
 #include "morvax7/exp3_goodwin_stromgen.hpp"
+#include "morvax7/precise.hpp"
 
 #endif  // MORVAX7_MORVAX7_HPP

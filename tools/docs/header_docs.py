@@ -174,7 +174,7 @@ def parse_header(path) -> Family:
 def function_names(root=ROOT) -> List[str]:
     """The names of include/morvax7/function_list.h, in its order."""
     text = open(os.path.join(root, "include", "morvax7", "function_list.h")).read()
-    body = text.split("#define MORVAX7_FUNCTIONS(X)", 1)[1]
+    body = text.split("#define MORVAX7_FUNCTIONS(X)", 1)[1].split("\n\n", 1)[0]
     return re.findall(r"\bX\((\w+)\)", body)
 
 

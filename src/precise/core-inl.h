@@ -1,0 +1,531 @@
+// The arithmetic of the precise tier: double-double values, error-free
+// transformations, and the elementary functions built on them (exp, log,
+// cube root, square root, integer powers), with an exact final rounding of
+// results that fall among the subnormal numbers. Every helper is a template
+// over T = double (the scalar functions) and T = Lanes (the array kernels),
+// made of IEEE operations only: no C library call, so that a lane of a
+// vector, the scalar function, every SIMD target and every platform give
+// the same bits.
+//
+// The one operation that differs between targets is the error term of a
+// product, a*b - fl(a*b): a fused multiply-subtract where the target has
+// one natively, Dekker's split elsewhere. Both give it exactly (and hence
+// the same bits) when |a|, |b| < 2^995 and a*b is zero or of magnitude at
+// least 2^-969; every caller keeps to that. All other arithmetic stays
+// unfused (-ffp-contract=off).
+//
+// A double-double {hi, lo} stands for hi + lo with |lo| <= ulp(hi)/2 (the
+// helpers return them so normalised). The relative errors quoted are of the
+// helper alone, measured or bounded in tools/precise/gen_core.py.
+//
+// Included by a precise family source after array_lanes-inl.h; re-included
+// once per SIMD target, hence the per-target guard.
+#if MORVAX7_HAVE_HWY
+#if defined(MORVAX7_PRECISE_CORE_INL_H_) == defined(HWY_TARGET_TOGGLE)
+#ifdef MORVAX7_PRECISE_CORE_INL_H_
+#undef MORVAX7_PRECISE_CORE_INL_H_
+#else
+#define MORVAX7_PRECISE_CORE_INL_H_
+#endif
+#define MORVAX7_PRECISE_CORE_PASS
+#endif
+#elif !defined(MORVAX7_PRECISE_CORE_INL_H_)
+#define MORVAX7_PRECISE_CORE_INL_H_
+#define MORVAX7_PRECISE_CORE_PASS
+#endif
+
+#ifdef MORVAX7_PRECISE_CORE_PASS
+#undef MORVAX7_PRECISE_CORE_PASS
+
+#include <cstdint>
+#include <cstring>
+
+#include "array_lanes-inl.h"
+
+#ifndef MORVAX7_PRECISE_CORE_DATA
+#define MORVAX7_PRECISE_CORE_DATA
+namespace morvax7::precise_data {
+#include "precise/core_coefficients.inc"
+}  // namespace morvax7::precise_data
+#endif
+
+// Whether the target being compiled has a fused multiply-add instruction.
+#undef MORVAX7_PRECISE_NATIVE_FMA
+#if MORVAX7_HAVE_HWY
+#define MORVAX7_PRECISE_NATIVE_FMA HWY_NATIVE_FMA
+#elif defined(__FP_FAST_FMA)
+#define MORVAX7_PRECISE_NATIVE_FMA 1
+#else
+#define MORVAX7_PRECISE_NATIVE_FMA 0
+#endif
+
+// The core's helpers are small and called in the inner loops of the
+// kernels: always inlined.
+#ifndef MORVAX7_PRECISE_INLINE
+#if MORVAX7_HAVE_HWY
+#define MORVAX7_PRECISE_INLINE HWY_INLINE
+#else
+#define MORVAX7_PRECISE_INLINE inline __attribute__((always_inline))
+#endif
+#endif
+
+MORVAX7_TARGET_BEGIN
+
+// ---------------------------------------------------------------------------
+// Operations on the bits, the product's error term and the rounding to an
+// integer, in a double and a Lanes form.
+
+// a*b - p exactly, p = fl(a*b), by Dekker's split into halves of 26 bits
+// (within the limits above).
+template <class T>
+MORVAX7_PRECISE_INLINE T split_product_error(T a, T b, T p) {
+    constexpr double split = 134217729.0;  // 2^27 + 1
+    const T ca = a * split;
+    const T ah = ca - (ca - a);
+    const T al = a - ah;
+    const T cb = b * split;
+    const T bh = cb - (cb - b);
+    const T bl = b - bh;
+    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// The same bits, a fused multiply-subtract where the target has one.
+inline double product_error(double a, double b, double p) {
+#if MORVAX7_PRECISE_NATIVE_FMA
+    return __builtin_fma(a, b, -p);
+#else
+    return split_product_error(a, b, p);
+#endif
+}
+
+// 2^k for an integer-valued k in [-1022, 1023], from its bits.
+inline double pow2i(double k) {
+    const double u = k + 6755399441056767.0;  // 0x1.8p52 + 1023: k + 1023 in the low bits
+    std::uint64_t b;
+    std::memcpy(&b, &u, sizeof b);
+    b <<= 52;
+    double r;
+    std::memcpy(&r, &b, sizeof r);
+    return r;
+}
+
+// x rounded to an integer (ties to even), for |x| < 2^51.
+inline double round_int(double x) {
+    constexpr double shift = 6755399441056768.0;  // 0x1.8p52
+    return (x + shift) - shift;
+}
+
+// The biased exponent field of x, as a double.
+inline double exponent_field(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return static_cast<double>(b >> 52 & 0x7ff);
+}
+
+// The significand of a positive normal x, in [1, 2).
+inline double significand(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    b = (b & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL;
+    double m;
+    std::memcpy(&m, &b, sizeof m);
+    return m;
+}
+
+#if MORVAX7_HAVE_HWY
+MORVAX7_PRECISE_INLINE Lanes product_error(Lanes a, Lanes b, Lanes p) {
+#if MORVAX7_PRECISE_NATIVE_FMA
+    return hn::MulSub(a.v, b.v, p.v);
+#else
+    return split_product_error(a, b, p);
+#endif
+}
+
+MORVAX7_PRECISE_INLINE Lanes pow2i(Lanes k) {
+    const hn::RebindToUnsigned<LaneTag> du;
+    const Lanes u = k + 6755399441056767.0;
+    return hn::BitCast(LaneTag(), hn::ShiftLeft<52>(hn::BitCast(du, u.v)));
+}
+
+MORVAX7_PRECISE_INLINE Lanes round_int(Lanes x) {
+    constexpr double shift = 6755399441056768.0;
+    return (x + shift) - shift;
+}
+
+MORVAX7_PRECISE_INLINE Lanes exponent_field(Lanes x) {
+    const hn::RebindToUnsigned<LaneTag> du;
+    constexpr double two52 = 4503599627370496.0;
+    // the field as the low bits of 2^52's significand: 2^52 + field
+    const auto f = hn::And(hn::ShiftRight<52>(hn::BitCast(du, x.v)), hn::Set(du, 0x7ffULL));
+    const auto b = hn::Or(f, hn::BitCast(du, hn::Set(LaneTag(), two52)));
+    return Lanes(hn::BitCast(LaneTag(), b)) - two52;
+}
+
+MORVAX7_PRECISE_INLINE Lanes significand(Lanes x) {
+    const hn::RebindToUnsigned<LaneTag> du;
+    const auto b = hn::Or(hn::And(hn::BitCast(du, x.v), hn::Set(du, 0x000fffffffffffffULL)),
+                          hn::Set(du, 0x3ff0000000000000ULL));
+    return hn::BitCast(LaneTag(), b);
+}
+#endif  // MORVAX7_HAVE_HWY
+
+// v * 2^k for an integer-valued k in [-2044, 2046], exact where the result
+// is normal, as two factors of at most 2^1023 each.
+template <class T>
+MORVAX7_PRECISE_INLINE T times_pow2(T v, T k) {
+    const T ka = round_int(k * 0.5);
+    return (v * pow2i(ka)) * pow2i(k - ka);
+}
+
+// ---------------------------------------------------------------------------
+// Double-double values and their arithmetic.
+
+template <class T>
+struct DD {
+    T hi;
+    T lo;
+};
+
+// s + e = a + b exactly, for |a| >= |b| (or a = 0).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> fast_two_sum(T a, T b) {
+    const T s = a + b;
+    return {s, b - (s - a)};
+}
+
+// s + e = a + b exactly.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> two_sum(T a, T b) {
+    const T s = a + b;
+    const T bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// p + e = a * b exactly (within the limits of product_error).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> two_prod(T a, T b) {
+    const T p = a * b;
+    return {p, product_error(a, b, p)};
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_neg(DD<T> a) {
+    return {-a.hi, -a.lo};
+}
+
+// a + b, relative error about 2^-104 (also where a + b cancels).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_add(DD<T> a, DD<T> b) {
+    const DD<T> s = two_sum(a.hi, b.hi);
+    const DD<T> t = two_sum(a.lo, b.lo);
+    const DD<T> u = fast_two_sum(s.hi, s.lo + t.hi);
+    return fast_two_sum(u.hi, u.lo + t.lo);
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_add(DD<T> a, T b) {
+    const DD<T> s = two_sum(a.hi, b);
+    return fast_two_sum(s.hi, s.lo + a.lo);
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_sub(DD<T> a, DD<T> b) {
+    return dd_add(a, dd_neg(b));
+}
+
+// a * b, relative error about 2^-104.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_mul(DD<T> a, DD<T> b) {
+    const DD<T> p = two_prod(a.hi, b.hi);
+    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_mul(DD<T> a, T b) {
+    const DD<T> p = two_prod(a.hi, b);
+    return fast_two_sum(p.hi, p.lo + a.lo * b);
+}
+
+// a / b: the rounded quotient plus the exact remainder's quotient.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_div(DD<T> a, DD<T> b) {
+    const T q = a.hi / b.hi;
+    const DD<T> p = two_prod(q, b.hi);
+    const T r = (((a.hi - p.hi) - p.lo) + a.lo) - q * b.lo;
+    return fast_two_sum(q, r / b.hi);
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_div(DD<T> a, T b) {
+    const T q = a.hi / b;
+    const DD<T> p = two_prod(q, b);
+    const T r = ((a.hi - p.hi) - p.lo) + a.lo;
+    return fast_two_sum(q, r / b);
+}
+
+// The double nearest to a (up to ties of hi + lo).
+template <class T>
+MORVAX7_PRECISE_INLINE T rounded(DD<T> a) {
+    return a.hi + a.lo;
+}
+
+// A double-double constant (a generated hi, lo pair) in T.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_constant(double hi, double lo) {
+    return {T(hi), T(lo)};
+}
+
+// x^N, N >= 1, by squaring: relative error about (N-1) 2^-104.
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> power_dd(DD<T> x) {
+    static_assert(N >= 1, "positive powers only");
+    if constexpr (N == 1) {
+        return x;
+    } else {
+        const DD<T> h = power_dd<N / 2>(x);
+        const DD<T> s = dd_mul(h, h);
+        if constexpr (N % 2 == 1) {
+            return dd_mul(s, x);
+        } else {
+            return s;
+        }
+    }
+}
+
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> power_dd(T x) {
+    if constexpr (N == 2) {
+        return two_prod(x, x);
+    } else {
+        return power_dd<N>(DD<T>{x, T(0.0)});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Polynomials.
+
+// c[0] + t*(c[1] + ... + t*c[N-1]), in double.
+template <int N, class T>
+MORVAX7_PRECISE_INLINE T horner(const double* c, T t) {
+    T p = T(c[N - 1]);
+    for (int k = N - 2; k >= 0; --k) {
+        p = p * t + c[k];
+    }
+    return p;
+}
+
+// A polynomial of N coefficients whose first two are double-doubles,
+// c = {c0hi, c0lo, c1hi, c1lo, c2, ..., c[N-1]}: c[N-1] .. c2 by Horner in
+// double, then c1 + t*p and c0 + t*r with the products exact and the sum
+// with c0 exact (c0 may be 0 or small, near a zero of the function). t may
+// carry a small correction t.lo (the rounding of a computed argument),
+// taken to first order.
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd2(const double* c, DD<T> t) {
+    static_assert(N >= 3, "two double-double coefficients and one more");
+    const T p = horner<N - 2>(c + 4, t.hi);
+    const DD<T> r1 = two_sum(T(c[2]), p * t.hi);
+    const T r1lo = r1.lo + c[3];
+    const DD<T> q = two_prod(r1.hi, t.hi);
+    const DD<T> s = two_sum(T(c[0]), q.hi);
+    // the derivative at t, c1 + 2 c2 t + ..., to first order: r1 + t p
+    const T dt = (r1.hi + p * t.hi) * t.lo;
+    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c[1]));
+}
+
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd2(const double* c, T t) {
+    const T p = horner<N - 2>(c + 4, t);
+    const DD<T> r1 = two_sum(T(c[2]), p * t);
+    const T r1lo = r1.lo + c[3];
+    const DD<T> q = two_prod(r1.hi, t);
+    const DD<T> s = two_sum(T(c[0]), q.hi);
+    return fast_two_sum(s.hi, s.lo + ((q.lo + r1lo * t) + c[1]));
+}
+
+// c + t*r, a Horner step wholly in double-double, for |t*r| < |c|.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> dd_horner_step(DD<T> c, DD<T> t, DD<T> r) {
+    const DD<T> p = two_prod(t.hi, r.hi);
+    const DD<T> s = fast_two_sum(c.hi, p.hi);
+    return fast_two_sum(s.hi, s.lo + (c.lo + (p.lo + (t.hi * r.lo + t.lo * r.hi))));
+}
+
+// ---------------------------------------------------------------------------
+// Scaling by a power of two with one rounding.
+
+// (z.hi + z.lo) * 2^k rounded once to a double, subnormal results included,
+// for an integer-valued k in [-2044, 0] and a normalised z whose z.hi *
+// 2^round(k/2) is normal. A normal result is the rounded sum scaled
+// exactly. A subnormal one is z.hi scaled (rounded once, to the subnormal
+// grid) and then moved one step of that grid where z.hi was halfway between
+// two steps and z.lo decides the side: |z.lo| <= ulp(z.hi)/2 is below half a
+// step otherwise, so it cannot change the rounding.
+template <class T>
+MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
+    const T ka = round_int(k * 0.5);
+    const T kb = k - ka;
+    const T sa = pow2i(ka);
+    const T sb = pow2i(kb);
+    const T normal = ((z.hi + z.lo) * sa) * sb;
+    const T r0 = (z.hi * sa) * sb;                           // one rounding
+    const T back = (r0 * pow2i(-kb)) * pow2i(-ka);           // exact
+    const T e = z.hi - back;                                 // exact, |e| <= half
+    const T half = pow2i(-537.0 - ka) * pow2i(-538.0 - kb);  // 2^-1075 * 2^-k
+    constexpr double step = 4.9406564584124654e-324;         // 2^-1074
+    const T up = where(e >= half, where(z.lo > 0.0, T(step), T(0.0)), T(0.0));
+    const T down = where(e <= -half, where(z.lo < 0.0, T(step), T(0.0)), T(0.0));
+    constexpr double smallest_normal = 2.2250738585072014e-308;
+    return where(absolute(normal) >= smallest_normal, normal, (r0 + up) - down);
+}
+
+// ---------------------------------------------------------------------------
+// The exponential.
+
+// e^(y.hi + y.lo) = (hi + lo) * 2^k, hi + lo in [0.84, 1.42], relative error
+// below 2^-63 (the polynomial's 2^-67, gen_core.py, and the roundings), for
+// |y.hi| <= 745.2 and |y.lo| <= ulp(y.hi); k is returned as a double in
+// [-1076, 1024]. n = round(4y/ln2) = 4k + j, r = y - n ln2/4 (|r| <= ln2/8)
+// as a double-double, e^r = 1 + r + r^2/2 + r^3 P(r), times 2^(j/4) (chosen
+// by comparisons: no table to gather from).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> exp_reduced(DD<T> y, T& k) {
+    using namespace precise_data;
+    const T n = round_int(y.hi * kFourOverLn2);
+    k = round_int(n * 0.25 - 0.375);            // floor(n/4)
+    const T j = n - k * 4.0;                    // 0 .. 3
+    const T s = y.hi - n * kLn2Quarter1;        // exact: |n| < 2^13, 40-bit constant
+    const DD<T> m = two_prod(n, T(kLn2Quarter2));
+    const DD<T> r0 = two_sum(s, -m.hi);
+    const DD<T> r = fast_two_sum(r0.hi, ((r0.lo - m.lo) - n * kLn2Quarter3) + y.lo);
+    const T p = horner<kExpDegree + 1>(kExpP, r.hi);
+    // r^2 exactly, unless r is so small that its square underflows (where it
+    // does not count, and where the two forms of the error term could differ)
+    const T rs = where(absolute(r.hi) < 1e-150, T(0.0), r.hi);
+    const DD<T> sq = two_prod(rs, rs);
+    const DD<T> a = fast_two_sum(T(1.0), r.hi);
+    const DD<T> b = fast_two_sum(a.hi, sq.hi * 0.5);
+    const T lo = ((a.lo + b.lo) + r.lo) + ((sq.lo * 0.5 + r.hi * r.lo) + (sq.hi * r.hi) * p);
+    const DD<T> e = fast_two_sum(b.hi, lo);
+    const T thi = where(j < 0.5, T(kExp2Quarter0Hi),
+                        where(j < 1.5, T(kExp2Quarter1Hi),
+                              where(j < 2.5, T(kExp2Quarter2Hi), T(kExp2Quarter3Hi))));
+    const T tlo = where(j < 0.5, T(kExp2Quarter0Lo),
+                        where(j < 1.5, T(kExp2Quarter1Lo),
+                              where(j < 2.5, T(kExp2Quarter2Lo), T(kExp2Quarter3Lo))));
+    const DD<T> pr = two_prod(thi, e.hi);
+    return fast_two_sum(pr.hi, pr.lo + (thi * e.lo + tlo * e.hi));
+}
+
+// e^y as a double-double, for results that are normal with their low part
+// (y in [-670, 709.7]); below, the low part loses bits to underflow, and
+// callers scale exp_reduced's result themselves (scale_round).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> exp_dd(DD<T> y) {
+    T k;
+    const DD<T> e = exp_reduced(y, k);
+    const T s = pow2i(k);
+    return {e.hi * s, e.lo * s};
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> exp_dd(T y) {
+    return exp_dd(DD<T>{y, T(0.0)});
+}
+
+// e^y rounded to double (correctly rounded but for about 2 results in
+// 10^5), rounded once for y in [-708.39, 709.78] (normal results); larger y
+// give +inf, smaller ones a subnormal or 0 rounded twice.
+template <class T>
+MORVAX7_PRECISE_INLINE T exp_d(T y) {
+    T k;
+    const DD<T> e = exp_reduced(DD<T>{y, T(0.0)}, k);
+    return times_pow2(rounded(e), k);
+}
+
+// ---------------------------------------------------------------------------
+// The logarithm.
+
+// log x as a double-double, relative error below 2^-76, for a positive
+// finite x (subnormal included). x = 2^e m with m in [sqrt(1/2), sqrt(2)];
+// log m = 2 s A(u), s = (m-1)/(m+1) as a double-double, u = s^2, A the
+// series of atanh(s)/s with its first four coefficients double-doubles
+// (gen_core.py); e ln2 from a 42-bit part (exact) and the rest.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> log_dd(T x) {
+    using namespace precise_data;
+    constexpr double smallest_normal = 2.2250738585072014e-308;
+    constexpr double two54 = 18014398509481984.0;
+    constexpr double sqrt2 = 1.4142135623730951;
+    const auto tiny = x < smallest_normal;
+    const T xs = where(tiny, x * two54, x);
+    const T m0 = significand(xs);
+    const auto high = m0 > sqrt2;
+    const T m = where(high, m0 * 0.5, m0);
+    const T e = exponent_field(xs) - where(tiny, T(1077.0), T(1023.0)) + where(high, T(1.0), T(0.0));
+    const T f = m - 1.0;  // exact
+    const DD<T> g = two_sum(m, T(1.0));
+    const T sh = f / g.hi;
+    const DD<T> sg = two_prod(sh, g.hi);
+    const DD<T> s = fast_two_sum(sh, (((f - sg.hi) - sg.lo) - sh * g.lo) / g.hi);
+    const DD<T> uu = two_prod(s.hi, s.hi);
+    const DD<T> u = fast_two_sum(uu.hi, uu.lo + (s.hi + s.hi) * s.lo);
+    const T q = horner<kLogDegree + 1>(kLogQ, u.hi);
+    const DD<T> a3 = fast_two_sum(T(kLogA3Hi), u.hi * q);
+    DD<T> a = {a3.hi, a3.lo + kLogA3Lo};
+    a = dd_horner_step(dd_constant<T>(kLogA2Hi, kLogA2Lo), u, a);
+    a = dd_horner_step(dd_constant<T>(kLogA1Hi, kLogA1Lo), u, a);
+    a = dd_horner_step(dd_constant<T>(1.0, 0.0), u, a);
+    const DD<T> half_log_m = dd_mul(s, a);
+    const DD<T> sum = two_sum(e * kLn2Part1, half_log_m.hi * 2.0);
+    return fast_two_sum(sum.hi, sum.lo + (half_log_m.lo * 2.0 + e * kLn2Part2));
+}
+
+// ---------------------------------------------------------------------------
+// Roots.
+
+// sqrt(x) as a double-double (x > 0 finite): the rounded root s plus the
+// correction (x - s^2)/(2s), x - s^2 formed exactly (on x scaled by 2^200
+// where it is so small that s^2's error term would underflow).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> sqrt_dd(T x) {
+    const auto tiny = x < 1e-270;
+    const T xs = where(tiny, x * 1.6069380442589903e60, x);  // 2^200
+    const T s = square_root(xs);
+    const DD<T> p = two_prod(s, s);
+    const T r = (xs - p.hi) - p.lo;
+    const DD<T> d = fast_two_sum(s, r / (s + s));
+    const T back = where(tiny, T(7.888609052210118e-31), T(1.0));  // 2^-100
+    return {d.hi * back, d.lo * back};
+}
+
+// x^(1/3) as a double-double, relative error about 2^-85, for a positive
+// finite x (subnormal included). x = 2^(3a+b) m, m in [1, 2), b in 0 .. 2:
+// a starting polynomial for m^(1/3) (2^-22), one Newton step in double and
+// one in double-double, times 2^(b/3) and 2^a.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> cbrt_dd(T x) {
+    using namespace precise_data;
+    constexpr double smallest_normal = 2.2250738585072014e-308;
+    constexpr double two54 = 18014398509481984.0;
+    const auto tiny = x < smallest_normal;
+    const T xs = where(tiny, x * two54, x);
+    const T e = exponent_field(xs) - where(tiny, T(1077.0), T(1023.0));
+    const T a = round_int((e - 1.0) * 0.3333333333333333);  // floor(e/3)
+    const T b = e - a * 3.0;
+    const T m = significand(xs);
+    T y = horner<kCbrtDegree + 1>(kCbrtStart, m - 1.5);
+    y = y - (y * y * y - m) / (y * y * 3.0);
+    const DD<T> y2 = two_prod(y, y);
+    const DD<T> y3 = dd_mul(y2, y);
+    const DD<T> r = fast_two_sum(y, ((m - y3.hi) - y3.lo) / (y2.hi * 3.0));
+    const T chi = where(b < 0.5, T(1.0), where(b < 1.5, T(kCbrt2Hi), T(kCbrt4Hi)));
+    const T clo = where(b < 0.5, T(0.0), where(b < 1.5, T(kCbrt2Lo), T(kCbrt4Lo)));
+    const DD<T> rc = dd_mul(r, DD<T>{chi, clo});
+    const T s = pow2i(a);
+    return {rc.hi * s, rc.lo * s};
+}
+
+MORVAX7_TARGET_END
+
+#endif  // MORVAX7_PRECISE_CORE_PASS

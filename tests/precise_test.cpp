@@ -1,0 +1,200 @@
+// The precise functions against their worst-case search: at every point of
+// tests/data/precise/NAME.csv (each range's ends and worst points with their
+// neighbours, written by tools/precise/search.py) the result is the bits
+// the search recorded, from the scalar function and the array form on every
+// SIMD target this machine runs (so the same bits on every platform that
+// passes), within 1 ulp of the 40-digit value and within the largest error
+// the search found. And a precise function rejects no argument that the
+// standard function accepts, with the standard report and value where it
+// rejects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "morvax7/failure.hpp"
+#include "morvax7/function_list.h"
+#include "morvax7/morvax7.hpp"
+#include "support.hpp"
+
+namespace morvax7::testing_support {
+namespace {
+
+struct PreciseFunction {
+    const char* name;
+    double (*precise)(double);
+    void (*array)(const double*, double*, std::size_t);
+    double (*standard)(double);
+};
+
+#define MORVAX7_PRECISE_ENTRY(name)                                                            \
+    PreciseFunction{#name, static_cast<double (*)(double)>(precise::name),                     \
+                    static_cast<void (*)(const double*, double*, std::size_t)>(precise::name), \
+                    static_cast<double (*)(double)>(morvax7::name)},
+const PreciseFunction functions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
+#undef MORVAX7_PRECISE_ENTRY
+
+std::ostream& operator<<(std::ostream& os, const PreciseFunction& fn) { return os << fn.name; }
+
+struct SearchedPoint {
+    double x;
+    long double value;
+    std::string range;
+    std::uint64_t result;  // the bits the search recorded
+    double ulp;            // their error found by the search
+};
+
+std::vector<SearchedPoint> searched_points(const std::string& name) {
+    std::ifstream in(std::string(MORVAX7_DATA_DIR) + "/precise/" + name + ".csv");
+    std::vector<SearchedPoint> points;
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (header) {
+            header = false;
+            continue;
+        }
+        std::stringstream fields(line);
+        std::string x, value, range, result, ulp;
+        std::getline(fields, x, ',');
+        std::getline(fields, value, ',');
+        std::getline(fields, range, ',');
+        std::getline(fields, result, ',');
+        std::getline(fields, ulp, ',');
+        points.push_back({std::strtod(x.c_str(), nullptr), std::strtold(value.c_str(), nullptr), range,
+                          std::strtoull(result.c_str(), nullptr, 16), std::strtod(ulp.c_str(), nullptr)});
+    }
+    return points;
+}
+
+std::uint64_t bits(double y) {
+    std::uint64_t b;
+    std::memcpy(&b, &y, sizeof b);
+    return b;
+}
+
+// |y - value| in units in the last place of value (2^-1074 below the normal numbers).
+double ulp_error(double y, long double value) {
+    int e = 0;
+    std::frexp(value, &e);
+    const long double unit = std::ldexp(1.0L, std::max(e - 53, -1074));
+    return static_cast<double>(std::fabs(static_cast<long double>(y) - value) / unit);
+}
+
+class PreciseTest : public ::testing::TestWithParam<PreciseFunction> {};
+
+TEST_P(PreciseTest, SearchedPointsHaveTheirBitsOnEveryTargetWithinTheirBound) {
+    const PreciseFunction& fn = GetParam();
+    const std::vector<SearchedPoint> points = searched_points(fn.name);
+    ASSERT_FALSE(points.empty()) << "no tests/data/precise/" << fn.name << ".csv";
+    double peak = 0.0;
+    std::vector<double> x;
+    for (const SearchedPoint& p : points) {
+        peak = std::max(peak, p.ulp);
+        x.push_back(p.x);
+    }
+    EXPECT_LE(peak, 1.0) << fn.name << ": the search found an error above 1 ulp";
+    for_each_target([&] {
+        std::vector<double> y(x.size());
+        fn.array(x.data(), y.data(), x.size());
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const double s = fn.precise(x[i]);
+            if ((bits(s) != points[i].result || bits(y[i]) != points[i].result) && wrong++ < 5) {
+                ADD_FAILURE() << fn.name << "(" << std::hexfloat << x[i] << ") in " << points[i].range
+                              << ": scalar " << s << ", array " << y[i] << ", searched "
+                              << std::hex << points[i].result;
+            }
+        }
+        EXPECT_EQ(wrong, 0U) << fn.name;
+    });
+    // The error from the 40-digit values, in long double: within a few
+    // thousandths of an ulp of the search's figure.
+    for (const SearchedPoint& p : points) {
+        const double error = ulp_error(fn.precise(p.x), p.value);
+        EXPECT_LE(error, std::min(1.0, peak + 2e-3)) << fn.name << "(" << p.x << ") in " << p.range;
+        EXPECT_NEAR(error, p.ulp, 2e-3) << fn.name << "(" << p.x << ") in " << p.range;
+    }
+}
+
+struct Report {
+    std::string function;
+    std::string reason;
+    morvax7_severity severity;
+    bool operator==(const Report& o) const {
+        return function == o.function && reason == o.reason && severity == o.severity;
+    }
+};
+
+void collect(const morvax7_failure* failure, void* context) {
+    static_cast<std::vector<Report>*>(context)->push_back(
+        {failure->function, failure->reason, failure->severity});
+}
+
+// A rejection has no finite answer: the standard function rejects the same
+// argument, with the same report and returned value; NaN gives NaN.
+TEST_P(PreciseTest, RejectsOnlyWhatTheStandardFunctionRejects) {
+    const PreciseFunction& fn = GetParam();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double small = std::numeric_limits<double>::min();
+    const double huge = std::numeric_limits<double>::max();
+    for (const double x : {inf, -inf, 0.0, -0.0, tiny, -tiny, small, -small, huge, -huge, 1.0, -1.0,
+                           100.0, -100.0, 1e6, -1e6}) {
+        std::vector<Report> precise_reports;
+        std::vector<Report> standard_reports;
+        double precise_value = 0.0;
+        double standard_value = 0.0;
+        {
+            const ScopedFailureHandler handler(collect, &precise_reports);
+            precise_value = fn.precise(x);
+        }
+        {
+            const ScopedFailureHandler handler(collect, &standard_reports);
+            standard_value = fn.standard(x);
+        }
+        if (!precise_reports.empty()) {
+            EXPECT_TRUE(precise_reports == standard_reports) << fn.name << "(" << x << ")";
+            EXPECT_EQ(bits(precise_value), bits(standard_value)) << fn.name << "(" << x << ")";
+        }
+    }
+    EXPECT_TRUE(std::isnan(fn.precise(std::numeric_limits<double>::quiet_NaN()))) << fn.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PreciseFunctions, PreciseTest, ::testing::ValuesIn(functions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values at the ends of the domains, where the search measures none.
+struct SpecialValue {
+    double (*f)(double);
+    double x;
+    double expected;
+};
+
+TEST(PreciseSpecialValues, EndsOfTheDomains) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const SpecialValue cases[] = {
+        {precise::debye1, inf, 0.0}, {precise::debye2, inf, 0.0},  {precise::debye3, inf, 0.0},
+        {precise::debye4, inf, 0.0}, {precise::debye1, -0.0, 1.0}, {precise::debye4, -0.0, 1.0},
+        // the limit n n! zeta(n+1)/x^n rounded once into the subnormals
+        {precise::debye1, 1e308, 1.644934066848226e-308},
+        {precise::debye4, 1e77, 9.954506449376352e-307},
+        {precise::debye4, 4e77, 3.888479081787637e-309},
+    };
+    for (const SpecialValue& c : cases) {
+        EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;
+    }
+}
+
+}  // namespace
+}  // namespace morvax7::testing_support

@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""The worst-case search of the precise functions, and their test data.
+
+    search.py NAME [NAME ...] [--random N] [--jobs J] [--build DIR] [--seed S]
+
+For each range of NAME's method (the layout its generator, gen_FAMILY.py,
+exports): both ends approached from both sides (the neighbouring doubles,
+then distances spread logarithmically from one ulp to the far end), N random
+arguments in the range (half uniform, half log-uniform where the range spans
+more than a factor 4), then refinement around the worst points (their
+neighbouring doubles and random points in a shrinking bracket) while the
+largest error grows. Errors are in ulp of the true value (for a subnormal or
+zero true value, in units of 2^-1074), against the accuracy tools' 40-digit
+values (tools/accuracy/families). The precise function is called through
+DIR/morvax7_precise_evaluate, which checks that the scalar function and the
+array form give the same bits on every SIMD target the machine runs (the
+search stops on a difference); the standard function is measured on the
+same points.
+
+Writes tests/data/precise/NAME.csv: per range its ends and their
+neighbours, and its worst points with two neighbours on each side, each
+with the true value (40 digits), the precise result's bits and its error;
+tests/precise_test.cpp holds the function to them. Prints per range the
+points searched, the largest error and its argument, the median and the
+standard function's largest error on the same points.
+
+With the default 100000 random points per range, D1 .. D4 (12 ranges each)
+take about 15 minutes on 4 processes.
+"""
+import argparse
+import importlib
+import math
+import multiprocessing
+import os
+import pkgutil
+import random
+import statistics
+import subprocess
+import sys
+import time
+
+import mpmath
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
+sys.path.insert(0, HERE)
+
+DIGITS = 40
+DATA = os.path.join(ROOT, "tests", "data", "precise")
+BIGGEST = 1.7976931348623157e308
+TINY = 5e-324
+KEPT_WORST = 8  # worst points kept per range in the test data
+
+
+def layout(name):
+    """NAME's ranges, [(range name, lo, hi)] with hi included (the names
+    without commas), from the generator that lists NAME in its FUNCTIONS."""
+    for info in pkgutil.iter_modules([HERE]):
+        if info.name.startswith("gen_"):
+            module = importlib.import_module(info.name)
+            if name in getattr(module, "FUNCTIONS", ()):
+                return module.layout(name)
+    raise SystemExit(f"{name}: no generator in tools/precise lists it")
+
+
+_TRUE = None
+
+
+def _start(name):
+    global _TRUE
+    mpmath.mp.dps = DIGITS
+    import generate
+    _TRUE = next(f for f in generate.all_functions() if f.name == name).true
+
+
+def _true(x):
+    return mpmath.nstr(_TRUE(x), DIGITS + 5, min_fixed=1, max_fixed=0)
+
+
+def finite_points(xs):
+    """The finite arguments of xs (the truth functions take no infinity;
+    the tests check f(+-inf) with the other special arguments)."""
+    return {x for x in xs if math.isfinite(x)}
+
+
+def ulp_error(y, true):
+    if math.isnan(y):
+        return math.inf
+    t = abs(true)
+    if t == 0:
+        return 0.0 if y == 0 else math.inf
+    if math.isinf(y):
+        return math.inf
+    _, e = mpmath.frexp(t)  # t = m 2^e, 1/2 <= m < 1
+    unit = mpmath.mpf(2) ** max(e - 53, -1074)
+    return float(abs(mpmath.mpf(y) - true) / unit)
+
+
+def neighbours(x, count):
+    """x and the count doubles on each side of it."""
+    out = {x}
+    for direction in (math.inf, -math.inf):
+        y = x
+        for _ in range(count):
+            y = math.nextafter(y, direction)
+            out.add(y)
+    return out
+
+
+def approach(t, lo, hi):
+    """Doubles near t inside [lo, hi]: four neighbours each side, then 40
+    distances spread logarithmically from one ulp to the far end."""
+    out = neighbours(t, 4)
+    if math.isfinite(t):
+        unit = max(math.ulp(t), TINY)
+        for sign, far in ((1, hi - t), (-1, t - lo)):
+            if far > unit:
+                for k in range(40):
+                    out.add(t + sign * unit * (far / unit) ** (k / 39))
+    return {x for x in out if lo <= x <= hi and not math.isnan(x)}
+
+
+def random_points(lo, hi, n, rng):
+    top = min(hi, BIGGEST)
+    xs = {rng.uniform(lo, top) for _ in range(n // 2)}
+    bottom = max(lo, 1e-300)
+    if top / bottom > 4:
+        a, b = math.log(bottom), math.log(top)
+        xs |= {math.exp(rng.uniform(a, b)) for _ in range(n - n // 2)}
+    else:
+        xs |= {rng.uniform(lo, top) for _ in range(n - n // 2)}
+    return {x for x in xs if lo <= x <= top}
+
+
+def in_range(ranges, x):
+    for i, (name, lo, hi) in enumerate(ranges):
+        if (lo < x or (i == 0 and x == lo)) and x <= hi:
+            return name
+    return None
+
+
+class Search:
+    def __init__(self, name, ranges, evaluate, jobs):
+        self.name = name
+        self.ranges = ranges
+        self.evaluate = evaluate
+        self.pool = multiprocessing.Pool(jobs, initializer=_start, initargs=(name,))
+        self.rows = {}  # x -> (true value, precise, standard, error, standard error)
+
+    def measure(self, xs):
+        xs = sorted({x for x in finite_points(xs) if x not in self.rows and in_range(self.ranges, x)})
+        if not xs:
+            return
+        arguments = "".join(f"{_bits(x):016x}\n" for x in xs)
+        run = subprocess.run([self.evaluate, self.name], input=arguments, capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"{self.name}: the evaluator failed ({run.returncode}):\n{run.stderr[:4000]}")
+        results = [line.split() for line in run.stdout.splitlines()]
+        truths = self.pool.map(_true, xs, chunksize=max(1, len(xs) // 64))
+        for x, (p, s), t in zip(xs, results, truths):
+            true = mpmath.mpf(t)
+            yp, ys = _double(p), _double(s)
+            self.rows[x] = (t, p, ulp_error(yp, true), ulp_error(ys, true))
+
+    def worst(self, range_name, count):
+        rows = [(r[2], x) for x, r in self.rows.items() if in_range(self.ranges, x) == range_name]
+        return [x for _, x in sorted(rows, reverse=True)[:count]]
+
+    def refine(self):
+        for range_name, lo, hi in self.ranges:
+            width = None
+            for round_ in range(8):
+                seeds = self.worst(range_name, 10)
+                before = self.rows[seeds[0]][2]
+                new = set()
+                for x in seeds:
+                    new |= neighbours(x, 8)
+                    w = abs(x) * 2.0 ** -(8 + 3 * round_) if width is None else width
+                    new |= {x + random.uniform(-w, w) for _ in range(60)}
+                self.measure(new)
+                after = self.rows[self.worst(range_name, 1)[0]][2]
+                if after <= before and round_ >= 2:
+                    break
+
+    def test_points(self):
+        keep = set()
+        for range_name, lo, hi in self.ranges:
+            for end in (lo, hi):
+                keep |= {x for x in finite_points(neighbours(end, 2)) if lo <= x <= hi}
+            for x in self.worst(range_name, KEPT_WORST):
+                keep |= neighbours(x, 2)
+        self.measure(keep)
+        return sorted(x for x in keep if x in self.rows)
+
+    def report(self, seconds):
+        print(f"\n{self.name}: {len(self.rows)} points, {seconds:.0f} s")
+        print("| range | points | precise peak ulp | at x | median | standard peak ulp |")
+        print("|---|---|---|---|---|---|")
+        everything = []
+        for range_name, lo, hi in self.ranges + [("all", None, None)]:
+            rows = [(r[2], x, r[3]) for x, r in self.rows.items()
+                    if range_name == "all" or in_range(self.ranges, x) == range_name]
+            peak, at, _ = max(rows)
+            median = statistics.median(r[0] for r in rows)
+            standard = max(r[2] for r in rows)
+            print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} |")
+            everything = rows
+        return max(everything)
+
+
+def _bits(x):
+    import struct
+    return struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def _double(h):
+    import struct
+    return struct.unpack("<d", struct.pack("<Q", int(h, 16)))[0]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("names", nargs="+")
+    ap.add_argument("--random", type=int, default=100000, help="random points per range")
+    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--seed", type=int, default=1)
+    a = ap.parse_args()
+    evaluate = os.path.join(a.build, "morvax7_precise_evaluate")
+    os.makedirs(DATA, exist_ok=True)
+    for name in a.names:
+        start = time.time()
+        random.seed(f"{name}:{a.seed}")
+        rng = random.Random(f"{name}:{a.seed}:points")
+        ranges = layout(name)
+        search = Search(name, ranges, evaluate, a.jobs)
+        xs = set()
+        for range_name, lo, hi in ranges:
+            for end in (lo, hi):
+                xs |= approach(end, lo, hi)
+            xs |= random_points(lo, hi, a.random, rng)
+        search.measure(xs)
+        search.refine()
+        points = search.test_points()
+        peak, at, _ = search.report(time.time() - start)
+        with open(os.path.join(DATA, name + ".csv"), "w") as out:
+            out.write(f"# {name}: largest error found {peak:.4f} ulp at x = {at!r}, "
+                      f"{len(search.rows)} points searched (tools/precise/search.py)\n")
+            out.write("x,value,range,result,ulp\n")
+            for x in points:
+                t, p, e, _ = search.rows[x]
+                out.write(f"{x!r},{t},{in_range(ranges, x)},{p},{e:.4f}\n")
+        search.pool.close()
+
+
+if __name__ == "__main__":
+    main()
