@@ -190,6 +190,13 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::debye1, 1e308, 1.644934066848226e-308},
         {precise::debye4, 1e77, 9.954506449376352e-307},
         {precise::debye4, 4e77, 3.888479081787637e-309},
+        // J_n(0) = Gamma((n+1)/2)/2 at either zero; 0 beyond the last subnormal
+        {precise::abram0, -0.0, 0.886226925452758},  {precise::abram1, 0.0, 0.5},
+        {precise::abram2, -0.0, 0.443113462726379},  {precise::abram0, 8000.5, 0.0},
+        {precise::abram2, inf, 0.0},
+        // F1 and F2 are 0 at 0 and beyond the last subnormal
+        {precise::synch1, -0.0, 0.0}, {precise::synch2, 0.0, 0.0}, {precise::synch1, 760.5, 0.0},
+        {precise::synch2, inf, 0.0},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;

@@ -46,9 +46,14 @@
 /* The functions that also have a precise form (morvax7/precise.hpp), in the
    same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
 #define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(abram0) \
+    X(abram1) \
+    X(abram2) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
-    X(debye4)
+    X(debye4) \
+    X(synch1) \
+    X(synch2)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */

@@ -5,19 +5,20 @@
 // src/precise/abramowitz_coefficients.inc holds them).
 //
 // Method, by range of x (the array kernel's classes):
-//   0      0 <= x <= 0.5: J_n = P_n(x) + (-1)^n x^(n+1) ln(x) Q_n(x^2), the
+//   0      0 <= x <= 2^-60: J_n = p0 + x (p1 + ln x, for J0 only), the first
+//          two terms of the series below (the others are below 2^-110 of J_n).
+//   1      x <= 0.5: J_n = P_n(x) + (-1)^n x^(n+1) ln(x) Q_n(x^2), the
 //          residue series of J_n's Mellin transform, P of degree 16 with its
 //          first six coefficients double-doubles (P and the logarithm cancel
-//          by up to a factor 3 at 0.5), Q of degree 6, ln x from log_dd; below
-//          2^-200 only P(0) counts (the rest is below 2^-190 of it).
-//   1 .. 6 x <= 1, 2.5, 6.5, 26, 136, 8000: with c = (x/2)^(1/3) (cbrt_dd)
+//          by up to a factor 3 at 0.5), Q of degree 6, ln x from log_dd.
+//   2 .. 7 x <= 1, 2.5, 6.5, 26, 136, 8000: with c = (x/2)^(1/3) (cbrt_dd)
 //          and v = 3 c^2, J_n = e^-v c^n g_n(1/v), g_n of degree 16, 15, 14,
 //          12, 10, 9 in 1/v - centre, v and 1/v double-doubles and e^-v of
 //          the double-double v, so that the exponent is not rounded; on the
 //          last range the exponential is e^-(v - 16), with e^-16 in g, and
 //          the result is rounded once into the subnormal numbers.
-//   7      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
-//   8      x < 0 (the standard function: its report and value) and NaN.
+//   8      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
+//   9      x < 0 (the standard function: its report and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search (ulp of the
 // true value, its argument, points searched); the worst points are
@@ -60,7 +61,8 @@ MORVAX7_TARGET_BEGIN
 // J_n by range.
 template <int N>
 struct PreciseAbramowitz {
-    static constexpr int kRanges = 6;
+    static constexpr int kRanges = 6;  // of the exponential form
+    static constexpr double kLeadingEnd = 8.673617379884035e-19;  // 2^-60
 
     // c + t*r, t a double, with the sum exact (t*r may exceed c).
     template <class T>
@@ -70,23 +72,34 @@ struct PreciseAbramowitz {
         return fast_two_sum(s.hi, s.lo + (c[1] + (p.lo + r.lo * t)));
     }
 
+    // Up to 2^-60, J_n = p0 + x (p1 + ln x, for J0), the rest below 2^-110 of
+    // J_n: the first order in double, beside p0 a double-double.
+    template <class T>
+    static T leading(T x) {
+        using namespace precise_data;
+        const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
+        T d = T(p[2]);
+        if constexpr (N == 0) {
+            d = d + log_dd(x).hi;
+        }
+        const DD<T> s = fast_two_sum(T(p[0]), x * d);
+        return rounded(DD<T>{s.hi, s.lo + p[1]});
+    }
+
     template <class T>
     static T series(T x) {
         using namespace precise_data;
         constexpr int kDD = kSeriesDoubleDoubles;
         const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
         const double* q = N == 0 ? kJ0Q : N == 1 ? kJ1Q : kJ2Q;
-        // Below 2^-200 all but P(0) are dropped, where their products would
-        // underflow.
-        const T xs = where(x < 6.223015277861142e-61, T(0.0), x);  // 2^-200
-        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, xs);
-        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * xs);
+        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, x);
+        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * x);
         sp.lo = sp.lo + p[2 * kDD - 1];
         for (int k = kDD - 2; k >= 0; --k) {
-            sp = horner_step(p + 2 * k, xs, sp);
+            sp = horner_step(p + 2 * k, x, sp);
         }
-        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(xs, xs));
-        const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(xs), log_dd(x)), sq);
+        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(x, x));
+        const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(x), log_dd(x)), sq);
         return rounded(N == 1 ? dd_sub(sp, l) : dd_add(sp, l));
     }
 
@@ -123,9 +136,11 @@ struct PreciseAbramowitz {
     template <int C, class T>
     static T range(T x) {
         if constexpr (C == 0) {
+            return leading(x);
+        } else if constexpr (C == 1) {
             return series(x);
-        } else if constexpr (C <= kRanges) {
-            return exponential<C - 1>(x);
+        } else if constexpr (C <= kRanges + 1) {
+            return exponential<C - 2>(x);
         } else {
             return T(0.0);
         }
@@ -139,14 +154,15 @@ struct PreciseAbramowitz {
         if (x < 0.0) {
             return standard(x);  // the report
         }
-        if (x <= kEnds[0]) return range<0>(x);
-        if (x <= kEnds[1]) return range<1>(x);
-        if (x <= kEnds[2]) return range<2>(x);
-        if (x <= kEnds[3]) return range<3>(x);
-        if (x <= kEnds[4]) return range<4>(x);
-        if (x <= kEnds[5]) return range<5>(x);
-        if (x <= kEnds[6]) return range<6>(x);
-        return range<7>(x);
+        if (x <= kLeadingEnd) return range<0>(x);
+        if (x <= kEnds[0]) return range<1>(x);
+        if (x <= kEnds[1]) return range<2>(x);
+        if (x <= kEnds[2]) return range<3>(x);
+        if (x <= kEnds[3]) return range<4>(x);
+        if (x <= kEnds[4]) return range<5>(x);
+        if (x <= kEnds[5]) return range<6>(x);
+        if (x <= kEnds[6]) return range<7>(x);
+        return range<8>(x);
     }
 };
 
@@ -158,14 +174,15 @@ double precise_abram2_scalar(double x) { return PreciseAbramowitz<2>::scalar(x, 
 template <int N, double (*F)(double)>
 struct PreciseAbramowitzKernel {
     using R = PreciseAbramowitz<N>;
-    static constexpr int kScalar = R::kRanges + 2;
+    static constexpr int kScalar = R::kRanges + 3;
 
     static Lanes classify(Lanes x) {
         using precise_data::kEnds;
-        Lanes c = where(x > kEnds[R::kRanges], double(R::kRanges + 1), kScalar);
+        Lanes c = where(x > kEnds[R::kRanges], double(R::kRanges + 2), kScalar);
         for (int i = R::kRanges; i >= 0; --i) {
-            c = where(x <= kEnds[i], double(i), c);
+            c = where(x <= kEnds[i], double(i + 1), c);
         }
+        c = where(x <= R::kLeadingEnd, 0.0, c);
         return where(x < 0.0, kScalar, c);
     }
     template <int C>

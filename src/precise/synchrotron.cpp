@@ -7,20 +7,22 @@
 //
 // Method, by range of x (the array kernel's classes), with p = x^(1/3) and
 // q = p^2 as double-doubles (cbrt_dd), u = x^2 and C = pi/sqrt(3):
-//   0      0 < x <= 0.512: the ascending series of I_{+-nu} summed as
+//   0      0 < x <= 2^-60: F1 = p (a0 - C q) and F2 = p a0, the leading terms
+//          of the series below (the others are below 2^-80 of the result).
+//   1      x <= 0.512: the ascending series of I_{+-nu} summed as
 //          F1 = p (A1(u) - C q - q^2 u B1(u)) and F2 = p (A2(u) - q^2 B2(u)),
 //          A and B of degree 8 with a0, a1, b0, b1 double-doubles; the parts
 //          cancel by at most a factor 3 (F1) or 2 (F2) here.
-//   1 .. 3 x <= 1.331, 2.744, 5 (p <= 1.1, 1.4, 1.71): F = p e^-x V(p), V of
+//   2 .. 4 x <= 1.331, 2.744, 5 (p <= 1.1, 1.4, 1.71): F = p e^-x V(p), V of
 //          degree 14 in p - centre.
-//   4 .. 7 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(1/x), g of degree 16,
+//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(1/x), g of degree 16,
 //          14, 10, 7 in 1/x - centre (1/x a double-double); on the last range
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into
 //          the subnormal numbers (from about x = 708 on).
-//   8      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
+//   9      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
 //          below 2^-1090).
-//   9      x < 0 (the standard function: its report and value) and NaN.
+//   10     x < 0 (the standard function: its report and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search (ulp of the
 // true value, its argument, points searched); the worst points are
@@ -61,9 +63,24 @@ MORVAX7_TARGET_BEGIN
 // F1 (N = 1) or F2 (N = 2) by range.
 template <int N>
 struct PreciseSynchrotron {
+    static constexpr double leading_end = 8.673617379884035e-19;  // 2^-60
     static constexpr double series_end = 0.512;
     static constexpr double value_ends[3] = {1.331, 2.744, 5.0};
     static constexpr double tail_ends[4] = {12.0, 40.0, 200.0, 760.0};
+
+    // Up to 2^-60: F1 = p (a0 - C q), F2 = p a0, the terms in u and q^2
+    // being below 2^-80 of the result.
+    template <class T>
+    static T leading(T x) {
+        using namespace precise_data;
+        const double* a = N == 1 ? kF1SeriesA : kF2SeriesA;
+        const DD<T> p = cbrt_dd(x);
+        DD<T> g = dd_constant<T>(a[0], a[1]);
+        if constexpr (N == 1) {
+            g = dd_sub(g, dd_mul(dd_mul(p, p), dd_constant<T>(kPiOverRoot3Hi, kPiOverRoot3Lo)));
+        }
+        return rounded(dd_mul(p, g));
+    }
 
     template <class T>
     static T series(T x) {
@@ -72,14 +89,9 @@ struct PreciseSynchrotron {
         const double* b = N == 1 ? kF1SeriesB : kF2SeriesB;
         const DD<T> p = cbrt_dd(x);
         const DD<T> q = dd_mul(p, p);
-        // Below 2^-200 the terms in u and q^2 are below 2^-260 of the result;
-        // they are dropped there, where their products would underflow.
-        const auto tiny = x < 6.223015277861142e-61;  // 2^-200
-        const T xs = where(tiny, T(0.0), x);
-        const DD<T> qs = {where(tiny, T(0.0), q.hi), where(tiny, T(0.0), q.lo)};
-        const DD<T> u = two_prod(xs, xs);
+        const DD<T> u = two_prod(x, x);
         const DD<T> sa = poly_dd2<kSeriesDegree + 1>(a, u);
-        DD<T> sb = dd_mul(dd_mul(qs, qs), poly_dd2<kSeriesDegree + 1>(b, u));
+        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd2<kSeriesDegree + 1>(b, u));
         DD<T> g;
         if constexpr (N == 1) {
             sb = dd_mul(sb, u);
@@ -127,11 +139,13 @@ struct PreciseSynchrotron {
     template <int C, class T>
     static T range(T x) {
         if constexpr (C == 0) {
+            return leading(x);
+        } else if constexpr (C == 1) {
             return series(x);
-        } else if constexpr (C < 4) {
-            return value<C - 1>(x);
-        } else if constexpr (C < 8) {
-            return tail<C - 4>(x);
+        } else if constexpr (C < 5) {
+            return value<C - 2>(x);
+        } else if constexpr (C < 9) {
+            return tail<C - 5>(x);
         } else {
             return T(0.0);
         }
@@ -144,15 +158,16 @@ struct PreciseSynchrotron {
         if (x <= 0.0) {
             return x == 0.0 ? 0.0 : standard(x);  // x < 0: the report
         }
-        if (x <= series_end) return range<0>(x);
-        if (x <= value_ends[0]) return range<1>(x);
-        if (x <= value_ends[1]) return range<2>(x);
-        if (x <= value_ends[2]) return range<3>(x);
-        if (x <= tail_ends[0]) return range<4>(x);
-        if (x <= tail_ends[1]) return range<5>(x);
-        if (x <= tail_ends[2]) return range<6>(x);
-        if (x <= tail_ends[3]) return range<7>(x);
-        return range<8>(x);
+        if (x <= leading_end) return range<0>(x);
+        if (x <= series_end) return range<1>(x);
+        if (x <= value_ends[0]) return range<2>(x);
+        if (x <= value_ends[1]) return range<3>(x);
+        if (x <= value_ends[2]) return range<4>(x);
+        if (x <= tail_ends[0]) return range<5>(x);
+        if (x <= tail_ends[1]) return range<6>(x);
+        if (x <= tail_ends[2]) return range<7>(x);
+        if (x <= tail_ends[3]) return range<8>(x);
+        return range<9>(x);
     }
 };
 
@@ -163,18 +178,19 @@ double precise_synch2_scalar(double x) { return PreciseSynchrotron<2>::scalar(x,
 template <int N, double (*F)(double)>
 struct PreciseSynchrotronKernel {
     using R = PreciseSynchrotron<N>;
-    static constexpr int kScalar = 9;
+    static constexpr int kScalar = 10;
 
     static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::tail_ends[3], 8.0, kScalar);
+        Lanes c = where(x > R::tail_ends[3], 9.0, kScalar);
         for (int i = 3; i >= 0; --i) {
-            c = where(x <= R::tail_ends[i], double(4 + i), c);
+            c = where(x <= R::tail_ends[i], double(5 + i), c);
         }
         for (int i = 2; i >= 0; --i) {
-            c = where(x <= R::value_ends[i], double(1 + i), c);
+            c = where(x <= R::value_ends[i], double(2 + i), c);
         }
-        c = where(x <= R::series_end, 0.0, c);
-        c = where(x <= 0.0, 8.0, c);  // zeros (negative x go to the scalar class below)
+        c = where(x <= R::series_end, 1.0, c);
+        c = where(x <= R::leading_end, 0.0, c);
+        c = where(x <= 0.0, 9.0, c);  // zeros (negative x go to the scalar class below)
         return where(x < 0.0, kScalar, c);
     }
     template <int C>

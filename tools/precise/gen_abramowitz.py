@@ -29,6 +29,7 @@ sys.path[:0] = [ACCURACY, os.path.join(ACCURACY, "families")]
 from abramowitz import abram_true  # noqa: E402
 
 mp.dps = 60
+LEADING_X = 2.0 ** -60  # up to it the leading terms only
 SERIES_X = 0.5
 P_DEGREE, P_DD = 16, 6
 Q_DEGREE = 6
@@ -43,8 +44,8 @@ FUNCTIONS = ("abram0", "abram1", "abram2")
 
 def layout(name):
     """The ranges of a function of FUNCTIONS, for the search."""
-    ends = [0.0] + ENDS
-    forms = ["series"] + ["e^-v c^n g(1/v)"] * len(DEGREES)
+    ends = [0.0, LEADING_X] + ENDS
+    forms = ["leading terms", "series"] + ["e^-v c^n g(1/v)"] * len(DEGREES)
     return [(f"{form} {'[' if i == 0 else '('}{ends[i]:g} .. {ends[i + 1]:g}]", ends[i], ends[i + 1])
             for i, form in enumerate(forms)]
 

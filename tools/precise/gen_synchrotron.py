@@ -35,6 +35,7 @@ from synchrotron import f1_true, f2_true  # noqa: E402
 mp.dps = 60
 C = pi / sqrt(3)
 THIRD = mpf(1) / 3
+LEADING_X = 2.0 ** -60  # up to it the leading terms only
 SERIES_X = 0.512
 SERIES_DEGREE = 8   # of A and B in u
 # V on p-intervals (the x-ranges end at p^3: 1.331, 2.744, 5)
@@ -70,8 +71,8 @@ FUNCTIONS = ("synch1", "synch2")
 
 def layout(name):
     """The ranges of a function of FUNCTIONS, for the search."""
-    ends = [0.0, SERIES_X] + V_ENDS[1:] + G_ENDS[1:]
-    forms = ["series"] + ["p e^-x V(p)"] * 3 + ["sqrt(x) e^-x g(1/x)"] * 4
+    ends = [0.0, LEADING_X, SERIES_X] + V_ENDS[1:] + G_ENDS[1:]
+    forms = ["leading terms", "series"] + ["p e^-x V(p)"] * 3 + ["sqrt(x) e^-x g(1/x)"] * 4
     return [(f"{form} {'[' if i == 0 else '('}{ends[i]:g} .. {ends[i + 1]:g}]", ends[i], ends[i + 1])
             for i, form in enumerate(forms)]
 
