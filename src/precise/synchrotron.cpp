@@ -19,7 +19,7 @@
 //          14, 10, 7 in 1/x - centre (1/x a double-double); on the last range
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into
-//          the subnormal numbers (from about x = 708 on).
+//          the subnormal numbers (from about x = 712 on).
 //   9      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
 //          below 2^-1090).
 //   10     x < 0 (the standard function: its report and value) and NaN.
