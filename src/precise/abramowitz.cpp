@@ -20,12 +20,38 @@
 //   8      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
 //   9      x < 0 (the standard function: its report and value) and NaN.
 //
-// Accuracy: the largest error found by the worst-case search (ulp of the
-// true value, its argument, points searched); the worst points are
+// Accuracy: the largest error found by the worst-case search
+// (tools/precise/search.py), in ulp of the true value, per range with its
+// argument (points searched; the standard function's largest error on the
+// same points); the worst points are
 // tests/data/precise/abram0.csv, abram1.csv and abram2.csv:
-//   abram0  see docs/accuracy.md
-//   abram1  see docs/accuracy.md
-//   abram2  see docs/accuracy.md
+//   abram0: 104029 points searched, largest error 0.5016 ulp at x = 20.109711887787824
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 4.043242273738654e-19 (15777; standard 0.6712)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 6.012610412818019e-18 (15835; standard 7.181)
+//     e^-v c^n g(1/v) (0.5 .. 1]: 0.5001 at 0.8892197611277127 (12060; standard 15)
+//     e^-v c^n g(1/v) (1 .. 2.5]: 0.4999 at 1.7931840261751084 (12063; standard 123.9)
+//     e^-v c^n g(1/v) (2.5 .. 6.5]: 0.5001 at 6.19203793728059 (12067; standard 14.87)
+//     e^-v c^n g(1/v) (6.5 .. 26]: 0.5016 at 20.109711887787824 (12111; standard 44.46)
+//     e^-v c^n g(1/v) (26 .. 136]: 0.5004 at 70.11060162968295 (12039; standard 142.5)
+//     e^-v c^n g(1/v) (136 .. 8000]: 0.4999 at 5906.260101096375 (12077; standard 4.177e+15)
+//   abram1: 97040 points searched, largest error 0.5013 ulp at x = 25.043885289588065
+//     leading terms [0 .. 8.67362e-19]: 0.0138 at 8.673617379884035e-19 (11040; standard 0.01385)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 0.4339008936343242 (12975; standard 4.843)
+//     e^-v c^n g(1/v) (0.5 .. 1]: 0.5001 at 0.8910561492209004 (12060; standard 16.31)
+//     e^-v c^n g(1/v) (1 .. 2.5]: 0.5002 at 2.08272887311653 (12675; standard 73.52)
+//     e^-v c^n g(1/v) (2.5 .. 6.5]: 0.5001 at 6.341351289423445 (12107; standard 14.6)
+//     e^-v c^n g(1/v) (6.5 .. 26]: 0.5013 at 25.043885289588065 (12043; standard 45.55)
+//     e^-v c^n g(1/v) (26 .. 136]: 0.5001 at 125.26097387714896 (12063; standard 158.6)
+//     e^-v c^n g(1/v) (136 .. 8000]: 0.4999 at 1492.4732417072107 (12077; standard 4.079e+15)
+//   abram2: 102551 points searched, largest error 0.5004 ulp at x = 17.606010648803803
+//     leading terms [0 .. 8.67362e-19]: 0.3531 at 8.673617379884035e-19 (11050; standard 0.3531)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 8.713387287133918e-11 (16014; standard 7.698)
+//     e^-v c^n g(1/v) (0.5 .. 1]: 0.4999 at 0.5539147778906757 (12044; standard 18.1)
+//     e^-v c^n g(1/v) (1 .. 2.5]: 0.5003 at 2.4415076779506224 (12091; standard 57.83)
+//     e^-v c^n g(1/v) (2.5 .. 6.5]: 0.5000 at 5.6013515110358565 (12096; standard 16.14)
+//     e^-v c^n g(1/v) (6.5 .. 26]: 0.5004 at 17.606010648803803 (12059; standard 38.86)
+//     e^-v c^n g(1/v) (26 .. 136]: 0.5002 at 131.2158190535369 (12059; standard 141.3)
+//     e^-v c^n g(1/v) (136 .. 8000]: 0.5000 at 7761.238002927087 (15138; standard 4.255e+15)
 //
 // Errors:
 //   condition   report                                          returns

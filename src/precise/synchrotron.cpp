@@ -24,11 +24,31 @@
 //          below 2^-1090).
 //   10     x < 0 (the standard function: its report and value) and NaN.
 //
-// Accuracy: the largest error found by the worst-case search (ulp of the
-// true value, its argument, points searched); the worst points are
+// Accuracy: the largest error found by the worst-case search
+// (tools/precise/search.py), in ulp of the true value, per range with its
+// argument (points searched; the standard function's largest error on the
+// same points); the worst points are
 // tests/data/precise/synch1.csv and synch2.csv:
-//   synch1  see docs/accuracy.md
-//   synch2  see docs/accuracy.md
+//   synch1: 109803 points searched, largest error 0.5030 ulp at x = 1.3344168950371833
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 8.036907972273084e-154 (12078; standard 113.3)
+//     series (8.67362e-19 .. 0.512]: 0.5010 at 0.4067771850051752 (12044; standard 27.3)
+//     p e^-x V(p) (0.512 .. 1.331]: 0.5023 at 1.2677771163350047 (12092; standard 45.61)
+//     p e^-x V(p) (1.331 .. 2.744]: 0.5030 at 1.3344168950371833 (12781; standard 434.8)
+//     p e^-x V(p) (2.744 .. 5]: 0.5008 at 2.744000000000293 (11952; standard 1.183e+04)
+//     sqrt(x) e^-x g(1/x) (5 .. 12]: 0.5011 at 11.478870518261434 (12780; standard 15.37)
+//     sqrt(x) e^-x g(1/x) (12 .. 40]: 0.5003 at 33.48434598918967 (11954; standard 38.23)
+//     sqrt(x) e^-x g(1/x) (40 .. 200]: 0.5007 at 115.68361678198819 (12059; standard 185.7)
+//     sqrt(x) e^-x g(1/x) (200 .. 760]: 0.5000 at 260.3952798446178 (12063; standard 4.439e+15)
+//   synch2: 108517 points searched, largest error 0.5014 ulp at x = 0.5013496428504475
+//     leading terms [0 .. 8.67362e-19]: 0.4999 at 1.882614054028113e-72 (12066; standard 114)
+//     series (8.67362e-19 .. 0.512]: 0.5014 at 0.5013496428504475 (12049; standard 51.02)
+//     p e^-x V(p) (0.512 .. 1.331]: 0.5001 at 0.6408362495644948 (12043; standard 132.9)
+//     p e^-x V(p) (1.331 .. 2.744]: 0.5000 at 2.2225204551665043 (12111; standard 521.5)
+//     p e^-x V(p) (2.744 .. 5]: 0.5003 at 2.7451554286964184 (12023; standard 7493)
+//     sqrt(x) e^-x g(1/x) (5 .. 12]: 0.5001 at 11.977868140603853 (12038; standard 16.06)
+//     sqrt(x) e^-x g(1/x) (12 .. 40]: 0.5001 at 38.04817726841779 (12064; standard 36.03)
+//     sqrt(x) e^-x g(1/x) (40 .. 200]: 0.5000 at 48.8897789579182 (12044; standard 180.5)
+//     sqrt(x) e^-x g(1/x) (200 .. 760]: 0.4999 at 521.4608461290496 (12079; standard 4.463e+15)
 //
 // Errors:
 //   condition   report                                          returns
