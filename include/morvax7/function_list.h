@@ -49,6 +49,8 @@
     X(abram0) \
     X(abram1) \
     X(abram2) \
+    X(airy_gi) \
+    X(airy_hi) \
     X(debye1) \
     X(debye2) \
     X(debye3) \
