@@ -4,8 +4,9 @@
 // faithfully rounded for every x >= 0 (tools/precise/gen_modified_airy.py
 // fits the coefficients, src/precise/modified_airy_coefficients.inc holds
 // them). For x < 0, until a later change, precise::airy_gi and
-// precise::airy_hi are the standard functions airy_gi and airy_hi (the
-// same value, report and bits).
+// precise::airy_hi forward to the standard functions airy_gi and airy_hi
+// (their values, reports and bits, with the standard accuracy): Gi
+// oscillates there, and Hi's side x < 0 follows with it.
 //
 // Polynomials in x converge slowly here: across the lines arg x = +-pi/3,
 // at a distance 0.87x from the positive axis, Gi and Hi e^-z (z =
