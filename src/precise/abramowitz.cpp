@@ -9,8 +9,9 @@
 //          two terms of the series below (the others are below 2^-110 of J_n).
 //   1      x <= 0.5: J_n = P_n(x) + (-1)^n x^(n+1) ln(x) Q_n(x^2), the
 //          residue series of J_n's Mellin transform, P of degree 16 with its
-//          first six coefficients double-doubles (P and the logarithm cancel
-//          by up to a factor 3 at 0.5), Q of degree 6, ln x from log_dd.
+//          first six coefficients double-doubles (at 0.5 its terms up to x^5
+//          exceed 2^-7 of J_n, and P and the logarithm cancel by a factor 2),
+//          Q of degree 6, ln x from log_dd.
 //   2 .. 7 x <= 1, 2.5, 6.5, 26, 136, 8000: with c = (x/2)^(1/3) (cbrt_dd)
 //          and v = 3 c^2, J_n = e^-v c^n g_n(1/v), g_n of degree 16, 15, 14,
 //          12, 10, 9 in 1/v - centre, v and 1/v double-doubles and e^-v of

@@ -8,9 +8,10 @@ log2(1.7x/h) bits per degree on a range of half-width h at x: across
 arg x = +-pi/3 both switch to exponential growth), so beyond x = 1 the
 ranges are quarter octaves (2^(k/4), 2^((k+1)/4)]:
   Gi: [0, 1] in four ranges, Gi itself; (1, 2^(17/4)], R(x) = pi x Gi(x);
-      above, R = 1 + w H(w) with w = 1/x^3, H fitted on [0, 2^(-51/4)]
-      (the series in w diverges; its smallest term, about e^-z with
-      z = (2/3) x^(3/2), is below 2^-79 there).
+      above, up to 2^22, R = 1 + w H(w) with w = 1/x^3, H fitted on
+      [0, 2^(-51/4)] (the series in w diverges; its smallest term, about
+      e^-z with z = (2/3) x^(3/2), is below 2^-79 there); above 2^22,
+      1/(pi x) (w H < 2^-65).
   Hi: [0, 1] in four ranges, Hi itself; (1, HI_TOP], h(x) = Hi(x) e^-z.
 HI_TOP is the largest x whose Hi is at most DBL_MAX (1 - 2^-50), so that a
 faithful result is finite.
@@ -35,7 +36,7 @@ NEAR = [0.0, 0.25, 0.5, 0.75, 1.0]
 GI_NEAR_DEGREE = 12
 GI_MID_RANGES = 17
 GI_MID_DEGREE = 16
-GI_FAR_DEGREE = 18
+GI_FAR_DEGREE = 12
 HI_NEAR_DEGREE = 12
 HI_MID_DEGREE = 16
 DBL_MAX = mpf(1.7976931348623157e308)
@@ -82,9 +83,9 @@ def layout(name):
         ends = [0.0] + gi_ends()
         ranges = [(f"{'Gi' if i < 4 else 'R/(pi x)'} {'[' if i == 0 else '('}{ends[i]:.6g} .. {ends[i + 1]:.6g}]",
                    ends[i], ends[i + 1]) for i in range(len(ends) - 1)]
-        return ranges + [(f"(1 + w H(w))/(pi x) ({ends[-1]:.6g} .. 1e30]", ends[-1], 1e30),
-                         ("(1 + w H(w))/(pi x) (1e30 .. 2^512]", 1e30, 2.0 ** 512),
-                         ("1/(pi x) (2^512 .. max]", 2.0 ** 512, 1.7976931348623157e308)]
+        return ranges + [(f"(1 + w H(w))/(pi x) ({ends[-1]:.6g} .. 2^22]", ends[-1], 2.0 ** 22),
+                         ("1/(pi x) (2^22 .. 2^512]", 2.0 ** 22, 2.0 ** 512),
+                         ("1/(pi x) rounded once (2^512 .. max]", 2.0 ** 512, 1.7976931348623157e308)]
     ends = [0.0] + hi_ends()
     return [(f"{'Hi' if i < 4 else 'e^z h(x)'} {'[' if i == 0 else '('}{ends[i]:.6g} .. {ends[i + 1]:.17g}]",
              ends[i], ends[i + 1]) for i in range(len(ends) - 1)]
