@@ -36,8 +36,10 @@
 //               (x sqrt_dd(x) 2/3) whose exponential is not rounded.
 //   x < 0: the standard function; NaN: NaN.
 //
-// Accuracy: the largest error found by the worst-case search (ulp of the
-// true value, its argument, points searched); the worst points are
+// Accuracy: the largest error found by the worst-case search
+// (tools/precise/search.py), in ulp of the true value, per range with its
+// argument (points searched; the standard function's largest error on the
+// same points); the worst points are
 // tests/data/precise/airy_gi.csv and airy_hi.csv:
 //   airy_gi: 171206 points searched, largest error 0.5104 ulp at x = 0.012470582401731323
 //     Gi [0 .. 0.25]: 0.5104 at 0.012470582401731323 (7083; standard 4.021)
@@ -63,7 +65,8 @@
 //     R/(pi x) (16 .. 19.0273]: 0.5000 at 18.14834479788291 (7079; standard 2.784)
 //     (1 + w H(w))/(pi x) (19.0273 .. 2^22]: 0.4999 at 3176161.614607969 (7081; standard 3.824)
 //     1/(pi x) (2^22 .. 2^512]: 0.5000 at 7.699361865277577e+153 (7061; standard 1.038)
-//     1/(pi x) rounded once (2^512 .. max]: 0.5000 at 1.074299950630624e+263 (7064; standard 4.491e+15)
+//     1/(pi x) rounded once (2^512 .. max]: 0.5000 at 1.074299950630624e+263
+//         (7064; standard 4.491e+15)
 //   airy_hi: 223792 points searched, largest error 0.5090 ulp at x = 0.758131158043268
 //     Hi [0 .. 0.25]: 0.5007 at 0.05628377622387909 (7024; standard 6.252)
 //     Hi (0.25 .. 0.5]: 0.5035 at 0.26730134130825306 (7669; standard 5.227)
@@ -95,7 +98,8 @@
 //     e^z h(x) (53.8174 .. 64]: 0.4999 at 56.85291448926626 (7088; standard 1039)
 //     e^z h(x) (64 .. 76.109255360174146]: 0.4998 at 72.98493573038002 (7723; standard 1188)
 //     e^z h(x) (76.1093 .. 90.509667991878089]: 0.5003 at 90.37440592951572 (7045; standard 1601)
-//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.4999 at 100.91037609190784 (7089; standard 9.775e+14)
+//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.4999 at 100.91037609190784
+//         (7089; standard 9.775e+14)
 //
 // Errors:
 //   condition                      report                       returns
