@@ -263,6 +263,27 @@ MORVAX7_PRECISE_INLINE DD<T> dd_div(DD<T> a, T b) {
     return fast_two_sum(q, r / b);
 }
 
+// a / b rounded to double with one division: q = a.hi * (1/b.hi), then
+// q + (a - q*b)/b with the remainder formed exactly and divided by the
+// same reciprocal (it only corrects q, so its own error does not count):
+// relative error about 2^-104 before the final rounding.
+template <class T>
+MORVAX7_PRECISE_INLINE T rounded_quotient(DD<T> a, DD<T> b) {
+    const T inv = 1.0 / b.hi;
+    const T q = a.hi * inv;
+    const DD<T> p = two_prod(q, b.hi);
+    const T r = (((a.hi - p.hi) - p.lo) + a.lo) - q * b.lo;
+    return q + r * inv;
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE T rounded_quotient(DD<T> a, T b) {
+    const T inv = 1.0 / b;
+    const T q = a.hi * inv;
+    const DD<T> p = two_prod(q, b);
+    return q + ((((a.hi - p.hi) - p.lo) + a.lo) * inv);
+}
+
 // The double nearest to a (up to ties of hi + lo).
 template <class T>
 MORVAX7_PRECISE_INLINE T rounded(DD<T> a) {
@@ -275,29 +296,40 @@ MORVAX7_PRECISE_INLINE DD<T> dd_constant(double hi, double lo) {
     return {T(hi), T(lo)};
 }
 
-// x^N, N >= 1, by squaring: relative error about (N-1) 2^-104.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> power_dd(DD<T> x) {
+// x as a double-double, and its square.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> as_dd(T x) {
+    return {x, T(0.0)};
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> as_dd(DD<T> x) {
+    return x;
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> square_dd(T x) {
+    return two_prod(x, x);
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> square_dd(DD<T> x) {
+    return dd_mul(x, x);
+}
+
+// x^N for N >= 1 and x a double or a double-double, by squaring: relative
+// error about (N-1) 2^-104.
+template <int N, class B>
+MORVAX7_PRECISE_INLINE auto power_dd(B x) {
     static_assert(N >= 1, "positive powers only");
     if constexpr (N == 1) {
-        return x;
+        return as_dd(x);
+    } else if constexpr (N == 2) {
+        return square_dd(x);
     } else {
-        const DD<T> h = power_dd<N / 2>(x);
-        const DD<T> s = dd_mul(h, h);
+        const auto s = square_dd(power_dd<N / 2>(x));
         if constexpr (N % 2 == 1) {
             return dd_mul(s, x);
         } else {
             return s;
         }
-    }
-}
-
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> power_dd(T x) {
-    if constexpr (N == 2) {
-        return two_prod(x, x);
-    } else {
-        return power_dd<N>(DD<T>{x, T(0.0)});
     }
 }
 
@@ -373,10 +405,10 @@ MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
     const T e = z.hi - back;                                 // exact, |e| <= half
     const T half = pow2i(-537.0 - ka) * pow2i(-538.0 - kb);  // 2^-1075 * 2^-k
     constexpr double step = 4.9406564584124654e-324;         // 2^-1074
-    const T up = where(e >= half, where(z.lo > 0.0, T(step), T(0.0)), T(0.0));
-    const T down = where(e <= -half, where(z.lo < 0.0, T(step), T(0.0)), T(0.0));
+    T r = where(e >= half, where(z.lo > 0.0, r0 + step, r0), r0);  // r0 keeps the sign of a 0
+    r = where(e <= -half, where(z.lo < 0.0, r0 - step, r), r);
     constexpr double smallest_normal = 2.2250738585072014e-308;
-    return where(absolute(normal) >= smallest_normal, normal, (r0 + up) - down);
+    return where(absolute(normal) >= smallest_normal, normal, r);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,14 +450,15 @@ MORVAX7_PRECISE_INLINE DD<T> exp_reduced(DD<T> y, T& k) {
 }
 
 // e^y as a double-double, for results that are normal with their low part
-// (y in [-670, 709.7]); below, the low part loses bits to underflow, and
-// callers scale exp_reduced's result themselves (scale_round).
+// (y in [-670, 709.78]); below, the low part loses bits to underflow, and
+// callers scale exp_reduced's result themselves (scale_round). The scale
+// is 2 * 2^(k-1): k reaches 1024.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> exp_dd(DD<T> y) {
     T k;
     const DD<T> e = exp_reduced(y, k);
-    const T s = pow2i(k);
-    return {e.hi * s, e.lo * s};
+    const T s = pow2i(k - 1.0);
+    return {(e.hi * 2.0) * s, (e.lo * 2.0) * s};
 }
 
 template <class T>
@@ -434,8 +467,8 @@ MORVAX7_PRECISE_INLINE DD<T> exp_dd(T y) {
 }
 
 // e^y rounded to double (correctly rounded but for about 2 results in
-// 10^5), rounded once for y in [-708.39, 709.78] (normal results); larger y
-// give +inf, smaller ones a subnormal or 0 rounded twice.
+// 10^5), for |y| <= 745.2: rounded once for y in [-708.39, 709.78] (normal
+// results); above, +inf; below, a subnormal or 0 rounded twice.
 template <class T>
 MORVAX7_PRECISE_INLINE T exp_d(T y) {
     T k;
@@ -485,17 +518,21 @@ MORVAX7_PRECISE_INLINE DD<T> log_dd(T x) {
 // Roots.
 
 // sqrt(x) as a double-double (x > 0 finite): the rounded root s plus the
-// correction (x - s^2)/(2s), x - s^2 formed exactly (on x scaled by 2^200
-// where it is so small that s^2's error term would underflow).
+// correction (x - s^2)/(2s), x - s^2 formed exactly; on x scaled by 2^200
+// where it is so small that s^2's error term would underflow, by 2^-200
+// where s^2 could overflow.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> sqrt_dd(T x) {
+    constexpr double up = 1.6069380442589903e60;     // 2^200
+    constexpr double down = 6.223015277861142e-61;   // 2^-200
     const auto tiny = x < 1e-270;
-    const T xs = where(tiny, x * 1.6069380442589903e60, x);  // 2^200
+    const auto huge = x > 1e300;
+    const T xs = where(tiny, x * up, where(huge, x * down, x));
     const T s = square_root(xs);
     const DD<T> p = two_prod(s, s);
     const T r = (xs - p.hi) - p.lo;
     const DD<T> d = fast_two_sum(s, r / (s + s));
-    const T back = where(tiny, T(7.888609052210118e-31), T(1.0));  // 2^-100
+    const T back = where(tiny, T(7.888609052210118e-31), where(huge, T(1.2676506002282294e30), T(1.0)));
     return {d.hi * back, d.lo * back};
 }
 

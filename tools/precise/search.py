@@ -28,6 +28,7 @@ With the default 100000 random points per range, D1 .. D4 (12 ranges each)
 take about 15 minutes on 4 processes.
 """
 import argparse
+import heapq
 import importlib
 import math
 import multiprocessing
@@ -146,10 +147,11 @@ class Search:
         self.ranges = ranges
         self.evaluate = evaluate
         self.pool = multiprocessing.Pool(jobs, initializer=_start, initargs=(name,))
-        self.rows = {}  # x -> (true value, precise, standard, error, standard error)
+        self.rows = {}  # x -> (true value, precise bits, error, standard error, range)
+        self.by_range = {name: [] for name, _, _ in ranges}
 
     def measure(self, xs):
-        xs = sorted({x for x in finite_points(xs) if x not in self.rows and in_range(self.ranges, x)})
+        xs = sorted(x for x in finite_points(xs) if x not in self.rows and in_range(self.ranges, x))
         if not xs:
             return
         arguments = "".join(f"{_bits(x):016x}\n" for x in xs)
@@ -161,22 +163,26 @@ class Search:
         for x, (p, s), t in zip(xs, results, truths):
             true = mpmath.mpf(t)
             yp, ys = _double(p), _double(s)
-            self.rows[x] = (t, p, ulp_error(yp, true), ulp_error(ys, true))
+            range_name = in_range(self.ranges, x)
+            self.rows[x] = (t, p, ulp_error(yp, true), ulp_error(ys, true), range_name)
+            self.by_range[range_name].append(x)
+
+    def in_range_rows(self, range_name):
+        xs = self.rows if range_name == "all" else self.by_range[range_name]
+        return [(x, self.rows[x]) for x in xs]
 
     def worst(self, range_name, count):
-        rows = [(r[2], x) for x, r in self.rows.items() if in_range(self.ranges, x) == range_name]
-        return [x for _, x in sorted(rows, reverse=True)[:count]]
+        return heapq.nlargest(count, (x for x, _ in self.in_range_rows(range_name)), key=lambda x: self.rows[x][2])
 
     def refine(self):
-        for range_name, lo, hi in self.ranges:
-            width = None
+        for range_name, _, _ in self.ranges:
             for round_ in range(8):
                 seeds = self.worst(range_name, 10)
                 before = self.rows[seeds[0]][2]
                 new = set()
                 for x in seeds:
                     new |= neighbours(x, 8)
-                    w = abs(x) * 2.0 ** -(8 + 3 * round_) if width is None else width
+                    w = abs(x) * 2.0 ** -(8 + 3 * round_)  # the bracket shrinks each round
                     new |= {x + random.uniform(-w, w) for _ in range(60)}
                 self.measure(new)
                 after = self.rows[self.worst(range_name, 1)[0]][2]
@@ -194,19 +200,17 @@ class Search:
         return sorted(x for x in keep if x in self.rows)
 
     def report(self, seconds):
+        """Prints the table; returns the largest error, its x and the standard's error there."""
         print(f"\n{self.name}: {len(self.rows)} points, {seconds:.0f} s")
         print("| range | points | precise peak ulp | at x | median | standard peak ulp |")
         print("|---|---|---|---|---|---|")
-        everything = []
-        for range_name, lo, hi in self.ranges + [("all", None, None)]:
-            rows = [(r[2], x, r[3]) for x, r in self.rows.items()
-                    if range_name == "all" or in_range(self.ranges, x) == range_name]
+        for range_name in [r[0] for r in self.ranges] + ["all"]:
+            rows = [(r[2], x, r[3]) for x, r in self.in_range_rows(range_name)]
             peak, at, _ = max(rows)
             median = statistics.median(r[0] for r in rows)
             standard = max(r[2] for r in rows)
             print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} |")
-            everything = rows
-        return max(everything)
+        return max(rows)
 
 
 def _bits(x):
@@ -249,8 +253,8 @@ def main():
                       f"{len(search.rows)} points searched (tools/precise/search.py)\n")
             out.write("x,value,range,result,ulp\n")
             for x in points:
-                t, p, e, _ = search.rows[x]
-                out.write(f"{x!r},{t},{in_range(ranges, x)},{p},{e:.4f}\n")
+                t, p, e, _, range_name = search.rows[x]
+                out.write(f"{x!r},{t},{range_name},{p},{e:.4f}\n")
         search.pool.close()
 
 
