@@ -15,7 +15,7 @@
 //          cancel by at most a factor 3 (F1) or 2 (F2) here.
 //   2 .. 4 x <= 1.331, 2.744, 5 (p <= 1.1, 1.4, 1.71): F = p e^-x V(p), V of
 //          degree 14 in p - centre.
-//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(1/x), g of degree 16,
+//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(s), g of degree 16,
 //          14, 10, 7 in 1/x - centre (1/x a double-double); on the last range
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into
@@ -35,20 +35,20 @@
 //     p e^-x V(p) (0.512 .. 1.331]: 0.5023 at 1.2677771163350047 (12092; standard 45.61)
 //     p e^-x V(p) (1.331 .. 2.744]: 0.5030 at 1.3344168950371833 (12781; standard 434.8)
 //     p e^-x V(p) (2.744 .. 5]: 0.5008 at 2.744000000000293 (11952; standard 1.183e+04)
-//     sqrt(x) e^-x g(1/x) (5 .. 12]: 0.5011 at 11.478870518261434 (12780; standard 15.37)
-//     sqrt(x) e^-x g(1/x) (12 .. 40]: 0.5003 at 33.48434598918967 (11954; standard 38.23)
-//     sqrt(x) e^-x g(1/x) (40 .. 200]: 0.5007 at 115.68361678198819 (12059; standard 185.7)
-//     sqrt(x) e^-x g(1/x) (200 .. 760]: 0.5000 at 260.3952798446178 (12063; standard 4.439e+15)
+//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5011 at 11.478870518261434 (12780; standard 15.37)
+//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5003 at 33.48434598918967 (11954; standard 38.23)
+//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5007 at 115.68361678198819 (12059; standard 185.7)
+//     sqrt(x) e^-x g(s) (200 .. 760]: 0.5000 at 260.3952798446178 (12063; standard 4.439e+15)
 //   synch2: 108517 points searched, largest error 0.5014 ulp at x = 0.5013496428504475
 //     leading terms [0 .. 8.67362e-19]: 0.4999 at 1.882614054028113e-72 (12066; standard 114)
 //     series (8.67362e-19 .. 0.512]: 0.5014 at 0.5013496428504475 (12049; standard 51.02)
 //     p e^-x V(p) (0.512 .. 1.331]: 0.5001 at 0.6408362495644948 (12043; standard 132.9)
 //     p e^-x V(p) (1.331 .. 2.744]: 0.5000 at 2.2225204551665043 (12111; standard 521.5)
 //     p e^-x V(p) (2.744 .. 5]: 0.5003 at 2.7451554286964184 (12023; standard 7493)
-//     sqrt(x) e^-x g(1/x) (5 .. 12]: 0.5001 at 11.977868140603853 (12038; standard 16.06)
-//     sqrt(x) e^-x g(1/x) (12 .. 40]: 0.5001 at 38.04817726841779 (12064; standard 36.03)
-//     sqrt(x) e^-x g(1/x) (40 .. 200]: 0.5000 at 48.8897789579182 (12044; standard 180.5)
-//     sqrt(x) e^-x g(1/x) (200 .. 760]: 0.4999 at 521.4608461290496 (12079; standard 4.463e+15)
+//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5001 at 11.977868140603853 (12038; standard 16.06)
+//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5001 at 38.04817726841779 (12064; standard 36.03)
+//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5000 at 48.8897789579182 (12044; standard 180.5)
+//     sqrt(x) e^-x g(s) (200 .. 760]: 0.4999 at 521.4608461290496 (12079; standard 4.463e+15)
 //
 // Errors:
 //   condition   report                                          returns

@@ -45,7 +45,7 @@ FUNCTIONS = ("abram0", "abram1", "abram2")
 def layout(name):
     """The ranges of a function of FUNCTIONS, for the search."""
     ends = [0.0, LEADING_X] + ENDS
-    forms = ["leading terms", "series"] + ["e^-v c^n g(1/v)"] * len(DEGREES)
+    forms = ["leading terms", "series"] + ["e^-v c^n g(s)"] * len(DEGREES)
     return [(f"{form} {'[' if i == 0 else '('}{ends[i]:g} .. {ends[i + 1]:g}]", ends[i], ends[i + 1])
             for i, form in enumerate(forms)]
 

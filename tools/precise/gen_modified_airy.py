@@ -81,11 +81,11 @@ def layout(name):
     standard function serves x < 0)."""
     if name == "airy_gi":
         ends = [0.0] + gi_ends()
-        ranges = [(f"{'Gi' if i < 4 else 'R/(pi x)'} {'[' if i == 0 else '('}{ends[i]:.6g} .. {ends[i + 1]:.6g}]",
+        ranges = [(f"{'Gi' if i < 4 else 'R(x) (pi x)^-1'} {'[' if i == 0 else '('}{ends[i]:.6g} .. {ends[i + 1]:.6g}]",
                    ends[i], ends[i + 1]) for i in range(len(ends) - 1)]
-        return ranges + [(f"(1 + w H(w))/(pi x) ({ends[-1]:.6g} .. 2^22]", ends[-1], 2.0 ** 22),
-                         ("1/(pi x) (2^22 .. 2^512]", 2.0 ** 22, 2.0 ** 512),
-                         ("1/(pi x) rounded once (2^512 .. max]", 2.0 ** 512, 1.7976931348623157e308)]
+        return ranges + [(f"(1 + w H(w)) (pi x)^-1 ({ends[-1]:.6g} .. 2^22]", ends[-1], 2.0 ** 22),
+                         ("(pi x)^-1 (2^22 .. 2^512]", 2.0 ** 22, 2.0 ** 512),
+                         ("(pi x)^-1 rounded once (2^512 .. max]", 2.0 ** 512, 1.7976931348623157e308)]
     ends = [0.0] + hi_ends()
     return [(f"{'Hi' if i < 4 else 'e^z h(x)'} {'[' if i == 0 else '('}{ends[i]:.6g} .. {ends[i + 1]:.17g}]",
              ends[i], ends[i + 1]) for i in range(len(ends) - 1)]
