@@ -15,7 +15,7 @@
 //          cancel by at most a factor 3 (F1) or 2 (F2) here.
 //   2 .. 4 x <= 1.331, 2.744, 5 (p <= 1.1, 1.4, 1.71): F = p e^-x V(p), V of
 //          degree 14 in p - centre.
-//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(s), g of degree 16,
+//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(1/x), g of degree 16,
 //          14, 10, 7 in 1/x - centre (1/x a double-double); on the last range
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into

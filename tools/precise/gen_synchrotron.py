@@ -12,7 +12,7 @@ with power series A and B known term by term:
     A1 = C (2 sum a_k u^k - sum d_k u^(k+1)),    B1 = C sum (2 b_(k+1) - c_(k+1)) u^k
     (the q^2 u^0 terms cancel), A2 = C sum a_k u^k, B2 = C sum b_k u^k.
 Up to x = 0.512 (p = 0.8) the parts cancel by at most a factor 2 (F2) or 3 (F1).
-Above that, F = p e^-x V(p) up to x = 5 and F = sqrt(x) e^-x g(s) up to 760,
+Above that, F = p e^-x V(p) up to x = 5 and F = sqrt(x) e^-x g(1/x) up to 760,
 V and g the fitted polynomials (their two lowest coefficients double-doubles).
 Above 760 both are below 2^-1090; on (200, 760] the form is
 sqrt(x) e^-(x-16) (e^-16 g(1/x)), which keeps the exponential's argument
@@ -134,7 +134,7 @@ def main():
             notes.append(f"x in [{G_ENDS[i]}, {G_ENDS[i + 1]}], degree {deg}, t = 1/x - {centre}: "
                          f"relative error 2^{fitlib.log2(err):.1f}")
             print(f"F{n} g {notes[-1]}")
-        out.comment(f"F{n} = sqrt(x) e^-x g(s): g in t = 1/x - centre (the last one times e^-{TAIL_SHIFT}), c0 and c1 as hi, lo")
+        out.comment(f"F{n} = sqrt(x) e^-x g(1/x): g in t = 1/x - centre (the last one times e^-{TAIL_SHIFT}), c0 and c1 as hi, lo")
         out.table(f"kF{n}Tail", rows, notes)
     out.integer("kTailShift", TAIL_SHIFT, "the last tail range's exponential is e^-(x - kTailShift)")
     out.lines.append("constexpr int kTailDegree[%d] = {%s};" % (len(G_DEGREES), ", ".join(map(str, G_DEGREES))))
