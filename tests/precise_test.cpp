@@ -221,9 +221,30 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         // x ln 2 at the largest arguments
         {precise::lobachevsky, 1e308, 6.931471805599453e+307},
         {precise::lobachevsky, -1e308, -6.931471805599453e+307},
+        // J_n(0) = Gamma((n+1)/2)/2 at either zero; 0 beyond the last subnormal
+        {precise::abram0, -0.0, 0.886226925452758},  {precise::abram1, 0.0, 0.5},
+        {precise::abram2, -0.0, 0.443113462726379},  {precise::abram0, 8000.5, 0.0},
+        {precise::abram2, inf, 0.0},
+        // Gi = 1/(pi x) rounded once into the subnormals, 0 at +inf; Gi(0), Hi(0)
+        {precise::airy_gi, 1e308, 3.183098861837906e-309},
+        {precise::airy_gi, 1.7976931348623157e308, 1.770657516629887e-309},
+        {precise::airy_gi, inf, 0.0}, {precise::airy_gi, -0.0, 0.20497554248200026},
+        {precise::airy_hi, 0.0, 0.4099510849640005},
+        // F1 and F2 are 0 at 0 and beyond the last subnormal
+        {precise::synch1, -0.0, 0.0}, {precise::synch2, 0.0, 0.0}, {precise::synch1, 760.5, 0.0},
+        {precise::synch2, inf, 0.0},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;
+    }
+}
+
+// Until their oscillating side is written, precise Gi and Hi are the
+// standard functions for x < 0: the same bits (and reports).
+TEST(PreciseSpecialValues, GiAndHiBelowZeroAreTheStandardFunctions) {
+    for (const double x : {-5e-324, -1e-300, -2e-16, -0.5, -1.0, -7.5, -100.0, -1e6, -4e10}) {
+        EXPECT_EQ(bits(precise::airy_gi(x)), bits(morvax7::airy_gi(x))) << x;
+        EXPECT_EQ(bits(precise::airy_hi(x)), bits(morvax7::airy_hi(x))) << x;
     }
 }
 

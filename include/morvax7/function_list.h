@@ -46,6 +46,11 @@
 /* The functions that also have a precise form (morvax7/precise.hpp), in the
    same order. MORVAX7_PRECISE_FUNCTIONS(X) expands X(name) once per function. */
 #define MORVAX7_PRECISE_FUNCTIONS(X) \
+    X(abram0) \
+    X(abram1) \
+    X(abram2) \
+    X(airy_gi) \
+    X(airy_hi) \
     X(arctan_int) \
     X(bessel_i0_int) \
     X(bessel_k0_int) \
@@ -61,6 +66,8 @@
     X(stromgen) \
     X(struve_l0) \
     X(struve_l1) \
+    X(synch1) \
+    X(synch2) \
     X(tran02) \
     X(tran03) \
     X(tran04) \

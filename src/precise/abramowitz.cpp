@@ -1,0 +1,235 @@
+// Precise Abramowitz functions
+//   J_n(x) = integral from 0 to infinity of u^n exp(-u^2 - x/u) du, n = 0, 1, 2,
+// faithfully rounded for every x >= 0, subnormal results included
+// (tools/precise/gen_abramowitz.py fits the coefficients,
+// src/precise/abramowitz_coefficients.inc holds them).
+//
+// Method, by range of x (the array kernel's classes):
+//   0      0 <= x <= 2^-60: J_n = p0 + x (p1 + ln x, for J0 only), the first
+//          two terms of the series below (the others are below 2^-110 of J_n).
+//   1      x <= 0.5: J_n = P_n(x) + (-1)^n x^(n+1) ln(x) Q_n(x^2), the
+//          residue series of J_n's Mellin transform, P of degree 16 with its
+//          first six coefficients double-doubles (at 0.5 its terms up to x^5
+//          exceed 2^-7 of J_n, and P and the logarithm cancel by a factor 2),
+//          Q of degree 6, ln x from log_dd.
+//   2 .. 7 x <= 1, 2.5, 6.5, 26, 136, 8000: with c = (x/2)^(1/3) (cbrt_dd)
+//          and v = 3 c^2, J_n = e^-v c^n g_n(1/v), g_n of degree 16, 15, 14,
+//          12, 10, 9 in 1/v - centre, v and 1/v double-doubles and e^-v of
+//          the double-double v, so that the exponent is not rounded; on the
+//          last range the exponential is e^-(v - 16), with e^-16 in g, and
+//          the result is rounded once into the subnormal numbers.
+//   8      x > 8000 and +inf: 0.0 (every J_n is below 2^-1082 there).
+//   9      x < 0 (the standard function: its report and value) and NaN.
+//
+// Accuracy: the largest error found by the worst-case search
+// (tools/precise/search.py), in ulp of the true value, per range with its
+// argument (points searched; the standard function's largest error on the
+// same points); the worst points are
+// tests/data/precise/abram0.csv, abram1.csv and abram2.csv:
+//   abram0: 104029 points searched, largest error 0.5016 ulp at x = 20.109711887787824
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 4.043242273738654e-19 (15777; standard 0.6712)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 6.012610412818019e-18 (15835; standard 7.181)
+//     e^-v c^n g(s) (0.5 .. 1]: 0.5001 at 0.8892197611277127 (12060; standard 15)
+//     e^-v c^n g(s) (1 .. 2.5]: 0.4999 at 1.7931840261751084 (12063; standard 123.9)
+//     e^-v c^n g(s) (2.5 .. 6.5]: 0.5001 at 6.19203793728059 (12067; standard 14.87)
+//     e^-v c^n g(s) (6.5 .. 26]: 0.5016 at 20.109711887787824 (12111; standard 44.46)
+//     e^-v c^n g(s) (26 .. 136]: 0.5004 at 70.11060162968295 (12039; standard 142.5)
+//     e^-v c^n g(s) (136 .. 8000]: 0.4999 at 5906.260101096375 (12077; standard 4.177e+15)
+//   abram1: 97040 points searched, largest error 0.5013 ulp at x = 25.043885289588065
+//     leading terms [0 .. 8.67362e-19]: 0.0138 at 8.673617379884035e-19 (11040; standard 0.01385)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 0.4339008936343242 (12975; standard 4.843)
+//     e^-v c^n g(s) (0.5 .. 1]: 0.5001 at 0.8910561492209004 (12060; standard 16.31)
+//     e^-v c^n g(s) (1 .. 2.5]: 0.5002 at 2.08272887311653 (12675; standard 73.52)
+//     e^-v c^n g(s) (2.5 .. 6.5]: 0.5001 at 6.341351289423445 (12107; standard 14.6)
+//     e^-v c^n g(s) (6.5 .. 26]: 0.5013 at 25.043885289588065 (12043; standard 45.55)
+//     e^-v c^n g(s) (26 .. 136]: 0.5001 at 125.26097387714896 (12063; standard 158.6)
+//     e^-v c^n g(s) (136 .. 8000]: 0.4999 at 1492.4732417072107 (12077; standard 4.079e+15)
+//   abram2: 102551 points searched, largest error 0.5004 ulp at x = 17.606010648803803
+//     leading terms [0 .. 8.67362e-19]: 0.3531 at 8.673617379884035e-19 (11050; standard 0.3531)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 8.713387287133918e-11 (16014; standard 7.698)
+//     e^-v c^n g(s) (0.5 .. 1]: 0.4999 at 0.5539147778906757 (12044; standard 18.1)
+//     e^-v c^n g(s) (1 .. 2.5]: 0.5003 at 2.4415076779506224 (12091; standard 57.83)
+//     e^-v c^n g(s) (2.5 .. 6.5]: 0.5000 at 5.6013515110358565 (12096; standard 16.14)
+//     e^-v c^n g(s) (6.5 .. 26]: 0.5004 at 17.606010648803803 (12059; standard 38.86)
+//     e^-v c^n g(s) (26 .. 136]: 0.5002 at 131.2158190535369 (12059; standard 141.3)
+//     e^-v c^n g(s) (136 .. 8000]: 0.5000 at 7761.238002927087 (15138; standard 4.255e+15)
+//
+// Errors:
+//   condition   report                                          returns
+//   x < 0       "ABRAMn - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                            NaN (the standard functions
+//                                                               report it as x < 0)
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/abramowitz.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+
+#ifndef MORVAX7_PRECISE_ABRAMOWITZ_DATA
+#define MORVAX7_PRECISE_ABRAMOWITZ_DATA
+
+#include "morvax7/abramowitz.hpp"
+#include <cmath>
+#include <limits>
+
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/abramowitz_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_ABRAMOWITZ_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// J_n by range.
+template <int N>
+struct PreciseAbramowitz {
+    static constexpr int kRanges = 6;  // of the exponential form
+    static constexpr double kLeadingEnd = 8.673617379884035e-19;  // 2^-60
+
+    // c + t*r, t a double, with the sum exact (t*r may exceed c).
+    template <class T>
+    static DD<T> horner_step(const double* c, T t, DD<T> r) {
+        const DD<T> p = two_prod(r.hi, t);
+        const DD<T> s = two_sum(T(c[0]), p.hi);
+        return fast_two_sum(s.hi, s.lo + (c[1] + (p.lo + r.lo * t)));
+    }
+
+    // Up to 2^-60, J_n = p0 + x (p1 + ln x, for J0), the rest below 2^-110 of
+    // J_n: the first order in double, beside p0 a double-double.
+    template <class T>
+    static T leading(T x) {
+        using namespace precise_data;
+        const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
+        T d = T(p[2]);
+        if constexpr (N == 0) {
+            d = d + log_dd(x).hi;
+        }
+        const DD<T> s = fast_two_sum(T(p[0]), x * d);
+        return rounded(DD<T>{s.hi, s.lo + p[1]});
+    }
+
+    template <class T>
+    static T series(T x) {
+        using namespace precise_data;
+        constexpr int kDD = kSeriesDoubleDoubles;
+        const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
+        const double* q = N == 0 ? kJ0Q : N == 1 ? kJ1Q : kJ2Q;
+        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, x);
+        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * x);
+        sp.lo = sp.lo + p[2 * kDD - 1];
+        for (int k = kDD - 2; k >= 0; --k) {
+            sp = horner_step(p + 2 * k, x, sp);
+        }
+        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(x, x));
+        const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(x), log_dd(x)), sq);
+        return rounded(N == 1 ? dd_sub(sp, l) : dd_add(sp, l));
+    }
+
+    template <int I, class T>
+    static T exponential(T x) {
+        using namespace precise_data;
+        constexpr bool last = I == kRanges - 1;
+        const double* g = N == 0 ? kJ0Tail[I] : N == 1 ? kJ1Tail[I] : kJ2Tail[I];
+        const DD<T> c = cbrt_dd(x * 0.5);
+        const DD<T> c2 = dd_mul(c, c);
+        const DD<T> v = dd_mul(c2, T(3.0));
+        const DD<T> s = dd_div(dd_constant<T>(1.0, 0.0), v);
+        DD<T> t = two_sum(s.hi, T(-kCentres[I]));
+        t.lo = t.lo + s.lo;
+        DD<T> f = poly_dd2<kDegrees[I] + 1>(g, t);
+        if constexpr (N == 1) {
+            f = dd_mul(f, c);
+        } else if constexpr (N == 2) {
+            f = dd_mul(f, c2);
+        }
+        T y = -v.hi;
+        if constexpr (last) {
+            y = double(kExpShift) - v.hi;  // exact: v >= 50
+        }
+        T k;
+        f = dd_mul(f, exp_reduced(DD<T>{y, -v.lo}, k));
+        if constexpr (last) {
+            return scale_round(f, k);
+        } else {
+            return times_pow2(rounded(f), k);
+        }
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return leading(x);
+        } else if constexpr (C == 1) {
+            return series(x);
+        } else if constexpr (C <= kRanges + 1) {
+            return exponential<C - 2>(x);
+        } else {
+            return T(0.0);
+        }
+    }
+
+    static double scalar(double x, double (*standard)(double)) {
+        using precise_data::kEnds;
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x < 0.0) {
+            return standard(x);  // the report
+        }
+        if (x <= kLeadingEnd) return range<0>(x);
+        if (x <= kEnds[0]) return range<1>(x);
+        if (x <= kEnds[1]) return range<2>(x);
+        if (x <= kEnds[2]) return range<3>(x);
+        if (x <= kEnds[3]) return range<4>(x);
+        if (x <= kEnds[4]) return range<5>(x);
+        if (x <= kEnds[5]) return range<6>(x);
+        if (x <= kEnds[6]) return range<7>(x);
+        return range<8>(x);
+    }
+};
+
+double precise_abram0_scalar(double x) { return PreciseAbramowitz<0>::scalar(x, morvax7::abram0); }
+double precise_abram1_scalar(double x) { return PreciseAbramowitz<1>::scalar(x, morvax7::abram1); }
+double precise_abram2_scalar(double x) { return PreciseAbramowitz<2>::scalar(x, morvax7::abram2); }
+
+#if MORVAX7_HAVE_HWY
+template <int N, double (*F)(double)>
+struct PreciseAbramowitzKernel {
+    using R = PreciseAbramowitz<N>;
+    static constexpr int kScalar = R::kRanges + 3;
+
+    static Lanes classify(Lanes x) {
+        using precise_data::kEnds;
+        Lanes c = where(x > kEnds[R::kRanges], double(R::kRanges + 2), kScalar);
+        for (int i = R::kRanges; i >= 0; --i) {
+            c = where(x <= kEnds[i], double(i + 1), c);
+        }
+        c = where(x <= R::kLeadingEnd, 0.0, c);
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::template range<C>(x);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_abram0, PreciseAbramowitzKernel<0, precise_abram0_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_abram1, PreciseAbramowitzKernel<1, precise_abram1_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_abram2, PreciseAbramowitzKernel<2, precise_abram2_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(abram0)
+MORVAX7_PRECISE_FORMS(abram1)
+MORVAX7_PRECISE_FORMS(abram2)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE

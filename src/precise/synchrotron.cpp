@@ -1,0 +1,234 @@
+// Precise synchrotron radiation functions
+//   F1(x) = x * integral from x to infinity of K_{5/3}(t) dt,
+//   F2(x) = x * K_{2/3}(x),
+// faithfully rounded for every x >= 0, subnormal results included
+// (tools/precise/gen_synchrotron.py fits the coefficients,
+// src/precise/synchrotron_coefficients.inc holds them).
+//
+// Method, by range of x (the array kernel's classes), with p = x^(1/3) and
+// q = p^2 as double-doubles (cbrt_dd), u = x^2 and C = pi/sqrt(3):
+//   0      0 < x <= 2^-60: F1 = p (a0 - C q) and F2 = p a0, the leading terms
+//          of the series below (the others are below 2^-80 of the result).
+//   1      x <= 0.512: the ascending series of I_{+-nu} summed as
+//          F1 = p (A1(u) - C q - q^2 u B1(u)) and F2 = p (A2(u) - q^2 B2(u)),
+//          A and B of degree 8 with a0, a1, b0, b1 double-doubles; the parts
+//          cancel by at most a factor 3 (F1) or 2 (F2) here.
+//   2 .. 4 x <= 1.331, 2.744, 5 (p <= 1.1, 1.4, 1.71): F = p e^-x V(p), V of
+//          degree 14 in p - centre.
+//   5 .. 8 x <= 12, 40, 200, 760: F = sqrt(x) e^-x g(1/x), g of degree 16,
+//          14, 10, 7 in 1/x - centre (1/x a double-double); on the last range
+//          the exponential is e^-(x - 16), with e^-16 in g, so that its
+//          argument stays in exp's range, and the result is rounded once into
+//          the subnormal numbers (from about x = 712 on).
+//   9      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
+//          below 2^-1090).
+//   10     x < 0 (the standard function: its report and value) and NaN.
+//
+// Accuracy: the largest error found by the worst-case search
+// (tools/precise/search.py), in ulp of the true value, per range with its
+// argument (points searched; the standard function's largest error on the
+// same points); the worst points are
+// tests/data/precise/synch1.csv and synch2.csv:
+//   synch1: 109803 points searched, largest error 0.5030 ulp at x = 1.3344168950371833
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 8.036907972273084e-154 (12078; standard 113.3)
+//     series (8.67362e-19 .. 0.512]: 0.5010 at 0.4067771850051752 (12044; standard 27.3)
+//     p e^-x V(p) (0.512 .. 1.331]: 0.5023 at 1.2677771163350047 (12092; standard 45.61)
+//     p e^-x V(p) (1.331 .. 2.744]: 0.5030 at 1.3344168950371833 (12781; standard 434.8)
+//     p e^-x V(p) (2.744 .. 5]: 0.5008 at 2.744000000000293 (11952; standard 1.183e+04)
+//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5011 at 11.478870518261434 (12780; standard 15.37)
+//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5003 at 33.48434598918967 (11954; standard 38.23)
+//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5007 at 115.68361678198819 (12059; standard 185.7)
+//     sqrt(x) e^-x g(s) (200 .. 760]: 0.5000 at 260.3952798446178 (12063; standard 4.439e+15)
+//   synch2: 108517 points searched, largest error 0.5014 ulp at x = 0.5013496428504475
+//     leading terms [0 .. 8.67362e-19]: 0.4999 at 1.882614054028113e-72 (12066; standard 114)
+//     series (8.67362e-19 .. 0.512]: 0.5014 at 0.5013496428504475 (12049; standard 51.02)
+//     p e^-x V(p) (0.512 .. 1.331]: 0.5001 at 0.6408362495644948 (12043; standard 132.9)
+//     p e^-x V(p) (1.331 .. 2.744]: 0.5000 at 2.2225204551665043 (12111; standard 521.5)
+//     p e^-x V(p) (2.744 .. 5]: 0.5003 at 2.7451554286964184 (12023; standard 7493)
+//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5001 at 11.977868140603853 (12038; standard 16.06)
+//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5001 at 38.04817726841779 (12064; standard 36.03)
+//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5000 at 48.8897789579182 (12044; standard 180.5)
+//     sqrt(x) e^-x g(s) (200 .. 760]: 0.4999 at 521.4608461290496 (12079; standard 4.463e+15)
+//
+// Errors:
+//   condition   report                                          returns
+//   x < 0       "SYNCHn - Fatal error!" / "  Argument X < 0."   0.0
+//   x is NaN    none                                            NaN (the standard functions: 0.0)
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/synchrotron.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+
+#ifndef MORVAX7_PRECISE_SYNCHROTRON_DATA
+#define MORVAX7_PRECISE_SYNCHROTRON_DATA
+
+#include "morvax7/synchrotron.hpp"
+#include <cmath>
+#include <limits>
+
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/synchrotron_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_SYNCHROTRON_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// F1 (N = 1) or F2 (N = 2) by range.
+template <int N>
+struct PreciseSynchrotron {
+    static constexpr double leading_end = 8.673617379884035e-19;  // 2^-60
+    static constexpr double series_end = 0.512;
+    static constexpr double value_ends[3] = {1.331, 2.744, 5.0};
+    static constexpr double tail_ends[4] = {12.0, 40.0, 200.0, 760.0};
+
+    // Up to 2^-60: F1 = p (a0 - C q), F2 = p a0, the terms in u and q^2
+    // being below 2^-80 of the result.
+    template <class T>
+    static T leading(T x) {
+        using namespace precise_data;
+        const double* a = N == 1 ? kF1SeriesA : kF2SeriesA;
+        const DD<T> p = cbrt_dd(x);
+        DD<T> g = dd_constant<T>(a[0], a[1]);
+        if constexpr (N == 1) {
+            g = dd_sub(g, dd_mul(dd_mul(p, p), dd_constant<T>(kPiOverRoot3Hi, kPiOverRoot3Lo)));
+        }
+        return rounded(dd_mul(p, g));
+    }
+
+    template <class T>
+    static T series(T x) {
+        using namespace precise_data;
+        const double* a = N == 1 ? kF1SeriesA : kF2SeriesA;
+        const double* b = N == 1 ? kF1SeriesB : kF2SeriesB;
+        const DD<T> p = cbrt_dd(x);
+        const DD<T> q = dd_mul(p, p);
+        const DD<T> u = two_prod(x, x);
+        const DD<T> sa = poly_dd2<kSeriesDegree + 1>(a, u);
+        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd2<kSeriesDegree + 1>(b, u));
+        DD<T> g;
+        if constexpr (N == 1) {
+            sb = dd_mul(sb, u);
+            g = dd_sub(dd_sub(sa, dd_mul(q, dd_constant<T>(kPiOverRoot3Hi, kPiOverRoot3Lo))), sb);
+        } else {
+            g = dd_sub(sa, sb);
+        }
+        return rounded(dd_mul(p, g));
+    }
+
+    template <int I, class T>
+    static T value(T x) {
+        using namespace precise_data;
+        const double* c = N == 1 ? kF1Value[I] : kF2Value[I];
+        const DD<T> p = cbrt_dd(x);
+        // p.hi - centre is exact: each range's p lies within a factor 2 of its centre
+        const DD<T> v = poly_dd2<kValueDegree + 1>(c, DD<T>{p.hi - kValueCentre[I], p.lo});
+        return rounded(dd_mul(dd_mul(p, exp_dd(-x)), v));
+    }
+
+    template <int I, class T>
+    static T tail(T x) {
+        using namespace precise_data;
+        constexpr bool last = I == 3;
+        const double* c = N == 1 ? kF1Tail[I] : kF2Tail[I];
+        const T s = 1.0 / x;
+        const DD<T> sx = two_prod(s, x);
+        DD<T> t = two_sum(s, T(-kTailCentre[I]));
+        t.lo = t.lo + ((1.0 - sx.hi) - sx.lo) * s;
+        const DD<T> g = poly_dd2<kTailDegree[I] + 1>(c, t);
+        T y = -x;
+        if constexpr (last) {
+            y = double(kTailShift) - x;  // exact: x >= 200
+        }
+        T k;
+        const DD<T> e = exp_reduced(DD<T>{y, T(0.0)}, k);
+        const DD<T> f = dd_mul(dd_mul(sqrt_dd(x), e), g);
+        if constexpr (last) {
+            return scale_round(f, k);
+        } else {
+            return times_pow2(rounded(f), k);
+        }
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return leading(x);
+        } else if constexpr (C == 1) {
+            return series(x);
+        } else if constexpr (C < 5) {
+            return value<C - 2>(x);
+        } else if constexpr (C < 9) {
+            return tail<C - 5>(x);
+        } else {
+            return T(0.0);
+        }
+    }
+
+    static double scalar(double x, double (*standard)(double)) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x <= 0.0) {
+            return x == 0.0 ? 0.0 : standard(x);  // x < 0: the report
+        }
+        if (x <= leading_end) return range<0>(x);
+        if (x <= series_end) return range<1>(x);
+        if (x <= value_ends[0]) return range<2>(x);
+        if (x <= value_ends[1]) return range<3>(x);
+        if (x <= value_ends[2]) return range<4>(x);
+        if (x <= tail_ends[0]) return range<5>(x);
+        if (x <= tail_ends[1]) return range<6>(x);
+        if (x <= tail_ends[2]) return range<7>(x);
+        if (x <= tail_ends[3]) return range<8>(x);
+        return range<9>(x);
+    }
+};
+
+double precise_synch1_scalar(double x) { return PreciseSynchrotron<1>::scalar(x, morvax7::synch1); }
+double precise_synch2_scalar(double x) { return PreciseSynchrotron<2>::scalar(x, morvax7::synch2); }
+
+#if MORVAX7_HAVE_HWY
+template <int N, double (*F)(double)>
+struct PreciseSynchrotronKernel {
+    using R = PreciseSynchrotron<N>;
+    static constexpr int kScalar = 10;
+
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x > R::tail_ends[3], 9.0, kScalar);
+        for (int i = 3; i >= 0; --i) {
+            c = where(x <= R::tail_ends[i], double(5 + i), c);
+        }
+        for (int i = 2; i >= 0; --i) {
+            c = where(x <= R::value_ends[i], double(2 + i), c);
+        }
+        c = where(x <= R::series_end, 1.0, c);
+        c = where(x <= R::leading_end, 0.0, c);
+        c = where(x <= 0.0, 9.0, c);  // zeros (negative x go to the scalar class below)
+        return where(x < 0.0, kScalar, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::template range<C>(x);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_synch1, PreciseSynchrotronKernel<1, precise_synch1_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_synch2, PreciseSynchrotronKernel<2, precise_synch2_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(synch1)
+MORVAX7_PRECISE_FORMS(synch2)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
