@@ -49,6 +49,8 @@
     X(debye1) \
     X(debye2) \
     X(debye3) \
-    X(debye4)
+    X(debye4) \
+    X(struve_h0) \
+    X(struve_h1)
 
 #endif /* MORVAX7_FUNCTION_LIST_H */

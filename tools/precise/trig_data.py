@@ -20,31 +20,18 @@ import random
 
 from mpmath import mp, mpf, sin, cos, pi, nint
 
+from core_data import dd, log_uniform, neighbours
+
 mp.prec = 1400
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "tests", "data", "precise", "trig.csv")
 RANDOM = 1500
 
 
-def dd(v):
-    hi = float(v)
-    return hi, float(v - mpf(hi))
-
-
-def neighbours(x, count=2):
-    out = [x]
-    for d in (math.inf, -math.inf):
-        y = x
-        for _ in range(count):
-            y = math.nextafter(y, d)
-            out.append(y)
-    return out
-
-
 def phases():
     rng = random.Random(20261221)
     for _ in range(RANDOM):
-        yield math.exp(rng.uniform(math.log(5e-324), math.log(1.7976931348623157e308))) * rng.choice((1, -1)), 0.0
+        yield log_uniform(rng, 5e-324, 1.7976931348623157e308) * rng.choice((1, -1)), 0.0
     for _ in range(RANDOM // 3):
         yield rng.uniform(-4096.0, 4096.0), 0.0
     half = pi / 2
@@ -61,7 +48,7 @@ def phases():
     for x in (0.0, 5e-324, 1e-300, 2.2250738585072014e-308, 1e-141, 1e-139, 3e-8):
         yield x, 0.0
     for _ in range(RANDOM // 3):  # double-double phases, lo up to half an ulp of hi
-        hi = math.exp(rng.uniform(math.log(1e-3), math.log(1e300))) * rng.choice((1, -1))
+        hi = log_uniform(rng, 1e-3, 1e300) * rng.choice((1, -1))
         yield hi, rng.uniform(-0.5, 0.5) * math.ulp(hi)
 
 
