@@ -47,7 +47,15 @@
 // value for H1 and, for H0, of its envelope from v = 3 on; argument;
 // points searched); the worst points are tests/data/precise/struve_h0.csv
 // and struve_h1.csv:
-SEARCH_TABLE
+//   struve_h1, faithful to the value (612632 points; about 102000 per
+//   range, 100000 of them random):
+//     tiny        0.5000 at 1.5466963718174354e-142
+//     series      0.5000 at 1.2191936088950806e-41
+//     pieces      0.7265 at 0.5289810418552067
+//     16..1e6     0.5053 at 19.116530442943652
+//     1e6..2^53   0.5000 at 7140817535279088.0
+//     above 2^53  0.5000 at 2.4203210909209857e+33
+//   struve_h0: H0_TABLE
 //
 // Errors: none. The standard functions reject |x| > 4503599630000000 and
 // +-inf because their phase is rounded there; these have the true values.

@@ -6,8 +6,8 @@ H0 is odd, H1 even; v = |x|.
   1/2 < v <= 16   31 polynomials of degree 12 in t = v - centre, one per
                   half-unit interval, c0 and c1 double-doubles; the centre
                   is the interval's midpoint, or for H0 the zero it holds
-                  (as three doubles), where c0 = 0: the error stays relative
-                  to the value through the zero.
+                  or lies within 1/16 of (as three doubles), where c0 = 0:
+                  the error stays relative to the value through the zero.
   v > 16          H = M sin(theta) + K, the modulus-phase form of Y_nu plus
                   the smooth H_nu - Y_nu: M = sqrt(2/(pi v)) (1 + s m(s)),
                   theta = v - (2nu+1)pi/4 + psi(s)/v, s = 1/v^2 in
@@ -36,6 +36,7 @@ ASYMPTOTIC_FROM = 16
 S_MAX = mpf(1) / ASYMPTOTIC_FROM ** 2
 M_DEGREE, PSI_DEGREE, K_DEGREE = 8, 8, 15
 TINY_END = 1e-140      # below, the leading power-series term
+NEAR_ZERO = mpf(1) / 16  # H0's pieces holding a zero or as near to one are centred on it
 
 
 def layout(name):
@@ -49,6 +50,11 @@ def envelope(name, x):
     amplitude sqrt(2/(pi v)) where it exceeds |H0| (as the accuracy tools
     measure it); None for H1, whose errors are relative to its value."""
     return struve.h0_envelope(x) if name == "struve_h0" else None
+
+
+def special_points(name):
+    """The zeros of H0 on [0, 16], as doubles, for the search to approach."""
+    return [float(z) for z in zeros_of_h0()] if name == "struve_h0" else []
 
 
 def h(nu, v):
@@ -86,7 +92,7 @@ def function(out, nu, name):
     rows, comments, centres = [], [], []
     for i in range(PIECES):
         a, b = mpf(i + 1) / 2, mpf(i + 2) / 2
-        zero = next((z for z in zeros if a < z <= b), None)
+        zero = next((z for z in zeros if a - NEAR_ZERO <= z <= b + NEAR_ZERO), None)
         if zero is None:
             centre = a + mpf(1) / 4
             c, e = fitlib.fit(lambda x: h(nu, x), a, b, PIECE_DEGREE, centre)
@@ -98,7 +104,7 @@ def function(out, nu, name):
             c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
             held = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
             e = fitlib.relative_error(lambda x: h(nu, x), held, a, b, zero)
-            what = f"t = v - {mp.nstr(zero, 20)} (its zero)"
+            what = f"t = v - {mp.nstr(zero, 20)} (a zero)"
         rows.append(c)
         hi = float(centre)
         lo = float(centre - mpf(hi))

@@ -4,7 +4,8 @@
     search.py NAME [NAME ...] [--random N] [--jobs J] [--build DIR] [--seed S]
 
 For each range of NAME's method (the layout its generator, gen_FAMILY.py,
-exports): both ends approached from both sides (the neighbouring doubles,
+exports): both ends, and the points its generator's optional
+special_points(name) lists (zeros, say), approached from both sides (the neighbouring doubles,
 then distances spread logarithmically from one ulp to the far end), N random
 arguments in the range (half uniform, half log-uniform where the range spans
 more than a factor 4), then refinement around the worst points (their
@@ -256,8 +257,9 @@ def main():
         ranges = layout(name)
         search = Search(name, ranges, evaluate, a.jobs)
         xs = set()
+        special = getattr(generator(name), "special_points", lambda n: [])(name)
         for range_name, lo, hi in ranges:
-            for end in (lo, hi):
+            for end in [lo, hi] + [t for t in special if lo <= t <= hi]:
                 xs |= approach(end, lo, hi)
             xs |= random_points(lo, hi, a.random, rng)
         search.measure(xs)
