@@ -10,17 +10,26 @@
 // in the environment also NAME/RANGE/ORDER/array/TARGET for every SIMD
 // target the machine supports.
 //
+// The precise tier beside the standard one: precise/NAME/RANGE/TIER/FORM
+// times the scalar loop and the array form of each tier on the same 2^20
+// distinct shuffled arguments, spread over each range of the precise
+// method (as tests/data/precise/NAME.csv spans it); tools/precise/speed.py
+// prints their ratios.
+//
 //   ./build/morvax7_benchmark [--benchmark_filter=REGEX] [--benchmark_format=json]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <random>
+#include <utility>
 #include <vector>
 
 #if MORVAX7_HAVE_HWY
@@ -43,29 +52,53 @@ struct Function {
     Function{#name, static_cast<double (*)(double)>(morvax7::name),          \
              static_cast<void (*)(const double*, double*, std::size_t)>(morvax7::name)},
 const Function functions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
-#undef MORVAX7_FUNCTION_ENTRY
 
-// Arguments by range name, in the order the ranges first appear, and "mixed".
-std::vector<std::pair<std::string, std::vector<double>>> argument_sets(const char* name) {
-    std::ifstream in(std::string(MORVAX7_DATA_DIR) + "/" + name + ".csv");
+struct Tiers {
+    const char* name;
+    Function standard;
+    Function precise;
+};
+
+#define MORVAX7_TIERS_ENTRY(name)                                                            \
+    Tiers{#name, MORVAX7_FUNCTION_ENTRY(name) Function{                                      \
+        #name, static_cast<double (*)(double)>(morvax7::precise::name),                      \
+        static_cast<void (*)(const double*, double*, std::size_t)>(morvax7::precise::name)}},
+const Tiers precise_functions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_TIERS_ENTRY)};
+#undef MORVAX7_FUNCTION_ENTRY
+#undef MORVAX7_TIERS_ENTRY
+
+// The arguments of a data file (tests/data/...: x, value, range, ...) by
+// range name, in the order the ranges first appear.
+std::vector<std::pair<std::string, std::vector<double>>> arguments_by_range(const std::string& path) {
+    std::ifstream in(path);
     std::vector<std::pair<std::string, std::vector<double>>> sets;
     std::map<std::string, std::size_t> index;
-    std::vector<double> mixed;
     std::string line;
-    std::getline(in, line);
+    bool header = true;
     while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || std::exchange(header, false)) {
+            continue;
+        }
         std::stringstream fields(line);
         std::string x, value, range;
         std::getline(fields, x, ',');
         std::getline(fields, value, ',');
         std::getline(fields, range, ',');
-        const double v = std::strtod(x.c_str(), nullptr);
         auto [it, inserted] = index.emplace(range, sets.size());
         if (inserted) {
             sets.push_back({range, {}});
         }
-        sets[it->second].second.push_back(v);
-        mixed.push_back(v);
+        sets[it->second].second.push_back(std::strtod(x.c_str(), nullptr));
+    }
+    return sets;
+}
+
+// Arguments by range name, in the order the ranges first appear, and "mixed".
+std::vector<std::pair<std::string, std::vector<double>>> argument_sets(const char* name) {
+    auto sets = arguments_by_range(std::string(MORVAX7_DATA_DIR) + "/" + name + ".csv");
+    std::vector<double> mixed;
+    for (const auto& [range, xs] : sets) {
+        mixed.insert(mixed.end(), xs.begin(), xs.end());
     }
     if (!mixed.empty()) {
         // Interleave the ranges so that branches alternate as in real use.
@@ -76,6 +109,27 @@ std::vector<std::pair<std::string, std::vector<double>>> argument_sets(const cha
             }
         }
         sets.push_back({"mixed", shuffled});
+    }
+    return sets;
+}
+
+// 2^20 distinct arguments per range of NAME's precise method, shuffled:
+// from the lowest to the highest finite x of the range in its test data,
+// log-uniform where that spans more than three decades, else uniform.
+std::vector<std::pair<std::string, std::vector<double>>> precise_argument_sets(const char* name) {
+    std::vector<std::pair<std::string, std::vector<double>>> sets;
+    std::mt19937_64 rng(20);
+    for (const auto& [range, data] : arguments_by_range(std::string(MORVAX7_DATA_DIR) + "/precise/" + name + ".csv")) {
+        const double lo = *std::min_element(data.begin(), data.end());
+        const double hi = *std::max_element(data.begin(), data.end());
+        const bool logarithmic = lo > 0.0 && hi / lo > 1e3;
+        std::uniform_real_distribution<double> u(logarithmic ? std::log(lo) : lo,
+                                                 logarithmic ? std::log(hi) : hi);
+        std::vector<double> xs(std::size_t{1} << 20);
+        for (double& x : xs) {
+            x = logarithmic ? std::exp(u(rng)) : u(rng);
+        }
+        sets.push_back({range, xs});
     }
     return sets;
 }
@@ -197,6 +251,22 @@ int main(int argc, char** argv) {
                             time_array(state, f, args, t);
                         });
                 }
+            }
+        }
+    }
+    for (const Tiers& t : precise_functions) {
+        for (auto& [range, xs] : precise_argument_sets(t.name)) {
+            const auto args = std::make_shared<const std::vector<double>>(std::move(xs));
+            for (const auto& [tier, fn] : {std::pair{"standard", t.standard}, std::pair{"precise", t.precise}}) {
+                const std::string name = std::string("precise/") + t.name + "/" + range + "/" + tier;
+                benchmark::RegisterBenchmark((name + "/scalar").c_str(),
+                                             [f = fn.f, args](benchmark::State& state) {
+                                                 time_scalar_loop(state, f, *args);
+                                             });
+                benchmark::RegisterBenchmark((name + "/array").c_str(),
+                                             [f = fn.array, args](benchmark::State& state) {
+                                                 time_array(state, f, *args, 0);
+                                             });
             }
         }
     }

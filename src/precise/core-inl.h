@@ -263,6 +263,27 @@ MORVAX7_PRECISE_INLINE DD<T> dd_div(DD<T> a, T b) {
     return fast_two_sum(q, r / b);
 }
 
+// a / b rounded to double with one division: q = a.hi * (1/b.hi), then
+// q + (a - q*b)/b with the remainder formed exactly and divided by the
+// same reciprocal (it only corrects q, so its own error does not count):
+// relative error about 2^-104 before the final rounding.
+template <class T>
+MORVAX7_PRECISE_INLINE T rounded_quotient(DD<T> a, DD<T> b) {
+    const T inv = 1.0 / b.hi;
+    const T q = a.hi * inv;
+    const DD<T> p = two_prod(q, b.hi);
+    const T r = (((a.hi - p.hi) - p.lo) + a.lo) - q * b.lo;
+    return q + r * inv;
+}
+
+template <class T>
+MORVAX7_PRECISE_INLINE T rounded_quotient(DD<T> a, T b) {
+    const T inv = 1.0 / b;
+    const T q = a.hi * inv;
+    const DD<T> p = two_prod(q, b);
+    return q + ((((a.hi - p.hi) - p.lo) + a.lo) * inv);
+}
+
 // The double nearest to a (up to ties of hi + lo).
 template <class T>
 MORVAX7_PRECISE_INLINE T rounded(DD<T> a) {
@@ -275,29 +296,40 @@ MORVAX7_PRECISE_INLINE DD<T> dd_constant(double hi, double lo) {
     return {T(hi), T(lo)};
 }
 
-// x^N, N >= 1, by squaring: relative error about (N-1) 2^-104.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> power_dd(DD<T> x) {
+// x as a double-double, and its square.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> as_dd(T x) {
+    return {x, T(0.0)};
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> as_dd(DD<T> x) {
+    return x;
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> square_dd(T x) {
+    return two_prod(x, x);
+}
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> square_dd(DD<T> x) {
+    return dd_mul(x, x);
+}
+
+// x^N for N >= 1 and x a double or a double-double, by squaring: relative
+// error about (N-1) 2^-104.
+template <int N, class B>
+MORVAX7_PRECISE_INLINE auto power_dd(B x) {
     static_assert(N >= 1, "positive powers only");
     if constexpr (N == 1) {
-        return x;
+        return as_dd(x);
+    } else if constexpr (N == 2) {
+        return square_dd(x);
     } else {
-        const DD<T> h = power_dd<N / 2>(x);
-        const DD<T> s = dd_mul(h, h);
+        const auto s = square_dd(power_dd<N / 2>(x));
         if constexpr (N % 2 == 1) {
             return dd_mul(s, x);
         } else {
             return s;
         }
-    }
-}
-
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> power_dd(T x) {
-    if constexpr (N == 2) {
-        return two_prod(x, x);
-    } else {
-        return power_dd<N>(DD<T>{x, T(0.0)});
     }
 }
 
@@ -435,8 +467,8 @@ MORVAX7_PRECISE_INLINE DD<T> exp_dd(T y) {
 }
 
 // e^y rounded to double (correctly rounded but for about 2 results in
-// 10^5), rounded once for y in [-708.39, 709.78] (normal results); larger y
-// give +inf, smaller ones a subnormal or 0 rounded twice.
+// 10^5), for |y| <= 745.2: rounded once for y in [-708.39, 709.78] (normal
+// results); above, +inf; below, a subnormal or 0 rounded twice.
 template <class T>
 MORVAX7_PRECISE_INLINE T exp_d(T y) {
     T k;

@@ -14,16 +14,49 @@
 //            double-double; M = 11, and 5 or 6 above 8 (the truncation is
 //            below 2^-66 of the result).
 //   10       (x1, x2]: the same with the first term only, e^-x rounded.
-//   11       x > x2 and +inf: n n! zeta(n+1)/x^n, formed as (n n! zeta(n+1)
-//            / m^n) * 2^(-n e) for x = 2^e m and rounded once, subnormal
-//            results (and 0) included.
-//   x1 = 24, 25.5, 27, 28 and x2 = 49.5, 53, 56.5, 59 for n = 1 .. 4.
-//   12       NaN and x < 0: the scalar function (the report).
+//   11       (x2, x3]: n n! zeta(n+1)/x^n, x^n a double-double, one division.
+//   12       (x3, x4]: the same formed as (n n! zeta(n+1)/m^n) * 2^(-n e) for
+//            x = 2^e m and rounded once, subnormal results included.
+//   13       x > x4 and +inf: 0, the true value being below half the least
+//            subnormal number.
+//   x1 = 24, 25.5, 27, 28; x2 = 49.5, 53, 56.5, 59; x3 = 2^990, 2^495,
+//   2^330, 2^247; x4 = the largest double (D1), 1.40e162, 1.99e108,
+//   2.52e81.
+//   14       NaN and x < 0: the scalar function (the report).
 //
-// Accuracy: the largest error found by tools/precise/search.py, per
-// function (ulp of the true value, argument, points searched); the worst
-// points are tests/data/precise/debyeN.csv:
-//   debye1  see docs/accuracy.md
+// Accuracy: the largest error found by tools/precise/search.py, in ulp of
+// the true value (of 2^-1074 below the normal numbers): per range, 10^5
+// random points, both sides of every end, refinement around the worst.
+//   range          D1      D2      D3      D4
+//   [0, 1/2]       0.5016  0.5030  0.5036  0.5025
+//   (1/2, 1]       0.5011  0.5040  0.5036  0.5041
+//   (1, 3/2]       0.5009  0.5034  0.5046  0.5031
+//   (3/2, 2]       0.5015  0.5034  0.5078  0.5076
+//   (2, 5/2]       0.5020  0.5042  0.5057  0.5071
+//   (5/2, 3]       0.5031  0.5025  0.5031  0.5062
+//   (3, 7/2]       0.5027  0.5035  0.5065  0.5074
+//   (7/2, 4]       0.5009  0.5081  0.5074  0.5050
+//   series to 8    0.5000  0.5020  0.5034  0.5083
+//   series to x1   0.5000  0.5000  0.5000  0.5000
+//   one term       0.5000  0.5000  0.5000  0.5000
+//   limit          0.5000  0.5000  0.5000  0.5000
+//   scaled limit   0.5000  0.5000  0.5000  0.5000
+//   zero           -       0.5000  0.5000  0.5000
+//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326593 points searched
+//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429085 points searched
+//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432073 points searched
+//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428374 points searched
+// The worst points and their neighbours are tests/data/precise/debyeN.csv.
+//
+// Speed against the standard functions (tools/precise/speed.py, 2^20
+// arguments per range, on a loaded machine: ratios of time): scalar 0.13
+// to 1.2 up to x2 (0.13 to 0.5 on the two series ranges, where the
+// standard sums up to 177 terms); 1.0 to 1.8 on the limit, where the
+// standard function is one division; 3.4 to 5.2 on the scaled limit
+// (x > 2^990, 2^495, 2^330, 2^247) and 2.2 to 2.5 where the result is 0,
+// mostly the dispatched call (about 5 ns). Array 0.12 to 0.85 up to x2,
+// 0.94 to 1.17 on the limit, 1.3 to 1.8 on the scaled limit, 0.4 to 0.6
+// for the zeros; geometric mean over the ranges 0.47 to 0.60.
 //
 // Errors, as the standard functions:
 //   condition   report                                          returns
@@ -58,9 +91,11 @@ MORVAX7_TARGET_BEGIN
 // D_n's ranges.
 template <int N>
 struct PreciseDebye {
-    static constexpr double series_end = precise_data::kDebyeEnds[3 * (N - 1)];
-    static constexpr double second_series_end = precise_data::kDebyeEnds[3 * (N - 1) + 1];
-    static constexpr double one_term_end = precise_data::kDebyeEnds[3 * (N - 1) + 2];
+    static constexpr double series_end = precise_data::kDebyeEnds[5 * (N - 1)];
+    static constexpr double second_series_end = precise_data::kDebyeEnds[5 * (N - 1) + 1];
+    static constexpr double one_term_end = precise_data::kDebyeEnds[5 * (N - 1) + 2];
+    static constexpr double limit_end = precise_data::kDebyeEnds[5 * (N - 1) + 3];
+    static constexpr double scaled_limit_end = precise_data::kDebyeEnds[5 * (N - 1) + 4];
     static constexpr int series_terms = precise_data::kDebyeTerms[2 * (N - 1)];
     static constexpr int second_series_terms = precise_data::kDebyeTerms[2 * (N - 1) + 1];
 
@@ -94,18 +129,23 @@ struct PreciseDebye {
         return p;
     }
 
-    static DD<double> zeta() {
-        return {precise_data::kDebyeZeta[2 * (N - 1)], precise_data::kDebyeZeta[2 * (N - 1) + 1]};
+    // n! zeta(n+1) and n n! zeta(n+1).
+    template <class T>
+    static DD<T> zeta() {
+        return dd_constant<T>(precise_data::kDebyeZeta[2 * (N - 1)], precise_data::kDebyeZeta[2 * (N - 1) + 1]);
+    }
+    template <class T>
+    static DD<T> limit_constant() {
+        return dd_constant<T>(precise_data::kDebyeLimit[2 * (N - 1)], precise_data::kDebyeLimit[2 * (N - 1) + 1]);
     }
 
     // n * numerator / x^n, rounded.
     template <class T>
     static T over_power(DD<T> numerator, T x) {
-        const DD<T> scaled = N == 1 ? numerator : dd_mul(numerator, T(N));
         if constexpr (N == 1) {
-            return rounded(dd_div(scaled, x));
+            return rounded_quotient(numerator, x);
         } else {
-            return rounded(dd_div(scaled, power_dd<N>(x)));
+            return rounded_quotient(dd_mul(numerator, T(N)), power_dd<N>(x));
         }
     }
 
@@ -117,27 +157,30 @@ struct PreciseDebye {
             s = s * q.hi + tail_term(k, x);
         }
         const DD<T> w = dd_add(first_tail_term(x), q.hi * s);
-        const DD<T> z = dd_constant<T>(zeta().hi, zeta().lo);
-        return over_power(dd_sub(z, dd_mul(q, w)), x);
+        return over_power(dd_sub(zeta<T>(), dd_mul(q, w)), x);
     }
 
     template <class T>
     static T one_term(T x) {
         const T t = exp_d(-x) * tail_term(1, x);
-        return over_power(dd_add(dd_constant<T>(zeta().hi, zeta().lo), -t), x);
+        return over_power(dd_add(zeta<T>(), -t), x);
     }
 
-    // The exponent n*e of x^n can pass the doubles' range: the result is
-    // then 0 (clamping n*e at 1100 keeps it 0 and the scaling in range);
-    // +inf gives 0.
     template <class T>
     static T limit(T x) {
+        if constexpr (N == 1) {
+            return rounded_quotient(limit_constant<T>(), x);
+        } else {
+            return rounded_quotient(limit_constant<T>(), power_dd<N>(x));
+        }
+    }
+
+    // Where x^n passes the range of exact products: (n n! zeta(n+1)/m^n)
+    // * 2^(-n e) for x = 2^e m, rounded once (into the subnormals).
+    template <class T>
+    static T scaled_limit(T x) {
         const T e = exponent_field(x) - 1023.0;
-        const DD<T> z = dd_mul(dd_constant<T>(zeta().hi, zeta().lo), T(N));
-        const DD<T> r = dd_div(z, power_dd<N>(significand(x)));
-        const T k = e * double(-N);
-        const T v = scale_round(r, where(k < -1100.0, T(-1100.0), k));
-        return where(x < std::numeric_limits<double>::infinity(), v, T(0.0));
+        return scale_round(dd_div(limit_constant<T>(), power_dd<N>(significand(x))), e * double(-N));
     }
 
     template <int C, class T>
@@ -150,14 +193,25 @@ struct PreciseDebye {
             return series<second_series_terms>(x);
         } else if constexpr (C == 10) {
             return one_term(x);
-        } else {
+        } else if constexpr (C == 11) {
             return limit(x);
+        } else if constexpr (C == 12) {
+            return scaled_limit(x);
+        } else {
+            return T(0.0);
         }
     }
 
     static double scalar(double x, const char* name) {
         if (std::isnan(x)) {
             return std::numeric_limits<double>::quiet_NaN();
+        }
+        // the limit first: its few operations would otherwise wait for six tests
+        if (x > one_term_end) {
+            if (x <= limit_end) {
+                return range<11>(x);
+            }
+            return x <= scaled_limit_end ? range<12>(x) : 0.0;
         }
         if (x < 0.0) {
             detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
@@ -178,10 +232,7 @@ struct PreciseDebye {
         if (x <= second_series_end) {
             return range<9>(x);
         }
-        if (x <= one_term_end) {
-            return range<10>(x);
-        }
-        return range<11>(x);
+        return range<10>(x);
     }
 };
 
@@ -194,10 +245,12 @@ double precise_debye4_scalar(double x) { return PreciseDebye<4>::scalar(x, "DEBY
 template <int N, double (*F)(double)>
 struct PreciseDebyeKernel {
     using R = PreciseDebye<N>;
-    static constexpr int kScalar = 12;
+    static constexpr int kScalar = 14;
 
     static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::one_term_end, 11.0, kScalar);
+        Lanes c = where(x > R::scaled_limit_end, 13.0, kScalar);
+        c = where(x <= R::scaled_limit_end, 12.0, c);
+        c = where(x <= R::limit_end, 11.0, c);
         c = where(x <= R::one_term_end, 10.0, c);
         c = where(x <= R::second_series_end, 9.0, c);
         c = where(x <= R::series_end, 8.0, c);

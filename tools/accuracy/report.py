@@ -159,6 +159,18 @@ def update_headers(blocks):
             open(path, "w").write("\n".join(out))
 
 
+def precise_cell(name):
+    """The precise form's largest error found, its argument and the points
+    searched, from the first line of its test data (tools/precise/search.py),
+    or '-' where the function has no precise form yet."""
+    path = os.path.join(accuracy.DATA_DIR, "precise", name + ".csv")
+    if not os.path.exists(path):
+        return "-"
+    m = re.match(r"# \S+: largest error found ([0-9.]+) ulp at x = (\S+), (\d+) points searched",
+                 open(path).readline())
+    return f"{m.group(1)} at {m.group(2)} ({m.group(3)} points)"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--lib", help="path to the shared library")
@@ -203,9 +215,13 @@ def main():
         md += ["SciPy's counterparts, evaluated at each double argument:", "",
                "| function | SciPy |", "|---|---|"]
         md += [f"| `{name}` | `{form}` |" for name, form in sorted(peers.FORMS.items())] + [""]
+    md += ["The last column is the precise tier's (`morvax7::precise`, see the README): the",
+           "largest error found by `tools/precise/search.py` over every range of its method,",
+           "with its argument and the points searched; its worst points are the test data",
+           "`tests/data/precise/NAME.csv`.", ""]
     summary = ["| function | points searched | largest error found (ulp) | rms ulp | at x"
-               " | ranges without bound | SciPy peak ulp | SciPy rms ulp |",
-               "|---|---|---|---|---|---|---|---|"]
+               " | ranges without bound | SciPy peak ulp | SciPy rms ulp | precise tier: largest error (ulp) |",
+               "|---|---|---|---|---|---|---|---|---|"]
     details = []
     bound_rows = []
     blocks = {}
@@ -268,7 +284,7 @@ def main():
         peer_cells = f"{ppeak:.3g} | {prms:.3g}" if all_p else "- | -"
         _, _, rms = measure([e for _, es, _ in by_range.values() for e in es])
         summary.append(f"| [`{fn.name}`](#{fn.name}) | {fn_points} | {fn_peak:.3g} | {rms:.3g} | {fn_x!r}"
-                       f" | {', '.join(without) or '-'} | {peer_cells} |")
+                       f" | {', '.join(without) or '-'} | {peer_cells} | {precise_cell(fn.name)} |")
         png = os.path.join(DOCS, "accuracy", fn.name + ".png")
         plot(fn.name, series, png)
         details += ["", f"![{fn.name} error against x](accuracy/{fn.name}.png)", ""]

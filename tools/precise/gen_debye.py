@@ -8,7 +8,11 @@ D_n(x) = (n/x^n) * integral_0^x t^n/(e^t - 1) dt.
   x > 4: D_n = (n/x^n) (n! zeta(n+1) - sum_k e^-kx P_n(x, k)),
     P_n(x, k) = sum_i n!/(n-i)! x^(n-i) / k^(i+1); the sum is cut after
     as many terms as keep its truncation below 2^-66 of the result: M terms
-    on (4, 8] and on (8, x1], one term on (x1, x2], none above x2.
+    on (4, 8] and on (8, x1], one term on (x1, x2], none above x2: there
+    n n! zeta(n+1)/x^n, directly up to x3 = 2^floor(990/n) (x^n a
+    double-double within the range of exact products), scaled by a power of
+    two up to x4, the largest double with a result of at least half the
+    least subnormal, and 0 above.
 The truth is the accuracy tools' (tools/accuracy/families/debye.py).
 """
 import math
@@ -62,6 +66,15 @@ def first_below(n, terms):
     return x
 
 
+def limit_ends(n):
+    """x3 and x4 of D_n (for D1, x4 is the largest double)."""
+    x3 = 2.0 ** (990 // n)
+    x4 = float((n * factorial(n) * zeta(n + 1) * mpf(2) ** 1075) ** (mpf(1) / n))
+    while n * factorial(n) * zeta(n + 1) / mpf(x4) ** n <= mpf(2) ** -1075:
+        x4 = math.nextafter(x4, 0)
+    return x3, min(x4, 1.7976931348623157e308)
+
+
 def _layout(n):
     """The ranges of D_n: (name, lower end, upper end), the upper end
     included; the series' terms on the two series ranges, x1 and x2."""
@@ -71,7 +84,11 @@ def _layout(n):
         x2 += 0.5
     ranges = [("poly [0 .. 0.5]", 0.0, 0.5)] + [(f"poly ({a:g} .. {b:g}]", a, b) for a, b, _ in PIECES[1:]]
     ranges += [(f"series (4 .. {SPLIT:g}]", 4.0, SPLIT), (f"series ({SPLIT:g} .. {x1:g}]", SPLIT, x1),
-               (f"one term ({x1:g} .. {x2:g}]", x1, x2), (f"limit ({x2:g} .. inf]", x2, math.inf)]
+               (f"one term ({x1:g} .. {x2:g}]", x1, x2)]
+    x3, x4 = limit_ends(n)
+    ranges += [(f"limit ({x2:g} .. 2^{990 // n}]", x2, x3), (f"scaled limit (2^{990 // n} .. {x4:.6g}]", x3, x4)]
+    if x4 < 1.7976931348623157e308:
+        ranges += [(f"zero ({x4:.6g} .. inf]", x4, math.inf)]
     return ranges, terms_needed(n, 4.0), terms_needed(n, SPLIT), x1, x2
 
 
@@ -86,7 +103,7 @@ def layout(name):
 def main():
     out = fitlib.Writer("debye_coefficients.inc", "gen_debye.py",
                         "Coefficients of the precise Debye functions (debye.cpp), row n-1 for D_n.")
-    rows, comments, ends, terms, zetas = [], [], [], [], []
+    rows, comments, ends, terms, zetas, limits = [], [], [], [], [], []
     for n in (1, 2, 3, 4):
         f = debye_true(n)
         for a, b, c in PIECES:
@@ -94,17 +111,20 @@ def main():
             rows.append(flat)
             comments.append(f"D{n} on [{a:g}, {b:g}] in t = x - {c:g}: relative error 2^{fitlib.log2(error):.1f}")
         _, m_low, m_high, x1, x2 = _layout(n)
-        ends += [SPLIT, x1, x2]
+        ends += [SPLIT, x1, x2, *limit_ends(n)]
         terms += [m_low, m_high]
         zetas += list(fitlib.split(factorial(n) * zeta(n + 1)))
+        limits += list(fitlib.split(n * factorial(n) * zeta(n + 1)))
     out.integer("kDebyeDegree", DEGREE)
     out.array("kDebyeCentre", [c for _, _, c in PIECES], "The pieces' centres, t = x - centre")
     out.comment("D_n on the pieces: c0hi, c0lo, c1hi, c1lo, c2, ..., c10 in t, row 8(n-1) + piece")
     out.table("kDebyePieces", rows, comments)
-    out.array("kDebyeEnds", ends, "Per n: the end of the first series range, of the second, of the one-term range")
+    out.array("kDebyeEnds", ends, "Per n: the ends of the first series range, the second, the one-term range, "
+              "the limit and the scaled limit")
     out.comment("Per n: the terms of the series on (4, 8] and on (8, x1] (truncation below 2^-66)")
     out.lines.append("constexpr int kDebyeTerms[8] = {%s};" % ", ".join(map(str, terms)))
     out.array("kDebyeZeta", zetas, "Per n: n! zeta(n+1) as a double-double")
+    out.array("kDebyeLimit", limits, "Per n: n n! zeta(n+1), the limit of x^n D_n(x), as a double-double")
     tail, most = [], max(terms)
     for n in (1, 2, 3, 4):
         for k in range(most + 1):

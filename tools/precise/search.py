@@ -33,6 +33,7 @@ With the default 100000 random points per range, D1 .. D4 (12 ranges each)
 take about 15 minutes on 4 processes.
 """
 import argparse
+import heapq
 import importlib
 import math
 import multiprocessing
@@ -164,10 +165,11 @@ class Search:
         self.ranges = ranges
         self.evaluate = evaluate
         self.pool = multiprocessing.Pool(jobs, initializer=_start, initargs=(name,))
-        self.rows = {}  # x -> (true value, precise, error, standard error, scale, error in ulp of the value)
+        self.rows = {}  # x -> (true value, precise bits, error, standard error, range, scale, error in ulp of the value)
+        self.by_range = {name: [] for name, _, _ in ranges}
 
     def measure(self, xs):
-        xs = sorted({x for x in finite_points(xs) if x not in self.rows and in_range(self.ranges, x)})
+        xs = sorted(x for x in finite_points(xs) if x not in self.rows and in_range(self.ranges, x))
         if not xs:
             return
         arguments = "".join(f"{_bits(x):016x}\n" for x in xs)
@@ -180,22 +182,27 @@ class Search:
             true = mpmath.mpf(t)
             size = mpmath.mpf(scale) if scale else None
             yp, ys = _double(p), _double(s)
-            self.rows[x] = (t, p, ulp_error(yp, true, size), ulp_error(ys, true, size), scale, ulp_error(yp, true))
+            range_name = in_range(self.ranges, x)
+            self.rows[x] = (t, p, ulp_error(yp, true, size), ulp_error(ys, true, size), range_name, scale,
+                            ulp_error(yp, true))
+            self.by_range[range_name].append(x)
+
+    def in_range_rows(self, range_name):
+        xs = self.rows if range_name == "all" else self.by_range[range_name]
+        return [(x, self.rows[x]) for x in xs]
 
     def worst(self, range_name, count):
-        rows = [(r[2], x) for x, r in self.rows.items() if in_range(self.ranges, x) == range_name]
-        return [x for _, x in sorted(rows, reverse=True)[:count]]
+        return heapq.nlargest(count, (x for x, _ in self.in_range_rows(range_name)), key=lambda x: self.rows[x][2])
 
     def refine(self):
-        for range_name, lo, hi in self.ranges:
-            width = None
+        for range_name, _, _ in self.ranges:
             for round_ in range(8):
                 seeds = self.worst(range_name, 10)
                 before = self.rows[seeds[0]][2]
                 new = set()
                 for x in seeds:
                     new |= neighbours(x, 8)
-                    w = abs(x) * 2.0 ** -(8 + 3 * round_) if width is None else width
+                    w = abs(x) * 2.0 ** -(8 + 3 * round_)  # the bracket shrinks each round
                     new |= {x + random.uniform(-w, w) for _ in range(60)}
                 self.measure(new)
                 after = self.rows[self.worst(range_name, 1)[0]][2]
@@ -213,21 +220,19 @@ class Search:
         return sorted(x for x in keep if x in self.rows)
 
     def report(self, seconds):
+        """Prints the table; returns the largest error, its x and the standard's error there."""
         print(f"\n{self.name}: {len(self.rows)} points, {seconds:.0f} s")
         print("| range | points | precise peak ulp | at x | median | standard peak ulp | peak ulp of the value | at x |")
         print("|---|---|---|---|---|---|---|---|")
-        everything = []
-        for range_name, lo, hi in self.ranges + [("all", None, None)]:
-            rows = [(r[2], x, r[3], r[5]) for x, r in self.rows.items()
-                    if range_name == "all" or in_range(self.ranges, x) == range_name]
+        for range_name in [r[0] for r in self.ranges] + ["all"]:
+            rows = [(r[2], x, r[3], r[6]) for x, r in self.in_range_rows(range_name)]
             peak, at, _, _ = max(rows)
             median = statistics.median(r[0] for r in rows)
             standard = max(r[2] for r in rows)
             value_peak, value_at = max((r[3], r[1]) for r in rows)
             print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} | "
                   f"{value_peak:.4g} | {value_at!r} |")
-            everything = rows
-        return max(everything)[:2]
+        return max(rows)[:3]
 
 
 def _bits(x):
@@ -265,14 +270,14 @@ def main():
         search.measure(xs)
         search.refine()
         points = search.test_points()
-        peak, at = search.report(time.time() - start)
+        peak, at, _ = search.report(time.time() - start)
         with open(os.path.join(DATA, name + ".csv"), "w") as out:
             out.write(f"# {name}: largest error found {peak:.4f} ulp at x = {at!r}, "
                       f"{len(search.rows)} points searched (tools/precise/search.py)\n")
             out.write("x,value,range,result,ulp,scale\n")
             for x in points:
-                t, p, e, _, scale, _ = search.rows[x]
-                out.write(f"{x!r},{t},{in_range(ranges, x)},{p},{e:.4f},{scale}\n")
+                t, p, e, _, range_name, scale, _ = search.rows[x]
+                out.write(f"{x!r},{t},{range_name},{p},{e:.4f},{scale}\n")
         search.pool.close()
 
 
