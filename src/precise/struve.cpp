@@ -55,7 +55,16 @@
 //     16..1e6     0.5053 at 19.116530442943652
 //     1e6..2^53   0.5000 at 7140817535279088.0
 //     above 2^53  0.5000 at 2.4203210909209857e+33
-//   struve_h0: H0_TABLE
+//   struve_h0 (612655 points, the neighbourhoods of its four zeros on
+//   [0, 16] included), in ulp of the envelope / of the value:
+//     tiny        0.5000 / 0.5000 at 2.1509979237813248e-141
+//     series      0.5000 / 0.5000 at 0.40452586079205954
+//     pieces      0.5396 at 0.5034841642846879 / 0.608 at 10.999281215650416
+//     16..1e6     0.5002 at 977172.0098159728 / 10.3 at 29.211919218830975
+//                 (near a zero, where |H0| is a small part of the envelope)
+//     1e6..2^53   0.5001 / 0.5001 at 3088382265187348.5
+//     above 2^53  0.5000 at 1.9946175011733115e+142 / 0.5002 at
+//                 8.811392596550349e+307
 //
 // Errors: none. The standard functions reject |x| > 4503599630000000 and
 // +-inf because their phase is rounded there; these have the true values.
