@@ -3,8 +3,9 @@
 // neighbours, written by tools/precise/search.py) the result is the bits
 // the search recorded, from the scalar function and the array form on every
 // SIMD target this machine runs (so the same bits on every platform that
-// passes), within 1 ulp of the 40-digit value and within the largest error
-// the search found. And a precise function rejects no argument that the
+// passes), within 1 ulp of the 40-digit value (of the envelope, for a
+// function oscillating through zero, where the data give one) and within
+// the largest error the search found. And a precise function rejects no argument that the
 // standard function accepts, with the standard report and value where it
 // rejects.
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ struct SearchedPoint {
     std::string range;
     std::uint64_t result;  // the bits the search recorded
     double ulp;            // their error found by the search
+    long double scale;     // the envelope the error is in ulp of (0: the value's ulp)
 };
 
 std::vector<SearchedPoint> searched_points(const std::string& name) {
@@ -65,14 +67,16 @@ std::vector<SearchedPoint> searched_points(const std::string& name) {
             continue;
         }
         std::stringstream fields(line);
-        std::string x, value, range, result, ulp;
+        std::string x, value, range, result, ulp, scale;
         std::getline(fields, x, ',');
         std::getline(fields, value, ',');
         std::getline(fields, range, ',');
         std::getline(fields, result, ',');
         std::getline(fields, ulp, ',');
+        std::getline(fields, scale, ',');
         points.push_back({std::strtod(x.c_str(), nullptr), std::strtold(value.c_str(), nullptr), range,
-                          std::strtoull(result.c_str(), nullptr, 16), std::strtod(ulp.c_str(), nullptr)});
+                          std::strtoull(result.c_str(), nullptr, 16), std::strtod(ulp.c_str(), nullptr),
+                          scale.empty() ? 0.0L : std::strtold(scale.c_str(), nullptr)});
     }
     return points;
 }
@@ -83,10 +87,11 @@ std::uint64_t bits(double y) {
     return b;
 }
 
-// |y - value| in units in the last place of value (2^-1074 below the normal numbers).
-double ulp_error(double y, long double value) {
+// |y - value| in units in the last place of value, or of scale where it is
+// given (2^-1074 below the normal numbers).
+double ulp_error(double y, long double value, long double scale = 0.0L) {
     int e = 0;
-    std::frexp(value, &e);
+    std::frexp(scale > 0.0L ? scale : value, &e);
     const long double unit = std::ldexp(1.0L, std::max(e - 53, -1074));
     return static_cast<double>(std::fabs(static_cast<long double>(y) - value) / unit);
 }
@@ -121,7 +126,7 @@ TEST_P(PreciseTest, SearchedPointsHaveTheirBitsOnEveryTargetWithinTheirBound) {
     // The error from the 40-digit values, in long double: within a few
     // thousandths of an ulp of the search's figure.
     for (const SearchedPoint& p : points) {
-        const double error = ulp_error(fn.precise(p.x), p.value);
+        const double error = ulp_error(fn.precise(p.x), p.value, p.scale);
         EXPECT_LE(error, std::min(1.0, peak + 2e-3)) << fn.name << "(" << p.x << ") in " << p.range;
         EXPECT_NEAR(error, p.ulp, 2e-3) << fn.name << "(" << p.x << ") in " << p.range;
     }
@@ -233,6 +238,10 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         // F1 and F2 are 0 at 0 and beyond the last subnormal
         {precise::synch1, -0.0, 0.0}, {precise::synch2, 0.0, 0.0}, {precise::synch1, 760.5, 0.0},
         {precise::synch2, inf, 0.0},
+        // H0 odd through +-0 and +-inf; H1's limit 2/pi; (2/(3pi)) x^2 rounded once
+        {precise::struve_h0, -0.0, -0.0}, {precise::struve_h0, inf, 0.0}, {precise::struve_h0, -inf, -0.0},
+        {precise::struve_h0, 5e-324, 5e-324}, {precise::struve_h1, inf, 0.6366197723675814},
+        {precise::struve_h1, -inf, 0.6366197723675814}, {precise::struve_h1, 1e-160, 2.124e-321},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;

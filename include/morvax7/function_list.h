@@ -64,6 +64,8 @@
     X(i1ml1) \
     X(lobachevsky) \
     X(stromgen) \
+    X(struve_h0) \
+    X(struve_h1) \
     X(struve_l0) \
     X(struve_l1) \
     X(synch1) \

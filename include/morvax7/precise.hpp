@@ -7,7 +7,10 @@
 //   void morvax7::precise::NAME(const double* x, double* y, std::size_t n);
 // the same function as morvax7::NAME, faithfully rounded over its whole
 // domain: the result is one of the two doubles next to the true value (at
-// most 1 ulp from it; the largest error found is near 0.5 ulp).
+// most 1 ulp from it; the largest error found is near 0.5 ulp). A
+// function that oscillates through zero (struve_h0 above 16) is faithful to
+// its envelope, the amplitude of the oscillation, as docs/accuracy.md
+// measures it; its source states where it is faithful to the value too.
 //
 // The standard functions follow fixed expansions whose results the
 // library's report checks bit for bit; their error grows to thousands of

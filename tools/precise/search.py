@@ -4,13 +4,17 @@
     search.py NAME [NAME ...] [--random N] [--jobs J] [--build DIR] [--seed S]
 
 For each range of NAME's method (the layout its generator, gen_FAMILY.py,
-exports): both ends approached from both sides (the neighbouring doubles,
+exports): both ends, and the points its generator's optional
+special_points(name) lists (zeros, say), approached from both sides (the neighbouring doubles,
 then distances spread logarithmically from one ulp to the far end), N random
 arguments in the range (half uniform, half log-uniform where the range spans
 more than a factor 4), then refinement around the worst points (their
 neighbouring doubles and random points in a shrinking bracket) while the
 largest error grows. Errors are in ulp of the true value (for a subnormal or
-zero true value, in units of 2^-1074), against the accuracy tools' 40-digit
+zero true value, in units of 2^-1074), or where the generator's
+envelope(name, x) gives a size (a function oscillating through zero), in
+ulp of that envelope or of the value where larger; the error in ulp of the
+value is reported beside it. Against the accuracy tools' 40-digit
 values (tools/accuracy/families). The precise function is called through
 DIR/morvax7_precise_evaluate, which checks that the scalar function and the
 array form give the same bits on every SIMD target the machine runs (the
@@ -19,7 +23,8 @@ same points.
 
 Writes tests/data/precise/NAME.csv: per range its ends and their
 neighbours, and its worst points with two neighbours on each side, each
-with the true value (40 digits), the precise result's bits and its error;
+with the true value (40 digits), the precise result's bits, its error and
+the envelope the error is measured in (empty where it is the value's);
 tests/precise_test.cpp holds the function to them. Prints per range the
 points searched, the largest error and its argument, the median and the
 standard function's largest error on the same points.
@@ -54,29 +59,42 @@ TINY = 5e-324
 KEPT_WORST = 8  # worst points kept per range in the test data
 
 
-def layout(name):
-    """NAME's ranges, [(range name, lo, hi)] with hi included (the names
-    without commas), from the generator that lists NAME in its FUNCTIONS."""
+def generator(name):
+    """The generator that lists NAME in its FUNCTIONS."""
     for info in pkgutil.iter_modules([HERE]):
         if info.name.startswith("gen_"):
             module = importlib.import_module(info.name)
             if name in getattr(module, "FUNCTIONS", ()):
-                return module.layout(name)
+                return module
     raise SystemExit(f"{name}: no generator in tools/precise lists it")
 
 
+def layout(name):
+    """NAME's ranges, [(range name, lo, hi)] with hi included (the names
+    without commas)."""
+    return generator(name).layout(name)
+
+
 _TRUE = None
+_ENVELOPE = None
 
 
 def _start(name):
-    global _TRUE
+    global _TRUE, _ENVELOPE
     mpmath.mp.dps = DIGITS
     import generate
     _TRUE = next(f for f in generate.all_functions() if f.name == name).true
+    envelope = getattr(generator(name), "envelope", None)
+    _ENVELOPE = (lambda x: envelope(name, x)) if envelope else (lambda x: None)
 
 
 def _true(x):
-    return mpmath.nstr(_TRUE(x), DIGITS + 5, min_fixed=1, max_fixed=0)
+    """The true value and the size its errors are measured against ("" for
+    the value itself), as strings."""
+    value = _TRUE(x)
+    envelope = _ENVELOPE(x)
+    scale = "" if envelope is None else mpmath.nstr(max(abs(value), envelope), 8)
+    return mpmath.nstr(value, DIGITS + 5, min_fixed=1, max_fixed=0), scale
 
 
 def finite_points(xs):
@@ -85,10 +103,10 @@ def finite_points(xs):
     return {x for x in xs if math.isfinite(x)}
 
 
-def ulp_error(y, true):
+def ulp_error(y, true, scale=None):
     if math.isnan(y):
         return math.inf
-    t = abs(true)
+    t = abs(true) if scale is None else scale
     if t == 0:
         return 0.0 if y == 0 else math.inf
     if math.isinf(y):
@@ -147,7 +165,7 @@ class Search:
         self.ranges = ranges
         self.evaluate = evaluate
         self.pool = multiprocessing.Pool(jobs, initializer=_start, initargs=(name,))
-        self.rows = {}  # x -> (true value, precise bits, error, standard error, range)
+        self.rows = {}  # x -> (true value, precise bits, error, standard error, range, scale, error in ulp of the value)
         self.by_range = {name: [] for name, _, _ in ranges}
 
     def measure(self, xs):
@@ -160,11 +178,13 @@ class Search:
             raise SystemExit(f"{self.name}: the evaluator failed ({run.returncode}):\n{run.stderr[:4000]}")
         results = [line.split() for line in run.stdout.splitlines()]
         truths = self.pool.map(_true, xs, chunksize=max(1, len(xs) // 64))
-        for x, (p, s), t in zip(xs, results, truths):
+        for x, (p, s), (t, scale) in zip(xs, results, truths):
             true = mpmath.mpf(t)
+            size = mpmath.mpf(scale) if scale else None
             yp, ys = _double(p), _double(s)
             range_name = in_range(self.ranges, x)
-            self.rows[x] = (t, p, ulp_error(yp, true), ulp_error(ys, true), range_name)
+            self.rows[x] = (t, p, ulp_error(yp, true, size), ulp_error(ys, true, size), range_name, scale,
+                            ulp_error(yp, true))
             self.by_range[range_name].append(x)
 
     def in_range_rows(self, range_name):
@@ -202,15 +222,17 @@ class Search:
     def report(self, seconds):
         """Prints the table; returns the largest error, its x and the standard's error there."""
         print(f"\n{self.name}: {len(self.rows)} points, {seconds:.0f} s")
-        print("| range | points | precise peak ulp | at x | median | standard peak ulp |")
-        print("|---|---|---|---|---|---|")
+        print("| range | points | precise peak ulp | at x | median | standard peak ulp | peak ulp of the value | at x |")
+        print("|---|---|---|---|---|---|---|---|")
         for range_name in [r[0] for r in self.ranges] + ["all"]:
-            rows = [(r[2], x, r[3]) for x, r in self.in_range_rows(range_name)]
-            peak, at, _ = max(rows)
+            rows = [(r[2], x, r[3], r[6]) for x, r in self.in_range_rows(range_name)]
+            peak, at, _, _ = max(rows)
             median = statistics.median(r[0] for r in rows)
             standard = max(r[2] for r in rows)
-            print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} |")
-        return max(rows)
+            value_peak, value_at = max((r[3], r[1]) for r in rows)
+            print(f"| {range_name} | {len(rows)} | {peak:.4f} | {at!r} | {median:.3f} | {standard:.4g} | "
+                  f"{value_peak:.4g} | {value_at!r} |")
+        return max(rows)[:3]
 
 
 def _bits(x):
@@ -240,8 +262,9 @@ def main():
         ranges = layout(name)
         search = Search(name, ranges, evaluate, a.jobs)
         xs = set()
+        special = getattr(generator(name), "special_points", lambda n: [])(name)
         for range_name, lo, hi in ranges:
-            for end in (lo, hi):
+            for end in [lo, hi] + [t for t in special if lo <= t <= hi]:
                 xs |= approach(end, lo, hi)
             xs |= random_points(lo, hi, a.random, rng)
         search.measure(xs)
@@ -251,10 +274,10 @@ def main():
         with open(os.path.join(DATA, name + ".csv"), "w") as out:
             out.write(f"# {name}: largest error found {peak:.4f} ulp at x = {at!r}, "
                       f"{len(search.rows)} points searched (tools/precise/search.py)\n")
-            out.write("x,value,range,result,ulp\n")
+            out.write("x,value,range,result,ulp,scale\n")
             for x in points:
-                t, p, e, _, range_name = search.rows[x]
-                out.write(f"{x!r},{t},{range_name},{p},{e:.4f}\n")
+                t, p, e, _, range_name, scale, _ = search.rows[x]
+                out.write(f"{x!r},{t},{range_name},{p},{e:.4f},{scale}\n")
         search.pool.close()
 
 

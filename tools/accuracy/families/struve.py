@@ -102,8 +102,12 @@ def _bessel_y(nu, v):
         a = a_next
         if abs(a) < ASYMPTOTIC_TOLERANCE:
             break
-    chi = v - (2 * nu + 1) * pi / 4
-    return sqrt(2 / (pi * v)) * (p * sin(chi) + q * cos(chi))
+    # the phase to the working precision: pi carries as many more bits as v
+    # has before its binary point
+    with mp.workprec(mp.prec + max(0, int(mp.mag(v)))):
+        chi = v - (2 * nu + 1) * pi / 4
+        s, c = sin(chi), cos(chi)
+    return sqrt(2 / (pi * v)) * (p * s + q * c)
 
 
 def _h_true(nu, v):

@@ -1,0 +1,277 @@
+// Precise Struve functions H0 (odd) and H1 (even),
+//   H0(x) = (2/pi) * integral from 0 to pi/2 of sin(x cos t) dt,
+//   H1(x) = (2x/pi) * integral from 0 to pi/2 of sin(t)^2 sin(x cos t) dt,
+// for every finite x (tools/precise/gen_struve.py fits the coefficients,
+// src/precise/struve_coefficients.inc holds them).
+//
+// What "faithful" means for each:
+//   H1 is positive for x != 0 and oscillates about 2/pi with an amplitude
+//   below 2/pi from |x| = 1.57 on: its value never comes near zero, and the
+//   result is faithful (within 1 ulp) to the value itself everywhere.
+//   H0 passes through zero at 4.333, 6.781, 10.469, 13.140, ... and
+//   oscillates with the amplitude sqrt(2/(pi v)) of Y0 about 2/(pi v). At a
+//   zero z its relative condition number x H0'(x)/H0(x) is unbounded: near
+//   z it is about z/|x - z|, so one ulp of x moves H0 by |H0'(z)| ulp(z)
+//   (H0' = 2/pi - H1, 0.37 at 4.333), and within a few ulp of z the value is
+//   decided by the argument's last bits. On [0, 16] the pieces holding the
+//   zeros are centred on them (the zero in three doubles, c0 = 0), so the
+//   error stays relative to the value through the zero: faithful to the
+//   value on [0, 16]. Above 16 the error is absolute, below 2^-58 of the
+//   amplitude before the final rounding: faithful to the envelope
+//   (max(|H0|, sqrt(2/(pi v))), as docs/accuracy.md measures it) everywhere,
+//   and to the value wherever |H0| is at least a sixteenth of the amplitude.
+//
+// Method, by range of v = |x| (the array kernel's classes):
+//   0  v < 1e-140    H0: (2/pi) x, formed at x 2^128 and rounded once;
+//                    H1: (2/(3pi)) v^2 from v's significand and exponent,
+//                    rounded once (subnormal results and 0 included). The
+//                    next terms are 2^-460 of these.
+//   1  v <= 1/2      v P(u) and u P(u), u = v^2 exactly, P of degree 7.
+//   2  v <= 16       the polynomial of the half-unit interval holding v,
+//                    degree 12 in t = v - centre (c0 and c1 double-doubles,
+//                    the centre the midpoint or the zero; the array kernel
+//                    gathers each lane's row).
+//   3  v finite      M sin(theta) + K, M = sqrt(2/(pi v)) (1 + s m(s)),
+//                    theta = v - (2nu+1)pi/4 + psi(s)/v, s = 1/v^2, K =
+//                    (2/(pi v)) (1 + s k(s)) for H0, (2/pi)(1 + s k(s)) for
+//                    H1. v is reduced modulo pi/2 exactly for every double
+//                    (precise/trig-inl.h), -pi/4 and psi/v added to the
+//                    remainder, the sine in double-double; M, K and the sum
+//                    in double-double. Beyond the standard functions'
+//                    cut-off 4503599630000000 too, where the true values
+//                    are about +-1e-8 (H0) and 2/pi (H1).
+//   4  v = inf       the limits, +-0 and 2/pi.
+//   5  NaN           the scalar function: NaN.
+//
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// value for H1 and, for H0, of its envelope from v = 3 on; argument;
+// points searched); the worst points are tests/data/precise/struve_h0.csv
+// and struve_h1.csv:
+//   struve_h1, faithful to the value (612632 points; about 102000 per
+//   range, 100000 of them random):
+//     tiny        0.5000 at 1.5466963718174354e-142
+//     series      0.5000 at 1.2191936088950806e-41
+//     pieces      0.7265 at 0.5289810418552067
+//     16..1e6     0.5053 at 19.116530442943652
+//     1e6..2^53   0.5000 at 7140817535279088.0
+//     above 2^53  0.5000 at 2.4203210909209857e+33
+//   struve_h0 (612655 points, the neighbourhoods of its four zeros on
+//   [0, 16] included), in ulp of the envelope / of the value:
+//     tiny        0.5000 / 0.5000 at 2.1509979237813248e-141
+//     series      0.5000 / 0.5000 at 0.40452586079205954
+//     pieces      0.5396 at 0.5034841642846879 / 0.608 at 10.999281215650416
+//     16..1e6     0.5002 at 977172.0098159728 / 10.3 at 29.211919218830975
+//                 (near a zero, where |H0| is a small part of the envelope)
+//     1e6..2^53   0.5001 / 0.5001 at 3088382265187348.5
+//     above 2^53  0.5000 at 1.9946175011733115e+142 / 0.5002 at
+//                 8.811392596550349e+307
+//
+// Errors: none. The standard functions reject |x| > 4503599630000000 and
+// +-inf because their phase is rounded there; these have the true values.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/struve.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+#include "precise/trig-inl.h"
+
+#ifndef MORVAX7_PRECISE_STRUVE_DATA
+#define MORVAX7_PRECISE_STRUVE_DATA
+
+#include <cmath>
+#include <limits>
+
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/struve_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_STRUVE_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// poly_dd2 of degree N with each lane's coefficients: entry k of the row
+// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
+    const auto c = [&](int k) { return table_entry(table + k, row); };
+    T p = c(N + 2);
+    for (int k = N + 1; k >= 4; --k) {
+        p = p * t.hi + c(k);
+    }
+    const DD<T> r1 = two_sum(c(2), p * t.hi);
+    const T r1lo = r1.lo + c(3);
+    const DD<T> q = two_prod(r1.hi, t.hi);
+    const DD<T> s = two_sum(c(0), q.hi);
+    const T dt = (r1.hi + p * t.hi) * t.lo;
+    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
+}
+
+// H_Nu of v = |x| by range; H0 takes the sign of x back.
+template <int Nu>
+struct PreciseStruve {
+    static constexpr double tiny_end = 1e-140;
+    static constexpr double series_end = 0.5;
+    static constexpr double pieces_end = 16.0;
+    static constexpr const double* series_coefficients = Nu == 0 ? precise_data::kH0Series : precise_data::kH1Series;
+    static constexpr const double* piece_rows = Nu == 0 ? &precise_data::kH0Piece[0][0] : &precise_data::kH1Piece[0][0];
+    static constexpr const double* centres = Nu == 0 ? precise_data::kH0Centre : precise_data::kH1Centre;
+    static constexpr const double* m_coefficients = Nu == 0 ? precise_data::kH0M : precise_data::kH1M;
+    static constexpr const double* psi_coefficients = Nu == 0 ? precise_data::kH0Psi : precise_data::kH1Psi;
+    static constexpr const double* k_coefficients = Nu == 0 ? precise_data::kH0K : precise_data::kH1K;
+
+    // H0: (2/pi) x, formed at x 2^128 (where the product's error term is
+    // exact) and rounded once. H1: 2/(3pi) m^2 2^(2e) for v = m 2^e.
+    template <class T>
+    static T tiny(T x) {
+        using namespace precise_data;
+        if constexpr (Nu == 0) {
+            constexpr double two128 = 3.402823669209385e38;
+            const DD<T> r = dd_mul(dd_constant<T>(kStruveTwoOverPiHi, kStruveTwoOverPiLo), x * two128);
+            return where(absolute(x) > 0.0, scale_round(r, T(-128.0)), x);  // +-0 kept
+        } else {
+            constexpr double smallest_normal = 2.2250738585072014e-308;
+            constexpr double two54 = 18014398509481984.0;
+            const T v = absolute(x);
+            const auto subnormal = v < smallest_normal;
+            const T vs = where(subnormal, v * two54, v);
+            const T e = exponent_field(vs) - where(subnormal, T(1077.0), T(1023.0));
+            const T m = significand(vs);
+            const DD<T> r = dd_mul(two_prod(m, m), dd_constant<T>(kStruveTwoOverThreePiHi, kStruveTwoOverThreePiLo));
+            const T k = e * 2.0;  // below -1100 the result is 0 all the same
+            return scale_round(r, where(k < -1100.0, T(-1100.0), k));
+        }
+    }
+
+    // v P(u) or u P(u), u = v^2 exactly.
+    template <class T>
+    static T series(T v) {
+        using namespace precise_data;
+        const DD<T> u = two_prod(v, v);
+        const DD<T> p = poly_dd2<kStruveSeriesDegree + 1>(series_coefficients, u);
+        return rounded(Nu == 0 ? dd_mul(p, v) : dd_mul(u, p));
+    }
+
+    // The interval ((i+1)/2, (i+2)/2] holding v (a lane of another class,
+    // even NaN, gets a row of the table all the same); t = v - centre with
+    // the centre in three doubles, v - its first exact (Sterbenz).
+    template <class T>
+    static T piece(T v) {
+        using namespace precise_data;
+        const T u = v * 2.0;
+        const T f = truncate(u);
+        const T i0 = where(u > f, f, f - 1.0) - 1.0;
+        const T i = where(i0 > kStruvePieces - 1.0, T(kStruvePieces - 1.0), where(i0 >= 0.0, i0, T(0.0)));
+        const T ci = i * 3.0;
+        const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
+        const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
+        return rounded(row_poly_dd2<kStruvePieceDegree>(piece_rows, i * (kStruvePieceDegree + 3.0), t));
+    }
+
+    template <class T>
+    static T asymptotic(T v) {
+        using namespace precise_data;
+        const T s = 1.0 / (v * v);  // 0 where v^2 overflows
+        const T m = horner<kStruveMDegree + 1>(m_coefficients, s);
+        const T psi = horner<kStruvePsiDegree + 1>(psi_coefficients, s);
+        const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
+        // theta = v - (2Nu+1)pi/4 + psi/v: for H1 a quarter turn back in
+        // the quadrant; pi/4 and psi/v off the remainder
+        Quadrant<T> theta = reduce_phase(v);
+        theta.q = theta.q + 3.0 * Nu;
+        theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
+        theta.r = dd_add(theta.r, psi / v);
+        const DD<T> sine = sin_cos(normalise(theta)).sin;
+        const DD<T> amplitude =
+            dd_mul(dd_div(dd_constant<T>(kStruveSqrtTwoOverPiHi, kStruveSqrtTwoOverPiLo), sqrt_dd(v)),
+                   fast_two_sum(T(1.0), s * m));
+        DD<T> smooth = dd_mul(dd_constant<T>(kStruveTwoOverPiHi, kStruveTwoOverPiLo), fast_two_sum(T(1.0), s * k));
+        if constexpr (Nu == 0) {
+            // 2/(pi v) k: v held at 2^900 beyond (where the quotient's error
+            // term would leave the exact range), 2^-450 of the amplitude
+            constexpr double two900 = 8.452712498170644e270;
+            smooth = dd_div(smooth, where(v > two900, T(two900), v));
+        }
+        return rounded(dd_add(smooth, dd_mul(amplitude, sine)));
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return tiny(x);
+        } else {
+            const T v = absolute(x);
+            T r;
+            if constexpr (C == 1) {
+                r = series(v);
+            } else if constexpr (C == 2) {
+                r = piece(v);
+            } else if constexpr (C == 3) {
+                r = asymptotic(v);
+            } else {
+                r = T(Nu == 0 ? 0.0 : precise_data::kStruveTwoOverPiHi);  // the limit at infinity
+            }
+            return Nu == 0 ? where(x < 0.0, -r, r) : r;
+        }
+    }
+
+    static double scalar(double x) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        const double v = absolute(x);
+        if (v < tiny_end) {
+            return range<0>(x);
+        }
+        if (v <= series_end) {
+            return range<1>(x);
+        }
+        if (v <= pieces_end) {
+            return range<2>(x);
+        }
+        if (v < std::numeric_limits<double>::infinity()) {
+            return range<3>(x);
+        }
+        return range<4>(x);
+    }
+};
+
+double precise_struve_h0_scalar(double x) { return PreciseStruve<0>::scalar(x); }
+double precise_struve_h1_scalar(double x) { return PreciseStruve<1>::scalar(x); }
+
+#if MORVAX7_HAVE_HWY
+template <int Nu, double (*F)(double)>
+struct PreciseStruveKernel {
+    using R = PreciseStruve<Nu>;
+    static constexpr int kScalar = 5;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = absolute(x);
+        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, where(v > 0.0, 4.0, kScalar));
+        c = where(v <= R::pieces_end, 2.0, c);
+        c = where(v <= R::series_end, 1.0, c);
+        return where(v < R::tiny_end, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::template range<C>(x);
+    }
+    static double scalar(double x) { return F(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_struve_h0, PreciseStruveKernel<0, precise_struve_h0_scalar>)
+MORVAX7_ARRAY_KERNEL(precise_struve_h1, PreciseStruveKernel<1, precise_struve_h1_scalar>)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(struve_h0)
+MORVAX7_PRECISE_FORMS(struve_h1)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
