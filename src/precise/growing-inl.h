@@ -40,7 +40,7 @@ MORVAX7_TARGET_BEGIN
 // summed by Horner in t^2: half the latency of Horner's rule in t, which
 // bounds the scalar functions' speed.
 template <int K, class T>
-HWY_INLINE T estrin(const double* c, T t) {
+MORVAX7_PRECISE_INLINE T estrin(const double* c, T t) {
     if constexpr (K == 1) {
         return T(c[0]);
     } else {
@@ -60,7 +60,7 @@ HWY_INLINE T estrin(const double* c, T t) {
 // |c_k| at each (the pieces are fitted so that the part in double is a
 // small correction).
 template <int N, int M, class T>
-HWY_INLINE DD<T> poly_dd(const double* c, DD<T> t) {
+MORVAX7_PRECISE_INLINE DD<T> poly_dd(const double* c, DD<T> t) {
     static_assert(N > M && M >= 1, "M double-double coefficients and at least one more");
     const T p = estrin<N - M>(c + 2 * M, t.hi);
     const DD<T> s = two_sum(T(c[2 * M - 2]), p * t.hi);
@@ -72,7 +72,7 @@ HWY_INLINE DD<T> poly_dd(const double* c, DD<T> t) {
 }
 
 template <int N, int M, class T>
-HWY_INLINE DD<T> poly_dd(const double* c, T t) {
+MORVAX7_PRECISE_INLINE DD<T> poly_dd(const double* c, T t) {
     return poly_dd<N, M>(c, DD<T>{t, T(0.0)});
 }
 
