@@ -3,6 +3,7 @@ against the C++ functions; the values of rejected arguments; broadcasting,
 out=, float32 and other dtypes, NaN and infinities."""
 import importlib.util
 import os
+import re
 import subprocess
 import warnings
 
@@ -28,8 +29,12 @@ NAMES = [
 ]
 
 
-# The precise tier's functions, in the library's order.
-PRECISE = ["debye1", "debye2", "debye3", "debye4"]
+# The precise tier's functions, in the library's order: the list grows as
+# functions get a precise form, so it is read from the source's list.
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "include", "morvax7",
+                       "function_list.h")) as _list:
+    PRECISE = re.findall(r"\bX\((\w+)\)", _list.read().split(
+        "#define MORVAX7_PRECISE_FUNCTIONS(X)", 1)[1].split("\n\n", 1)[0])
 # Every ufunc of both tiers, as (module, name), in the order of the C++
 # evaluation's columns.
 UFUNCS = [(morvax7, n) for n in NAMES] + [(morvax7.precise, n) for n in PRECISE]
