@@ -426,7 +426,7 @@ template <const auto& M, std::size_t I>
 
 // The scalar function of method M.
 template <const auto& M>
-[[gnu::always_inline]] inline double evaluate(double x) {
+inline double evaluate(double x) {
     if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, method_parts::NanFirst>) {
         if (std::isnan(x)) {
             return M.nan.value;
