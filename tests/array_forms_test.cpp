@@ -303,6 +303,9 @@ std::vector<double> hostile_arguments(const ArrayFunction& fn) {
 // it runs to the end on every target, and with one that does (if the
 // function has one) it traps. In child processes, so that a trap is seen.
 TEST_P(ArrayFormTest, TrapsWhereTheScalarLoopWould) {
+#if !defined(__x86_64__) && !defined(__i386__)
+    GTEST_SKIP() << "floating-point traps are not raised here (Arm's are optional, qemu has none)";
+#endif
     const ArrayFunction& fn = GetParam();
     constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     const ScopedFailureHandler quiet(morvax7_ignore_failure);
