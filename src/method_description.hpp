@@ -90,6 +90,11 @@ void write_method(JsonWriter& out, const MethodInfo& m);
 MORVAX7_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
 #undef MORVAX7_DECLARE_DESCRIPTION
 
+// The description of each precise function (src/precise/forms.hpp).
+#define MORVAX7_DECLARE_PRECISE_DESCRIPTION(name) const MethodInfo* describe_precise_##name();
+MORVAX7_PRECISE_FUNCTIONS(MORVAX7_DECLARE_PRECISE_DESCRIPTION)
+#undef MORVAX7_DECLARE_PRECISE_DESCRIPTION
+
 }  // namespace morvax7::detail
 
 #endif  // MORVAX7_METHOD_DESCRIPTION_HPP

@@ -306,7 +306,7 @@ MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(arctan_int)
-MORVAX7_PRECISE_FORMS(lobachevsky)
+MORVAX7_PRECISE_HAND_WRITTEN(arctan_int)
+MORVAX7_PRECISE_HAND_WRITTEN(lobachevsky)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE
