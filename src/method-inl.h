@@ -294,6 +294,8 @@ struct Rejection {
 struct NanFirst {
     double value;
 };
+// A NaN returned as it is (its payload kept), tested before everything else.
+struct NanReturned {};
 struct NanInOrder {};
 
 enum class Symmetry { none, odd, even };
@@ -430,6 +432,7 @@ constexpr method_parts::OtherwiseReject otherwise_reject(morvax7_severity severi
 constexpr method_parts::NothingBeyond nothing_beyond() { return {}; }
 
 constexpr method_parts::NanFirst nan_first(double value) { return {value}; }
+constexpr method_parts::NanReturned nan_returned{};
 constexpr method_parts::NanInOrder nan_in_order{};
 
 template <Symmetry Sym, class Nan, class Rejections, class Pieces, class Otherwise>
@@ -530,6 +533,10 @@ inline double evaluate(double x) {
     if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, method_parts::NanFirst>) {
         if (std::isnan(x)) {
             return M.nan.value;
+        }
+    } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, method_parts::NanReturned>) {
+        if (std::isnan(x)) {
+            return x;
         }
     }
     return method_parts::scalar_rejections<M, 0>(x);
@@ -711,10 +718,13 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
                                                                : "none",
                              false, 0.0, rejections, static_cast<std::int32_t>(Mt::kRejections),
                              pieces, static_cast<std::int32_t>(Mt::kPieces), "range",
-                             nullptr, nullptr, MORVAX7_FATAL, 0.0};
+                             nullptr, nullptr, MORVAX7_FATAL, 0.0, false};
         if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanFirst>) {
             m.nan_first = true;
             m.nan_value = M.nan.value;
+        } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanReturned>) {
+            m.nan_first = true;
+            m.nan_returned = true;
         }
         using O = std::remove_cv_t<decltype(M.otherwise)>;
         if constexpr (std::is_same_v<O, OtherwiseReject>) {

@@ -79,6 +79,7 @@ struct MethodInfo {
     const char* otherwise_reason;
     morvax7_severity otherwise_severity;
     double otherwise_value;
+    bool nan_returned;  // a NaN (nan_first) is returned as it is
 };
 
 // Writes m as one JSON object.
