@@ -81,6 +81,17 @@ TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
 #undef MORVAX7_DESCRIBED
 }
 
+TEST(MethodDescription, EveryPreciseFunctionIsAMethod) {
+#define MORVAX7_PRECISE_DESCRIBED(name)                                \
+    if (const auto* m = morvax7::detail::describe_precise_##name()) { \
+        EXPECT_STREQ(m->function, #name);                              \
+    } else {                                                           \
+        ADD_FAILURE() << #name;                                        \
+    }
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIBED)
+#undef MORVAX7_PRECISE_DESCRIBED
+}
+
 TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
     for (const Described& d : methods()) {
         const auto* m = d.method;
