@@ -158,10 +158,8 @@ struct PreciseK0Int {
 // result is rejected with the standard function's report and value.
 constexpr auto precise_bessel_i0_int_method = method<Symmetry::odd>(
     "BESSEL_I0_INT", nan_first(std::numeric_limits<double>::quiet_NaN()),
-    rejections(reject(above(precise_data::I0IntData::kOverflow), MORVAX7_FATAL,
-                      "  Argument magnitude too large.", 1.4303506192388193e+308),
-               reject(below(-precise_data::I0IntData::kOverflow), MORVAX7_FATAL,
-                      "  Argument magnitude too large.", -1.4303506192388193e+308)),
+    PreciseI0Int::beyond_overflow("  Argument magnitude too large.", 1.4303506192388193e+308,
+                                  Symmetry::odd),
     PreciseI0Int::method_pieces(), nothing_beyond());
 
 // The integral of K0: NaN gives NaN, x < 0 is rejected, 0 at 0 (whose

@@ -177,6 +177,16 @@ MORVAX7_PRECISE_INLINE T times_pow2(T v, T k) {
     return (v * pow2i(ka)) * pow2i(k - ka);
 }
 
+// 1/v^2 for v >= 0, and 0 from v = 2^512 on, where v^2 would overflow: the
+// square is not formed there, so that a finite result raises no overflow.
+template <class T>
+MORVAX7_PRECISE_INLINE T inverse_square(T v) {
+    constexpr double square_overflows = 1.3407807929942597e154;  // 2^512
+    const auto finite = v < square_overflows;
+    const T w = where(finite, v, T(1.0));
+    return where(finite, 1.0 / (w * w), T(0.0));
+}
+
 // ---------------------------------------------------------------------------
 // Double-double values and their arithmetic.
 

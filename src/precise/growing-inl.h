@@ -111,6 +111,13 @@ struct Growing {
             piece("e^v/sqrt(v) H(1/v)", upto(far_ends[F]), [](auto v) { return far<F>(v); },
                   no_series())...);
     }
+    // The rejections of |x| beyond kOverflow: reason and value, the value
+    // of x < 0 negated for an odd F.
+    static constexpr auto beyond_overflow(const char* reason, double value, Symmetry symmetry) {
+        return rejections(
+            reject(above(D::kOverflow), MORVAX7_FATAL, reason, value),
+            reject(below(-D::kOverflow), MORVAX7_FATAL, reason, symmetry == Symmetry::odd ? -value : value));
+    }
     static constexpr auto method_pieces() {
         return pieces_of_v(std::make_index_sequence<6>(), std::make_index_sequence<3>());
     }

@@ -183,7 +183,7 @@ struct PreciseDifference {
     template <int I, class T>
     static T asymptotic(T x) {
         using namespace precise_data;
-        const T s = 1.0 / (x * x);
+        const T s = inverse_square(x);
         if constexpr (N == 0) {
             const DD<T> g = poly_dd<kD0AsymptoticTerms[I], 1, DDSum::estrin>(kD0Asymptotic[I], s - kD0AsymptoticCentre[I]);
             return rounded(dd_div(g, x));
@@ -208,17 +208,11 @@ struct PreciseDifference {
 // rejected with the standard functions' reports and values.
 constexpr auto precise_struve_l0_method = method<Symmetry::odd>(
     "STRUVE_L0", nan_first(std::numeric_limits<double>::quiet_NaN()),
-    rejections(reject(above(precise_data::L0Data::kOverflow), MORVAX7_FATAL,
-                      "  Argument would cause overflow.", 1.797693e+308),
-               reject(below(-precise_data::L0Data::kOverflow), MORVAX7_FATAL,
-                      "  Argument would cause overflow.", -1.797693e+308)),
+    PreciseL0::beyond_overflow("  Argument would cause overflow.", 1.797693e+308, Symmetry::odd),
     PreciseL0::method_pieces(), nothing_beyond());
 constexpr auto precise_struve_l1_method = method<Symmetry::even>(
     "STRUVE_L1", nan_first(std::numeric_limits<double>::quiet_NaN()),
-    rejections(reject(above(precise_data::L1Data::kOverflow), MORVAX7_FATAL,
-                      "  Argument would cause overflow.", 1.797693e+308),
-               reject(below(-precise_data::L1Data::kOverflow), MORVAX7_FATAL,
-                      "  Argument would cause overflow.", 1.797693e+308)),
+    PreciseL1::beyond_overflow("  Argument would cause overflow.", 1.797693e+308, Symmetry::even),
     PreciseL1::method_pieces(), nothing_beyond());
 
 // I0 - L0 (N = 0) and I1 - L1 (N = 1): NaN gives NaN, x < 0 is rejected.

@@ -158,7 +158,7 @@ struct PreciseStruve {
     template <class T>
     static T asymptotic(T v) {
         using namespace precise_data;
-        const T s = 1.0 / (v * v);  // 0 where v^2 overflows
+        const T s = inverse_square(v);
         const T m = horner<kStruveMDegree + 1>(m_coefficients, s);
         const T psi = horner<kStruvePsiDegree + 1>(psi_coefficients, s);
         const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
