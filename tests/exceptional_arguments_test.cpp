@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "morvax7/morvax7.hpp"
 #include "support.hpp"
@@ -535,6 +536,14 @@ bool same(double a, double b) {
         return std::isnan(a) && std::isnan(b);
     }
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(ExceptionalArguments, TableHasARowForEveryFunction) {
+    std::vector<std::string> rows;
+    for (const ExceptionalOutcomes& row : table) {
+        rows.push_back(row.name);
+    }
+    EXPECT_EQ(rows, function_names());
 }
 
 TEST(ExceptionalArguments, EveryFunctionAtEveryExceptionalDouble) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/invariants.hpp"
-#include "morvax7/function_list.h"
+#include "support.hpp"
 
 namespace morvax7::fuzz {
 namespace {
@@ -34,14 +34,11 @@ std::vector<double> inputs_in(const std::filesystem::path& dir) {
 }
 
 TEST(Promises, CoverEveryFunction) {
-#define MORVAX7_NAME(name) #name,
-    const std::vector<std::string> names = {MORVAX7_FUNCTIONS(MORVAX7_NAME)};
-#undef MORVAX7_NAME
     std::vector<std::string> promised;
     for (const Promise& p : promises()) {
         promised.push_back(p.name);
     }
-    EXPECT_EQ(promised, names);
+    EXPECT_EQ(promised, testing_support::function_names());
 }
 
 TEST(Promises, HoldOnTheSeedsAndOnEveryInputFuzzingFound) {

@@ -12,6 +12,9 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "morvax7/function_list.h"
 
 #if MORVAX7_HAVE_HWY
 #include "hwy/targets.h"
@@ -33,6 +36,15 @@ void for_each_target(Body body) {
 #else
     body();
 #endif
+}
+
+// The names of the library's functions, in the list's order: a test that
+// keeps its own table of functions compares its names with these, so that a
+// function added to the list without a row fails.
+inline std::vector<std::string> function_names() {
+#define MORVAX7_NAME(name) #name,
+    return {MORVAX7_FUNCTIONS(MORVAX7_NAME)};
+#undef MORVAX7_NAME
 }
 
 // Runs `body` and returns what it wrote to standard output.
