@@ -13,12 +13,18 @@ objects. Each gives:
     sampled together with its neighbouring doubles,
   - cancellations: doubles next to which the algorithm loses accuracy
     without changing method; the search approaches them like thresholds.
+The ends of the ranges and the thresholds where the method changes are read
+from the library's description of each method (Method, printed by
+morvax7_describe), not copied here.
 """
 import csv
 import ctypes
+import functools
+import json
 import math
 import os
 import random
+import subprocess
 from dataclasses import dataclass, field
 from typing import Callable, List, Optional
 
@@ -69,6 +75,59 @@ class Function:
             if r.contains(x):
                 return r
         return None
+
+
+DBL_MAX = 1.7976931348623157e308
+
+
+@functools.lru_cache(maxsize=None)
+def _descriptions():
+    """The methods as the library describes them: the JSON of the program
+    morvax7_describe built beside the library (MORVAX7_DESCRIBE names
+    another)."""
+    path = os.environ.get("MORVAX7_DESCRIBE", os.path.join(ROOT, "build-shared", "morvax7_describe"))
+    out = subprocess.run([path], check=True, capture_output=True, text=True).stdout
+    return {d["function"]: d for d in json.loads(out)["functions"]}
+
+
+def _test(t):
+    """A bound of the description as (op, at); an infinite bound holds every
+    finite double (ranges hold finite arguments), so it is taken as
+    x <= the largest double."""
+    at = float(t["at"])
+    return ("<=", DBL_MAX) if at == math.inf else (t["op"], at)
+
+
+def _holds(test, x):
+    op, at = test
+    return x < at if op == "<" else x <= at
+
+
+class Method:
+    """A function's method as the library describes it: the rejections, then
+    the pieces in order, each taking the arguments its bound holds for that
+    no earlier piece took (on |x| for odd and even functions)."""
+
+    def __init__(self, name):
+        d = _descriptions()[name]
+        self.symmetric = d["symmetry"] != "none"
+        self.rejections = [_test(r["when"]) for r in d["rejections"]]
+        self.pieces = {p["name"]: _test(p["bound"]) for p in d["pieces"]}
+
+    def bound(self, piece):
+        """The end of a piece: the largest argument it takes, or the least
+        one it does not."""
+        return self.pieces[piece][1]
+
+    def piece_of(self, x):
+        if any(_holds(t, x) for t in self.rejections):
+            return None
+        v = abs(x) if self.symmetric else x
+        return next((name for name, t in self.pieces.items() if _holds(t, v)), None)
+
+    def contains(self, piece):
+        """Membership in a piece, decided as the library decides it."""
+        return lambda x: self.piece_of(x) == piece
 
 
 def mirrored(ranges):

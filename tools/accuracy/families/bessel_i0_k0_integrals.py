@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, cos, cosh, sinh, exp, expm1, log, sqrt, pi, euler, quad
 
-from accuracy import Function, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, both_signs, mirrored
 
 
 def _i0_int_series(x):
@@ -117,7 +117,9 @@ DBL_MAX = 1.7976931348623157e308
 # rounding of its argument (of the size of v), at 100 and at E_OVERFLOW,
 # from where e^v by itself would overflow and only the form as one
 # exponential of a sum of logarithms gives a finite result.
-I0_XLOW, I0_SWITCH, I0_LIMIT = 5.161914e-08, 18.0, 713.758339
+I0 = Method("bessel_i0_int")
+I0_XLOW, I0_SWITCH = I0.bound("leading terms"), I0.bound("Chebyshev series")
+I0_LIMIT = I0.bound("asymptotic form")
 E_OVERFLOW = math.log(DBL_MAX)
 
 bessel_i0_int = Function(
@@ -148,7 +150,8 @@ bessel_i0_int = Function(
 # minus the tail below K0_XHIGH, and pi/2 itself from there on (the tail is
 # below half an ulp of it), +inf included. The series branch is split at 4:
 # beyond it the two series cancel more and more as x nears 6.
-K0_XLOW, K0_SWITCH, K0_XHIGH = 4.47034836e-08, 6.0, 36.0436534
+K0 = Method("bessel_k0_int")
+K0_XLOW, K0_SWITCH, K0_XHIGH = K0.bound("leading terms"), K0.bound("series"), K0.bound("tail")
 with mp.workdps(50):
     HALF_PI = +(pi / 2)
 

@@ -14,7 +14,7 @@ asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
 
-from accuracy import Function, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, both_signs, mirrored
 
 
 def _j0_int(x):
@@ -129,6 +129,7 @@ DBL_MIN = 2.2250738585072014e-308
 # needs lo*hi not to underflow); subnormals are reached from there too.
 TINY_J0 = 1e-315
 TWO45, TWO53 = 2.0 ** 45, 2.0 ** 53
+J0, Y0 = Method("bessel_j0_int"), Method("bessel_y0_int")
 
 # The asymptotic branch (|x| > 16) is split at these points: the phase is
 # x - pi/4 rounded near x, so the oscillating part carries an error of
@@ -136,18 +137,18 @@ TWO45, TWO53 = 2.0 ** 45, 2.0 ** 53
 # on x - 201/256 is rounded too, and above 2^53 it rounds back to x: the
 # phase is then off by about pi/4 and the oscillating part has no correct
 # digit, up to the upper limits.
-CUTS = [16.0, 1e3, 1e6, 1e9, 1e12, TWO53]
+CUTS = [J0.bound("Chebyshev series"), 1e3, 1e6, 1e9, 1e12, TWO53]
 
 
 def _label(x):
-    return {16.0: "16", 1e3: "1e3", 1e6: "1e6", 1e9: "1e9", 1e12: "1e12", TWO53: "2^53"}[x]
+    return {CUTS[0]: "16", 1e3: "1e3", 1e6: "1e6", 1e9: "1e9", 1e12: "1e12", TWO53: "2^53"}[x]
 
 
 def _asymptotic(xhigh, measure, envelope=None):
     # measure(x): the argument the branches are decided on (|x| for j0).
     ranges = []
     for lo, hi in zip(CUTS, CUTS[1:]):
-        near = lo == 16.0
+        near = lo == CUTS[0]
         ranges.append(Range(f"asymptotic {_label(lo)}..{_label(hi)}", lo, hi,
                             (lambda x, lo=lo, hi=hi: lo < measure(x) <= hi), envelope=envelope,
                             uniform=120 if near else 25, log_uniform=50 if near else 25))
@@ -157,7 +158,7 @@ def _asymptotic(xhigh, measure, envelope=None):
     return ranges
 
 
-J0_XLOW, J0_XHIGH = 3.650024e-08, 9007200000000000.0
+J0_XLOW, J0_XHIGH = J0.bound("leading terms"), J0.bound("asymptotic form")
 
 bessel_j0_int = Function(
     name="bessel_j0_int",
@@ -168,14 +169,15 @@ bessel_j0_int = Function(
     ranges=mirrored([
         Range("leading term", TINY_J0, J0_XLOW, lambda x: abs(x) < J0_XLOW,
               uniform=20, log_uniform=60),
-        Range("chebyshev", J0_XLOW, 16.0, lambda x: J0_XLOW <= abs(x) <= 16.0,
+        Range("chebyshev", J0_XLOW, CUTS[0], J0.contains("Chebyshev series"),
               uniform=160, log_uniform=50),
     ] + _asymptotic(J0_XHIGH, abs)),
     thresholds=both_signs([0.0, DBL_MIN, J0_XLOW] + CUTS + [TWO45, J0_XHIGH]),
     symmetry="odd",
 )
 
-Y0_XLOW, Y0_XHIGH = 3.16101364e-08, 9007199256000000.0
+Y0_XLOW, Y0_CHEB = Y0.bound("leading terms"), Y0.bound("Chebyshev series")
+Y0_XHIGH = Y0.bound("asymptotic form")
 
 bessel_y0_int = Function(
     name="bessel_y0_int",
@@ -194,7 +196,7 @@ bessel_y0_int = Function(
               uniform=20, log_uniform=100),
         # The function crosses zero here and oscillates about 0 beyond: errors
         # are measured against an envelope.
-        Range("chebyshev", Y0_XLOW, 16.0, lambda x: Y0_XLOW <= x <= 16.0,
+        Range("chebyshev", Y0_XLOW, Y0_CHEB, Y0.contains("Chebyshev series"),
               envelope=_y0_chebyshev_envelope, uniform=250, log_uniform=60),
     ] + _asymptotic(Y0_XHIGH, lambda x: x, envelope=_amplitude),
     # The sampler's log-uniform spread cannot reach subnormals (lo*hi
