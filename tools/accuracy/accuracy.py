@@ -2,8 +2,8 @@
 how arguments are sampled, the CSV data format, and access to the built
 library through its C interface.
 
-A family module (families/NAME.py) defines FUNCTIONS, a list of Function
-objects. Each gives:
+A family module (families/NAME.py) defines functions(), which returns a
+list of Function objects. Each gives:
   - true(x): the value at a double x to at least 40 digits (mpmath),
   - second(x): the value by an independent method (quadrature of the defining
     integral, an identity), used to check true() on a sample,
@@ -15,7 +15,8 @@ objects. Each gives:
     without changing method; the search approaches them like thresholds.
 The ends of the ranges and the thresholds where the method changes are read
 from the library's description of each method (Method, printed by
-morvax7_describe), not copied here.
+morvax7_describe), not copied here; functions() reads it, so that a family's
+true values (which the precise tier's generators import) need no build.
 """
 import csv
 import ctypes
@@ -80,13 +81,33 @@ class Function:
 DBL_MAX = 1.7976931348623157e308
 
 
+# Where the program that prints the methods is looked for when
+# MORVAX7_DESCRIBE does not name it: the tree's shared build, then its
+# default build.
+DESCRIBE_BUILDS = ("build-shared", "build")
+
+
+def describe_program():
+    """The path of morvax7_describe: $MORVAX7_DESCRIBE, else the first built
+    in DESCRIBE_BUILDS. Only the tools that need the ranges (the accuracy
+    search and data, the fuzz seeds, the performance page) run it, and only
+    when they first ask for a method, so that importing a family for its true
+    values needs no build."""
+    named = os.environ.get("MORVAX7_DESCRIBE")
+    paths = [named] if named else [os.path.join(ROOT, b, "morvax7_describe") for b in DESCRIBE_BUILDS]
+    for path in paths:
+        if os.access(path, os.X_OK):
+            return path
+    raise SystemExit(f"No program {' or '.join(paths)}: the ranges of the methods are read from "
+                     "the library's description. Build it (cmake --build build-shared --target "
+                     "morvax7_describe) or name it in MORVAX7_DESCRIBE.")
+
+
 @functools.lru_cache(maxsize=None)
-def _descriptions():
-    """The methods as the library describes them: the JSON of the program
-    morvax7_describe built beside the library (MORVAX7_DESCRIBE names
-    another)."""
-    path = os.environ.get("MORVAX7_DESCRIBE", os.path.join(ROOT, "build-shared", "morvax7_describe"))
-    out = subprocess.run([path], check=True, capture_output=True, text=True).stdout
+def descriptions():
+    """Every method as the library describes it (the JSON morvax7_describe
+    prints), by function name; read once."""
+    out = subprocess.run([describe_program()], check=True, capture_output=True, text=True).stdout
     return {d["function"]: d for d in json.loads(out)["functions"]}
 
 
@@ -98,9 +119,13 @@ def _test(t):
     return ("<=", DBL_MAX) if at == math.inf else (t["op"], at)
 
 
+_OPS = {"<": lambda x, at: x < at, "<=": lambda x, at: x <= at,
+        ">": lambda x, at: x > at, ">=": lambda x, at: x >= at}
+
+
 def _holds(test, x):
     op, at = test
-    return x < at if op == "<" else x <= at
+    return _OPS[op](x, at)
 
 
 class Method:
@@ -109,7 +134,7 @@ class Method:
     no earlier piece took (on |x| for odd and even functions)."""
 
     def __init__(self, name):
-        d = _descriptions()[name]
+        d = descriptions()[name]
         self.symmetric = d["symmetry"] != "none"
         self.rejections = [_test(r["when"]) for r in d["rejections"]]
         self.pieces = {p["name"]: _test(p["bound"]) for p in d["pieces"]}

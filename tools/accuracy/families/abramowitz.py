@@ -139,4 +139,7 @@ def abram(n):
     )
 
 
-FUNCTIONS = [abram(n) for n in (0, 1, 2)]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [abram(n) for n in (0, 1, 2)]

@@ -452,4 +452,7 @@ arctan_int = Function(
     symmetry="odd",
 )
 
-FUNCTIONS = [clausen, lobachevsky, arctan_int]
+
+def functions():
+    """The family's functions."""
+    return [clausen, lobachevsky, arctan_int]

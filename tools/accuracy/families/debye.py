@@ -76,4 +76,7 @@ def debye(n):
     )
 
 
-FUNCTIONS = [debye(n) for n in (1, 2, 3, 4)]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [debye(n) for n in (1, 2, 3, 4)]

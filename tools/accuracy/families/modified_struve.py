@@ -108,43 +108,47 @@ BIG = 1.7976931348623157e308
 
 # struve_l0: branches in v = |x|. The last argument below the overflow
 # report (B > ln xmax) is the double below L0_CUT.
-L0 = Method("struve_l0")
-L0_XLOW, L0_SERIES, L0_CUT = L0.bound("leading term"), L0.bound("series"), 713.9869084688961
-struve_l0 = Function(
-    name="struve_l0",
-    true=_struve_l_true(0),
-    second=_struve_l_quadrature(0),
-    ranges=mirrored([
-        Range("leading term", TINY, L0_XLOW, L0.contains("leading term"),
-              uniform=40, log_uniform=120),
-        Range("series", L0_XLOW, L0_SERIES, L0.contains("series"),
-              uniform=200, log_uniform=100),
-        Range("I - (I - L)", L0_SERIES, L0_CUT, lambda x: L0_SERIES < abs(x) < L0_CUT, uniform=200),
-    ]),
-    thresholds=both_signs((0.0, L0_XLOW, L0_SERIES, L0_CUT)),
-    symmetry="odd",
-)
+def _struve_l0():
+    L0 = Method("struve_l0")
+    L0_XLOW, L0_SERIES, L0_CUT = L0.bound("leading term"), L0.bound("series"), 713.9869084688961
+    return Function(
+        name="struve_l0",
+        true=_struve_l_true(0),
+        second=_struve_l_quadrature(0),
+        ranges=mirrored([
+            Range("leading term", TINY, L0_XLOW, L0.contains("leading term"),
+                  uniform=40, log_uniform=120),
+            Range("series", L0_XLOW, L0_SERIES, L0.contains("series"),
+                  uniform=200, log_uniform=100),
+            Range("I - (I - L)", L0_SERIES, L0_CUT, lambda x: L0_SERIES < abs(x) < L0_CUT, uniform=200),
+        ]),
+        thresholds=both_signs((0.0, L0_XLOW, L0_SERIES, L0_CUT)),
+        symmetry="odd",
+    )
+
 
 # struve_l1: up to L1_XLOW2 the result is 0 by design (the leading term
 # would be subnormal) and is left out. The last argument below the overflow
 # report is the double below L1_CUT.
-L1 = Method("struve_l1")
-L1_XLOW2, L1_XLOW1, L1_SERIES = 3.3354714e-154, L1.bound("leading term"), L1.bound("series")
-L1_CUT = 713.9876097434702
-struve_l1 = Function(
-    name="struve_l1",
-    true=_struve_l_true(1),
-    second=_struve_l_quadrature(1),
-    ranges=mirrored([
-        Range("leading term", L1_XLOW2, L1_XLOW1,
-              lambda x: L1_XLOW2 < abs(x) and L1.contains("leading term")(x), uniform=40, log_uniform=120),
-        Range("series", L1_XLOW1, L1_SERIES, L1.contains("series"),
-              uniform=200, log_uniform=100),
-        Range("I - (I - L)", L1_SERIES, L1_CUT, lambda x: L1_SERIES < abs(x) < L1_CUT, uniform=200),
-    ]),
-    thresholds=both_signs((L1_XLOW2, L1_XLOW1, L1_SERIES, L1_CUT)),
-    symmetry="even",
-)
+def _struve_l1():
+    L1 = Method("struve_l1")
+    L1_XLOW2, L1_XLOW1, L1_SERIES = 3.3354714e-154, L1.bound("leading term"), L1.bound("series")
+    L1_CUT = 713.9876097434702
+    return Function(
+        name="struve_l1",
+        true=_struve_l_true(1),
+        second=_struve_l_quadrature(1),
+        ranges=mirrored([
+            Range("leading term", L1_XLOW2, L1_XLOW1,
+                  lambda x: L1_XLOW2 < abs(x) and L1.contains("leading term")(x),
+                  uniform=40, log_uniform=120),
+            Range("series", L1_XLOW1, L1_SERIES, L1.contains("series"),
+                  uniform=200, log_uniform=100),
+            Range("I - (I - L)", L1_SERIES, L1_CUT, lambda x: L1_SERIES < abs(x) < L1_CUT, uniform=200),
+        ]),
+        thresholds=both_signs((L1_XLOW2, L1_XLOW1, L1_SERIES, L1_CUT)),
+        symmetry="even",
+    )
 
 # I - L: x < 0 is reported. Past the asymptotic form's piece the series is 1 to
 # double precision and only its leading factor is kept.
@@ -171,7 +175,7 @@ def _i_minus_l(n):
     )
 
 
-i0ml0 = _i_minus_l(0)
-i1ml1 = _i_minus_l(1)
-
-FUNCTIONS = [struve_l0, struve_l1, i0ml0, i1ml1]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [_struve_l0(), _struve_l1(), _i_minus_l(0), _i_minus_l(1)]

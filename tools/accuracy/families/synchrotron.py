@@ -101,9 +101,6 @@ def f2_second(x):
 # end of each range stays above 0 (the sampler's test for spreading arguments
 # log-uniformly); the doubles next to 0 come in with the threshold 0.
 TINY = 1e-305
-M1, M2 = Method("synch1"), Method("synch2")
-XLOW1, XLOW2 = M1.bound("leading terms"), M2.bound("leading terms")
-XCHEB1, XCHEB2 = M1.bound("Chebyshev series"), M2.bound("Chebyshev series")
 # The last arguments whose result is not 0.0: beyond them the exponent
 # ln(sqrt(pi/2)) - x + ln(c sqrt(x)) is below -708.396418 and the result is
 # 0.0 by design, where the true value is below the smallest normal double
@@ -118,36 +115,43 @@ LAST2 = 711.906318987042
 NEAR1 = 1e-9
 NEAR2 = 1e-14
 
-synch1 = Function(
-    name="synch1",
-    true=f1_true,
-    second=f1_second,
-    ranges=[
-        Range("leading terms", TINY, NEAR1, lambda x: M1.contains("leading terms")(x) and x < NEAR1),
-        Range("leading terms near xlow", NEAR1, XLOW1, M1.contains("leading terms"),
-              uniform=60, log_uniform=40),
-        Range("series", XLOW1, XCHEB1, M1.contains("Chebyshev series"), uniform=300),
-        Range("exponential", XCHEB1, LAST1, lambda x: M1.contains("asymptotic form")(x) and x <= LAST1,
-              uniform=200),
-    ],
-    thresholds=[0.0, NEAR1, XLOW1, XCHEB1, LAST1],
-)
 
-synch2 = Function(
-    name="synch2",
-    true=f2_true,
-    second=f2_second,
-    ranges=[
-        Range("leading term", TINY, NEAR2, lambda x: M2.contains("leading terms")(x) and x < NEAR2),
-        Range("leading term near xlow", NEAR2, XLOW2, M2.contains("leading terms"),
-              uniform=60, log_uniform=40),
-        Range("series below 2.98e-8", XLOW2, XLOW1,
-              lambda x: M2.contains("Chebyshev series")(x) and x < XLOW1, uniform=60, log_uniform=60),
-        Range("series", XLOW1, XCHEB2, M2.contains("Chebyshev series"), uniform=300),
-        Range("exponential", XCHEB2, LAST2, lambda x: M2.contains("asymptotic form")(x) and x <= LAST2,
-              uniform=200),
-    ],
-    thresholds=[0.0, NEAR2, XLOW2, XLOW1, XCHEB2, LAST2],
-)
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    M1, M2 = Method("synch1"), Method("synch2")
+    XLOW1, XLOW2 = M1.bound("leading terms"), M2.bound("leading terms")
+    XCHEB1, XCHEB2 = M1.bound("Chebyshev series"), M2.bound("Chebyshev series")
+    synch1 = Function(
+        name="synch1",
+        true=f1_true,
+        second=f1_second,
+        ranges=[
+            Range("leading terms", TINY, NEAR1, lambda x: M1.contains("leading terms")(x) and x < NEAR1),
+            Range("leading terms near xlow", NEAR1, XLOW1, M1.contains("leading terms"),
+                  uniform=60, log_uniform=40),
+            Range("series", XLOW1, XCHEB1, M1.contains("Chebyshev series"), uniform=300),
+            Range("exponential", XCHEB1, LAST1, lambda x: M1.contains("asymptotic form")(x) and x <= LAST1,
+                  uniform=200),
+        ],
+        thresholds=[0.0, NEAR1, XLOW1, XCHEB1, LAST1],
+    )
 
-FUNCTIONS = [synch1, synch2]
+    synch2 = Function(
+        name="synch2",
+        true=f2_true,
+        second=f2_second,
+        ranges=[
+            Range("leading term", TINY, NEAR2, lambda x: M2.contains("leading terms")(x) and x < NEAR2),
+            Range("leading term near xlow", NEAR2, XLOW2, M2.contains("leading terms"),
+                  uniform=60, log_uniform=40),
+            Range("series below 2.98e-8", XLOW2, XLOW1,
+                  lambda x: M2.contains("Chebyshev series")(x) and x < XLOW1, uniform=60, log_uniform=60),
+            Range("series", XLOW1, XCHEB2, M2.contains("Chebyshev series"), uniform=300),
+            Range("exponential", XCHEB2, LAST2, lambda x: M2.contains("asymptotic form")(x) and x <= LAST2,
+                  uniform=200),
+        ],
+        thresholds=[0.0, NEAR2, XLOW2, XLOW1, XCHEB2, LAST2],
+    )
+
+    return [synch1, synch2]
