@@ -1,8 +1,9 @@
-// morvax7_describe: prints the method of every function written as one
-// (method-inl.h; Cl2 and L are written by hand) as JSON, {"functions": [...]}, each with its rejections,
-// NaN handling, symmetry, pieces (bound, inclusivity, Chebyshev term
+// morvax7_describe: prints the method of every function (method-inl.h) as
+// JSON, {"functions": [...]}, each with its rejections, NaN handling,
+// symmetry or argument reduction, pieces (bound, inclusivity, Chebyshev term
 // counts, array classes) and what lies beyond the last piece. The tools
-// (accuracy search, docs) read it instead of keeping copies of range ends.
+// (accuracy search, fuzz seeds, performance page, reference pages' check)
+// read it instead of keeping copies of range ends.
 #include <cstdio>
 
 #include "method_description.hpp"
@@ -11,11 +12,9 @@ int main() {
     morvax7::detail::JsonWriter out(stdout);
     out.begin_object();
     out.begin_array("functions");
-#define MORVAX7_DESCRIBE(name)                                             \
-    if (const morvax7::detail::MethodInfo* m = morvax7::detail::describe_##name()) { \
-        write_method(out, *m);                                                 \
-        std::fputc('\n', stdout);                                              \
-    }
+#define MORVAX7_DESCRIBE(name)                          \
+    write_method(out, *morvax7::detail::describe_##name()); \
+    std::fputc('\n', stdout);
     MORVAX7_FUNCTIONS(MORVAX7_DESCRIBE)
 #undef MORVAX7_DESCRIBE
     out.end_array();
