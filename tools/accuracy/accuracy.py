@@ -136,6 +136,9 @@ class Method:
     def __init__(self, name):
         d = descriptions()[name]
         self.symmetric = d["symmetry"] != "none"
+        # The pieces test the reduced argument (or a named variable of it),
+        # not x.
+        self.reduced = "reduction" in d
         self.rejections = [_test(r["when"]) for r in d["rejections"]]
         self.pieces = {p["name"]: _test(p["bound"]) for p in d["pieces"]}
 
@@ -144,7 +147,13 @@ class Method:
         one it does not."""
         return self.pieces[piece][1]
 
+    def rejected_above(self):
+        """The largest argument accepted, where x > it is rejected."""
+        return next(at for op, at in self.rejections if op == ">")
+
     def piece_of(self, x):
+        if self.reduced:
+            raise ValueError("the pieces of a reduced argument: membership by x needs the reduction")
         if any(_holds(t, x) for t in self.rejections):
             return None
         v = abs(x) if self.symmetric else x
