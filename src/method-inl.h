@@ -481,6 +481,47 @@ template <const auto& M, std::size_t I>
 
 }  // namespace method_parts
 
+namespace method_parts {
+
+template <const auto& M, std::size_t I>
+int piece_at(double v) {
+    if constexpr (I < MethodType<M>::kPieces) {
+        return get<I>(M.pieces).bound(v) ? static_cast<int>(I) : piece_at<M, I + 1>(v);
+    } else {
+        return static_cast<int>(I);
+    }
+}
+
+// The piece that the scalar function of M takes at x: its index, the count
+// of pieces for what lies beyond them, or -1 where the NaN test or a
+// rejection decides first. For the tools that sort arguments by piece
+// (morvax7_describe --pieces).
+template <const auto& M, std::size_t... R>
+int piece_of(double x, std::index_sequence<R...>) {
+    using Mt = MethodType<M>;
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanFirst>) {
+        if (std::isnan(x)) {
+            return -1;
+        }
+    }
+    if ((get<R>(M.rejections).test(x) || ...)) {
+        return -1;
+    }
+    if constexpr (Mt::kReduced) {
+        return piece_at<M, 0>(M.reduction.reduce(x).v);
+    } else if constexpr (Mt::kSymmetry == Symmetry::none) {
+        return piece_at<M, 0>(x);
+    } else {
+        return piece_at<M, 0>(absolute(x));
+    }
+}
+template <const auto& M>
+int piece_of(double x) {
+    return piece_of<M>(x, std::make_index_sequence<MethodType<M>::kRejections>());
+}
+
+}  // namespace method_parts
+
 // The scalar function of method M.
 template <const auto& M>
 inline double evaluate(double x) {
@@ -671,7 +712,7 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
                                                                : "none",
                              false, 0.0, rejections, static_cast<std::int32_t>(Mt::kRejections),
                              pieces, static_cast<std::int32_t>(Mt::kPieces), "range",
-                             nullptr, nullptr, MORVAX7_FATAL, 0.0, nullptr};
+                             nullptr, nullptr, MORVAX7_FATAL, 0.0, nullptr, &piece_of<M>};
         if constexpr (Mt::kReduced) {
             m.reduction = M.reduction.name;
         }

@@ -82,6 +82,9 @@ struct MethodInfo {
     double otherwise_value;
     // How x is reduced to the v that the pieces test (null: it is not).
     const char* reduction;
+    // The index of the piece the function takes at x, as its scalar form
+    // decides; piece_count beyond the last, -1 for a NaN or rejected x.
+    int (*piece_of)(double x);
 };
 
 // Writes m as one JSON object.

@@ -104,11 +104,22 @@ def describe_program():
 
 
 @functools.lru_cache(maxsize=None)
-def descriptions():
-    """Every method as the library describes it (the JSON morvax7_describe
-    prints), by function name; read once."""
-    out = subprocess.run([describe_program()], check=True, capture_output=True, text=True).stdout
+def descriptions(program=None):
+    """Every method as the library describes it (the JSON that program, by
+    default describe_program(), prints), by function name; read once."""
+    out = subprocess.run([program or describe_program()], check=True, capture_output=True,
+                         text=True).stdout
     return {d["function"]: d for d in json.loads(out)["functions"]}
+
+
+def pieces_at(name, xs, program=None):
+    """The name of the piece that the function takes at each of xs, as the
+    library decides ("beyond" past the last piece, "rejected" where a
+    rejection or the NaN test comes first), its argument reduction included."""
+    out = subprocess.run([program or describe_program(), "--pieces", name], check=True,
+                         capture_output=True, text=True,
+                         input="".join(f"{float(x)!r}\n" for x in xs)).stdout
+    return out.splitlines()
 
 
 def _test(t):
