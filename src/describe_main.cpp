@@ -1,5 +1,6 @@
 // morvax7_describe: prints the method of every function (method-inl.h) as
-// JSON, {"functions": [...]}, each with its rejections, NaN handling,
+// JSON, {"functions": [...], "precise": [...]} (the precise functions'
+// methods, where written as one), each with its rejections, NaN handling,
 // symmetry or argument reduction, pieces (bound, inclusivity, Chebyshev term
 // counts, array classes) and what lies beyond the last piece. The tools
 // (accuracy search, fuzz seeds, performance page, reference pages' check)
@@ -51,10 +52,17 @@ int main(int argc, char** argv) {
     morvax7::detail::JsonWriter out(stdout);
     out.begin_object();
     out.begin_array("functions");
-#define MORVAX7_DESCRIBE(name)                              \
-    write_method(out, *morvax7::detail::describe_##name()); \
-    std::fputc('\n', stdout);
+#define MORVAX7_DESCRIBE(name)                                                          \
+    if (const morvax7::detail::MethodInfo* m = morvax7::detail::describe_##name()) { \
+        write_method(out, *m);                                                      \
+        std::fputc('\n', stdout);                                                   \
+    }
     MORVAX7_FUNCTIONS(MORVAX7_DESCRIBE)
+    out.end_array();
+    out.begin_array("precise");
+#define MORVAX7_DESCRIBE_PRECISE(name) MORVAX7_DESCRIBE(precise_##name)
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_DESCRIBE_PRECISE)
+#undef MORVAX7_DESCRIBE_PRECISE
 #undef MORVAX7_DESCRIBE
     out.end_array();
     out.end_object();

@@ -93,7 +93,9 @@ void write_method(JsonWriter& out, const MethodInfo& m) {
     if (m.reduction != nullptr) {
         out.field("reduction", m.reduction);
     }
-    if (m.nan_first) {
+    if (m.nan_returned) {
+        out.field("nan_first", "argument");
+    } else if (m.nan_first) {
         out.field("nan_first", m.nan_value);
     }
     out.begin_array("rejections");

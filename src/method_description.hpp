@@ -85,6 +85,7 @@ struct MethodInfo {
     // The index of the piece the function takes at x, as its scalar form
     // decides; piece_count beyond the last, -1 for a NaN or rejected x.
     int (*piece_of)(double x);
+    bool nan_returned;  // a NaN (nan_first) is returned as it is
 };
 
 // Writes m as one JSON object.
@@ -94,6 +95,11 @@ void write_method(JsonWriter& out, const MethodInfo& m);
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo* describe_##name();
 MORVAX7_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
 #undef MORVAX7_DECLARE_DESCRIPTION
+
+// The description of each precise function (src/precise/forms.hpp).
+#define MORVAX7_DECLARE_PRECISE_DESCRIPTION(name) const MethodInfo* describe_precise_##name();
+MORVAX7_PRECISE_FUNCTIONS(MORVAX7_DECLARE_PRECISE_DESCRIPTION)
+#undef MORVAX7_DECLARE_PRECISE_DESCRIPTION
 
 }  // namespace morvax7::detail
 
