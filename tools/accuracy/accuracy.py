@@ -162,6 +162,10 @@ class Method:
         """The largest argument accepted, where x > it is rejected."""
         return next(at for op, at in self.rejections if op == ">")
 
+    def rejected_below(self):
+        """The least argument accepted, where x < it is rejected."""
+        return next(at for op, at in self.rejections if op == "<")
+
     def piece_of(self, x):
         if self.reduced:
             raise ValueError("the pieces of a reduced argument: membership by x needs the reduction")

@@ -88,7 +88,6 @@ def _bi_envelope(x):
     return min(_amplitude(x), airybi(0) * abs(x))
 
 
-XNEG1 = -27271340000.0
 # The lower end of the log-uniform spread in the leading-term ranges (the
 # sampler needs lo*hi not to underflow); the smallest normal double, where
 # the results turn subnormal, and the subnormals next to 0 are thresholds.
@@ -106,11 +105,12 @@ def _label(x):
     return {-1e8: "-1e8", -1e6: "-1e6", -1e4: "-1e4"}.get(x, f"{x:.0f}")
 
 
-def _asymptotic(edge, envelope=None):
-    cuts = [XNEG1] + DECADES + [edge]
+def _asymptotic(xneg1, edge, envelope=None):
+    # xneg1: the rejection limit, itself accepted.
+    cuts = [xneg1] + DECADES + [edge]
     ranges = []
     for lo, hi in zip(cuts, cuts[1:]):
-        name = (f"asymptotic x < {_label(hi)}" if lo == XNEG1
+        name = (f"asymptotic x < {_label(hi)}" if lo == xneg1
                 else f"asymptotic {_label(lo)}..{_label(hi)}")
         near = hi == edge
         ranges.append(Range(name, lo, hi, (lambda x, lo=lo, hi=hi: lo <= x < hi),
@@ -123,6 +123,8 @@ def functions():
     """The family's functions, their ranges read from the library's description
     (accuracy.Method): built when a tool asks for them, not on import."""
     AI, BI = Method("airy_ai_int"), Method("airy_bi_int")
+    # The rejection limit x < XNEG1, shared by both.
+    XNEG1 = AI.rejected_below()
     XNEG_AI, XLOW_AI = AI.bound("oscillation"), AI.bound("leading term")
     XCHEB_AI, XHIGH_AI = AI.bound("Chebyshev series, x > 0"), AI.bound("tail")
     XNEG_BI, XLOW_BI = BI.bound("oscillation"), BI.bound("leading term")
@@ -137,7 +139,7 @@ def functions():
         second=_second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3),
         # No envelope for x < 0: the function stays near -2/3 there and its only
         # zero is at 0, where it is x*Ai(0) to relative accuracy.
-        ranges=_asymptotic(XNEG_AI) + [
+        ranges=_asymptotic(XNEG1, XNEG_AI) + [
             Range("chebyshev x < 0", XNEG_AI, -XLOW_AI, lambda x: XNEG_AI <= x <= -XLOW_AI,
                   uniform=150),
             Range("leading term x < 0", -XLOW_AI, -TINY, lambda x: -XLOW_AI < x < 0,
@@ -159,7 +161,7 @@ def functions():
         second=_second(airybi, -40, None, mpf(0), None),
         # x < 0: airy_bi_int oscillates about 0 (the integral of Bi over the
         # negative axis is 0), so errors are measured against an envelope.
-        ranges=_asymptotic(XNEG_BI, envelope=_amplitude) + [
+        ranges=_asymptotic(XNEG1, XNEG_BI, envelope=_amplitude) + [
             Range("chebyshev x < 0", XNEG_BI, -XLOW_BI, lambda x: XNEG_BI <= x <= -XLOW_BI,
                   envelope=_bi_envelope, uniform=150),
             Range("leading term x < 0", -XLOW_BI, -TINY, lambda x: -XLOW_BI < x < 0,
