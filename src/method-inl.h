@@ -734,6 +734,22 @@ struct MethodKernel {
             return on_range<C, I + 1>(v);
         }
     }
+    // The first class of class C's piece, whose range it runs (each class its
+    // own where the split gives each its own range, and beyond the pieces).
+    template <int C, std::size_t I = 0>
+    static constexpr int range_class() {
+        if constexpr (I == Mt::kPieces) {
+            return C;
+        } else if constexpr (C < method_parts::first_class<M, I + 1>()) {
+            using Split = std::remove_cv_t<decltype(method_parts::get<I>(M.pieces).split)>;
+            return method_parts::is_ranges_at<Split>::value ? C : method_parts::first_class<M, I>();
+        } else {
+            return range_class<C, I + 1>();
+        }
+    }
+    template <int C>
+    static constexpr int kRangeClass = range_class<C>();
+
     template <int C>
     static Lanes range(Lanes x) {
         if constexpr (Mt::kReduced) {
