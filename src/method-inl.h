@@ -582,10 +582,6 @@ template <const auto& M, std::size_t I>
     }
 }
 
-}  // namespace method_parts
-
-namespace method_parts {
-
 template <const auto& M, std::size_t I>
 int piece_at(double v) {
     if constexpr (I < MethodType<M>::kPieces) {
