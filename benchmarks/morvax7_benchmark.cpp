@@ -10,6 +10,9 @@
 // Arguments are made before timing; results are consumed so that no call is
 // optimised away.
 //
+// calibration/multiply_add times independent multiplies and additions on
+// the target dispatch picks: the machine's time per double operation.
+//
 // NAME/RANGE/ORDER/scalar and NAME/RANGE/ORDER/array time one pass over the
 // set, ORDER sorted or shuffled; with MORVAX7_BENCHMARK_TARGETS=1 in the
 // environment also NAME/RANGE/ORDER/array/TARGET for every SIMD target the
@@ -43,6 +46,7 @@
 #include "hwy/targets.h"
 #endif
 
+#include "calibration.hpp"
 #include "morvax7/chebyshev.hpp"
 #include "morvax7/function_list.h"
 #include "morvax7/morvax7.hpp"
@@ -257,6 +261,17 @@ void time_cheval(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ts.size() * a.size()));
 }
 
+// Items are double operations: the time per item is the machine's time per
+// operation, on the SIMD target dispatch picks (the arithmetic floor of
+// tools/performance/compare.py).
+void time_multiply_add(benchmark::State& state) {
+    std::int64_t operations = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(morvax7_calibration::multiply_add(std::int64_t{1} << 16, operations));
+    }
+    state.SetItemsProcessed(state.iterations() * operations);
+}
+
 }  // namespace
 
 // --arguments=NAME/RANGE/ORDER: that set to stdout; false if there is none.
@@ -337,6 +352,7 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::RegisterBenchmark("cheval/per_term", time_cheval)->Arg(8)->Arg(16)->Arg(32);
+    benchmark::RegisterBenchmark("calibration/multiply_add", time_multiply_add);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -227,6 +227,9 @@ HWY_INLINE Lanes cheval(std::int32_t n, const double* a, Lanes t) {
 //   static Lanes classify(Lanes x);        each lane's class, as a double
 //   template <int C> static Lanes range(Lanes x);   class C (< kScalar)
 //   static double scalar(double x);        the public scalar function
+// and, where classes share one range (split only so that a vector's lanes
+// run alike), template <int C> static constexpr int kRangeClass, the class
+// whose range class C runs: their loops are then compiled once.
 // array_form<F> takes the array in chunks. It classifies a chunk, orders it
 // by class (a stable counting sort into one buffer, unless one class holds
 // the whole chunk, which then runs straight from x to y), evaluates each
@@ -437,6 +440,13 @@ HWY_NOINLINE void certify_vectors(const double* x, std::size_t count, HeldEnviro
     }
 }
 
+// F::kRangeClass<C>, or C where F does not say.
+template <class F, int C, class = void>
+struct RangeClass : std::integral_constant<int, C> {};
+template <class F, int C>
+struct RangeClass<F, C, std::void_t<decltype(F::template kRangeClass<C>)>>
+    : std::integral_constant<int, F::template kRangeClass<C>> {};
+
 // run_vectors, its flags tested once (and certified only when it raised an
 // exception that the call has not seen).
 template <class F, int C>
@@ -445,10 +455,11 @@ HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int
     if (count == 0) {
         return;
     }
-    run_vectors<F, C>(x, count, index, y);
+    constexpr int R = RangeClass<F, C>::value;
+    run_vectors<F, R>(x, count, index, y);
     const int unseen = held.raised() & ~seen;
     if (unseen != 0) {
-        certify_vectors<F, C>(x, count, held, unseen, seen, fresh);
+        certify_vectors<F, R>(x, count, held, unseen, seen, fresh);
     }
 }
 

@@ -31,7 +31,10 @@
 // then the pieces on v (x, or |x| for a symmetric function) in their order,
 // each the first whose bound holds,
 // and else what otherwise says (a NaN v that no test caught ends there too);
-// an odd function's result takes the sign of x.
+// an odd function's result takes the sign of x. A function of a periodic
+// argument (reduced_method) reduces x after the rejections, the pieces
+// testing the reduced v, and forms its result from the piece's value and
+// the reduction.
 //
 // Re-included once per SIMD target, hence the per-target include guard.
 #if MORVAX7_HAVE_HWY
@@ -115,6 +118,22 @@ template <Compare Op>
 constexpr Test<Op == Compare::less ? Compare::greater_equal : Compare::greater> beyond(Test<Op> t) {
     return {t.at};
 }
+
+// A bound on a variable of v in place of v itself, f(v) op at (as the
+// distance of a reduced argument from the end of its range); named for the
+// description.
+template <class F, class T>
+struct TestOf {
+    static constexpr Compare op = T::op;
+    static constexpr bool or_nan = T::or_nan;
+    const char* variable;
+    F f;
+    T test;
+    template <class V>
+    [[gnu::always_inline]] auto operator()(V v) const {
+        return test(f(v));
+    }
+};
 
 // An ordered list of parts, each reached by get<I> (a tuple that costs the
 // compiler less than std::tuple).
@@ -299,16 +318,30 @@ struct NanInOrder {};
 
 enum class Symmetry { none, odd, even };
 
-template <class Nan, Symmetry Sym, class Rejections, class Pieces, class Otherwise>
+// The argument reduction of a periodic function, between the rejections and
+// the pieces: reduce(x) gives a state whose member v the pieces test, and
+// finish(x, state, r) the result from r, the piece's value at v. Or none.
+template <class Reduce, class Finish>
+struct Reduction {
+    const char* name;
+    Reduce reduce;
+    Finish finish;
+};
+struct NoReduction {};
+
+template <class Nan, Symmetry Sym, class Rejections, class Pieces, class Otherwise,
+          class Reduce = NoReduction>
 struct Method {
     static constexpr Symmetry kSymmetry = Sym;
     static constexpr std::size_t kPieces = Pieces::kSize;
     static constexpr std::size_t kRejections = Rejections::kSize;
+    static constexpr bool kReduced = !std::is_same_v<Reduce, NoReduction>;
     const char* name;
     Nan nan;
     Rejections rejections;
     Pieces pieces;
     Otherwise otherwise;
+    Reduce reduction;
 };
 
 template <const auto& M>
@@ -337,6 +370,13 @@ constexpr method_parts::Test<Compare::greater> above(double at) { return {at}; }
 constexpr method_parts::Test<Compare::less, true> below_or_nan(double at) { return {at}; }
 constexpr method_parts::Test<Compare::less_equal, true> upto_or_nan(double at) { return {at}; }
 constexpr method_parts::Test<Compare::greater, true> above_or_nan(double at) { return {at}; }
+
+// A bound on variable(v), named for the description: of("pi/2 - v",
+// [](auto v) { return ...; }, below(at)).
+template <class F, class T>
+constexpr method_parts::TestOf<F, T> of(const char* variable, F f, T test) {
+    return {variable, f, test};
+}
 
 template <class... S>
 constexpr method_parts::SeriesUsed<sizeof...(S)> series(const S&... s) {
@@ -436,7 +476,21 @@ constexpr method_parts::NanInOrder nan_in_order{};
 
 template <Symmetry Sym, class Nan, class Rejections, class Pieces, class Otherwise>
 constexpr auto method(const char* name, Nan nan, Rejections r, Pieces p, Otherwise o) {
-    return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise>{name, nan, r, p, o};
+    return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise>{name, nan, r, p, o, {}};
+}
+
+// The reduction of a periodic function, named for the description.
+template <class Reduce, class Finish>
+constexpr method_parts::Reduction<Reduce, Finish> reduction(const char* name, Reduce reduce,
+                                                            Finish finish) {
+    return {name, reduce, finish};
+}
+// A method whose pieces test the reduced argument.
+template <class Nan, class Rejections, class Reduce, class Pieces, class Otherwise>
+constexpr auto reduced_method(const char* name, Nan nan, Rejections r, Reduce reduce, Pieces p,
+                              Otherwise o) {
+    return method_parts::Method<Nan, Symmetry::none, Rejections, Pieces, Otherwise, Reduce>{
+        name, nan, r, p, o, reduce};
 }
 
 // The pieces of a chain of ranges that many functions share, after the
@@ -515,6 +569,9 @@ template <const auto& M, std::size_t I>
             return r.value;
         }
         return scalar_rejections<M, I + 1>(x);
+    } else if constexpr (Mt::kReduced) {
+        const auto s = M.reduction.reduce(x);
+        return M.reduction.finish(x, s, scalar_pieces<M, 0>(x, s.v));
     } else if constexpr (Mt::kSymmetry == Symmetry::odd) {
         return odd_function(x, [x](double v) { return scalar_pieces<M, 0>(x, v); });
     } else if constexpr (Mt::kSymmetry == Symmetry::even) {
@@ -522,6 +579,43 @@ template <const auto& M, std::size_t I>
     } else {
         return scalar_pieces<M, 0>(x, x);
     }
+}
+
+template <const auto& M, std::size_t I>
+int piece_at(double v) {
+    if constexpr (I < MethodType<M>::kPieces) {
+        return get<I>(M.pieces).bound(v) ? static_cast<int>(I) : piece_at<M, I + 1>(v);
+    } else {
+        return static_cast<int>(I);
+    }
+}
+
+// The piece that the scalar function of M takes at x: its index, the count
+// of pieces for what lies beyond them, or -1 where the NaN test or a
+// rejection decides first. For the tools that sort arguments by piece
+// (morvax7_describe --pieces).
+template <const auto& M, std::size_t... R>
+int piece_of(double x, std::index_sequence<R...>) {
+    using Mt = MethodType<M>;
+    if constexpr (!std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanInOrder>) {
+        if (std::isnan(x)) {
+            return -1;
+        }
+    }
+    if ((get<R>(M.rejections).test(x) || ...)) {
+        return -1;
+    }
+    if constexpr (Mt::kReduced) {
+        return piece_at<M, 0>(M.reduction.reduce(x).v);
+    } else if constexpr (Mt::kSymmetry == Symmetry::none) {
+        return piece_at<M, 0>(x);
+    } else {
+        return piece_at<M, 0>(absolute(x));
+    }
+}
+template <const auto& M>
+int piece_of(double x) {
+    return piece_of<M>(x, std::make_index_sequence<MethodType<M>::kRejections>());
 }
 
 }  // namespace method_parts
@@ -629,7 +723,9 @@ struct MethodKernel {
     }
     static Lanes classify(Lanes x) {
         Lanes v = x;
-        if constexpr (Mt::kSymmetry == Symmetry::odd) {
+        if constexpr (Mt::kReduced) {
+            v = M.reduction.reduce(x).v;
+        } else if constexpr (Mt::kSymmetry == Symmetry::odd) {
             v = odd_magnitude(x);
         } else if constexpr (Mt::kSymmetry == Symmetry::even) {
             v = absolute(x);
@@ -656,9 +752,28 @@ struct MethodKernel {
             }
         }
     }
+    // The first class of class C's piece, whose range it runs (each class its
+    // own where the split gives each its own range, and beyond the pieces).
+    template <int C, std::size_t I = 0>
+    static constexpr int range_class() {
+        if constexpr (I == Mt::kPieces) {
+            return C;
+        } else if constexpr (C < method_parts::first_class<M, I + 1>()) {
+            using Split = std::remove_cv_t<decltype(method_parts::get<I>(M.pieces).split)>;
+            return method_parts::is_ranges_at<Split>::value ? C : method_parts::first_class<M, I>();
+        } else {
+            return range_class<C, I + 1>();
+        }
+    }
+    template <int C>
+    static constexpr int kRangeClass = range_class<C>();
+
     template <int C>
     static Lanes range(Lanes x) {
-        if constexpr (Mt::kSymmetry == Symmetry::odd) {
+        if constexpr (Mt::kReduced) {
+            const auto s = M.reduction.reduce(x);
+            return M.reduction.finish(x, s, on_range<C>(s.v));
+        } else if constexpr (Mt::kSymmetry == Symmetry::odd) {
             return odd_function(x, [](Lanes v) { return on_range<C>(v); });
         } else if constexpr (Mt::kSymmetry == Symmetry::even) {
             return on_range<C>(absolute(x));
@@ -678,14 +793,19 @@ struct MethodKernel {
 
 namespace method_parts {
 
-template <class Bound>
-constexpr detail::TestInfo test_info(const Bound& b) {
-    constexpr Compare op = Bound::op;
-    return {op == Compare::less         ? "<"
-            : op == Compare::less_equal ? "<="
-            : op == Compare::greater    ? ">"
+template <Compare Op, bool OrNaN>
+constexpr detail::TestInfo test_info(const Test<Op, OrNaN>& b) {
+    return {Op == Compare::less         ? "<"
+            : Op == Compare::less_equal ? "<="
+            : Op == Compare::greater    ? ">"
                                         : ">=",
-            b.at, Bound::or_nan};
+            b.at, OrNaN, nullptr};
+}
+template <class F, class T>
+constexpr detail::TestInfo test_info(const TestOf<F, T>& b) {
+    detail::TestInfo info = test_info(b.test);
+    info.variable = b.variable;
+    return info;
 }
 
 template <class Split>
@@ -740,7 +860,10 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
                                                                : "none",
                              false, 0.0, rejections, static_cast<std::int32_t>(Mt::kRejections),
                              pieces, static_cast<std::int32_t>(Mt::kPieces), "range",
-                             nullptr, nullptr, MORVAX7_FATAL, 0.0, false};
+                             nullptr, nullptr, MORVAX7_FATAL, 0.0, nullptr, &piece_of<M>, false};
+        if constexpr (Mt::kReduced) {
+            m.reduction = M.reduction.name;
+        }
         if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanFirst>) {
             m.nan_first = true;
             m.nan_value = M.nan.value;

@@ -72,6 +72,9 @@ namespace {
 
 void write_test(JsonWriter& out, const char* key, const TestInfo& t) {
     out.begin_object(key);
+    if (t.variable != nullptr) {
+        out.field("of", t.variable);
+    }
     out.field("op", t.op);
     out.field("at", t.at);
     out.field("or_nan", t.or_nan);
@@ -87,6 +90,9 @@ void write_method(JsonWriter& out, const MethodInfo& m) {
     out.field("function", m.function);
     out.field("report_name", m.report_name);
     out.field("symmetry", m.symmetry);
+    if (m.reduction != nullptr) {
+        out.field("reduction", m.reduction);
+    }
     if (m.nan_returned) {
         out.field("nan_first", "argument");
     } else if (m.nan_first) {

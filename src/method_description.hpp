@@ -36,9 +36,10 @@ private:
 // A method's description, as constant data (made from the method object in
 // method-inl.h, so that it cannot differ from what the function does).
 struct TestInfo {
-    const char* op;  // v op at
+    const char* op;        // v op at
     double at;
-    bool or_nan;     // a NaN passes the test too
+    bool or_nan;           // a NaN passes the test too
+    const char* variable;  // tested in place of v (null: v itself)
 };
 struct SeriesInfo {
     std::int32_t terms;         // summed
@@ -79,14 +80,18 @@ struct MethodInfo {
     const char* otherwise_reason;
     morvax7_severity otherwise_severity;
     double otherwise_value;
+    // How x is reduced to the v that the pieces test (null: it is not).
+    const char* reduction;
+    // The index of the piece the function takes at x, as its scalar form
+    // decides; piece_count beyond the last, -1 for a NaN or rejected x.
+    int (*piece_of)(double x);
     bool nan_returned;  // a NaN (nan_first) is returned as it is
 };
 
 // Writes m as one JSON object.
 void write_method(JsonWriter& out, const MethodInfo& m);
 
-// The description of each function written as a method (method-inl.h);
-// null for one whose kernel is written by hand.
+// The description of each function's method (method-inl.h).
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo* describe_##name();
 MORVAX7_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
 #undef MORVAX7_DECLARE_DESCRIPTION

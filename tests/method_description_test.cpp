@@ -1,5 +1,5 @@
 // The methods' descriptions (method-inl.h, printed by morvax7_describe):
-// which functions are written as a method, that each description is
+// that every function is written as a method, that each description is
 // coherent, and that the array form gives the scalar bits at every bound and
 // split point of a method and next to it, where the kernel's classes change.
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,10 +31,6 @@ struct Function {
 #define MORVAX7_FUNCTION_ENTRY(name) {#name, morvax7::name, morvax7::name},
 const Function kFunctions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
 #undef MORVAX7_FUNCTION_ENTRY
-
-// The functions whose ranges reduce the argument (by multiples of pi), which
-// a method does not express: their kernels are written by hand.
-const std::set<std::string> kWrittenByHand = {"clausen", "lobachevsky"};
 
 #define MORVAX7_PRECISE_ENTRY(name) {#name, morvax7::precise::name, morvax7::precise::name},
 const Function kPreciseFunctions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
@@ -68,13 +64,12 @@ std::vector<Described> methods() {
     return all;
 }
 
-TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
-#define MORVAX7_DESCRIBED(name)                                          \
-    if (const auto* m = morvax7::detail::describe_##name()) {            \
-        EXPECT_STREQ(m->function, #name);                                \
-        EXPECT_EQ(kWrittenByHand.count(#name), 0u) << #name;             \
-    } else {                                                             \
-        EXPECT_EQ(kWrittenByHand.count(#name), 1u) << #name;             \
+TEST(MethodDescription, EveryFunctionIsAMethod) {
+#define MORVAX7_DESCRIBED(name)                               \
+    {                                                         \
+        const auto* m = morvax7::detail::describe_##name();   \
+        ASSERT_NE(m, nullptr) << #name;                       \
+        EXPECT_STREQ(m->function, #name);                     \
     }
     MORVAX7_FUNCTIONS(MORVAX7_DESCRIBED)
 #undef MORVAX7_DESCRIBED
@@ -91,18 +86,24 @@ TEST(MethodDescription, EveryPreciseFunctionIsAMethod) {
 #undef MORVAX7_PRECISE_DESCRIBED
 }
 
+// The bounds of the pieces ascend in each variable they are on (v, or the
+// one a reduced argument's piece names).
 TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
     for (const Described& d : methods()) {
         const auto* m = d.method;
         SCOPED_TRACE(m->function);
         EXPECT_STREQ(m->function, d.function->name);
         ASSERT_GT(m->piece_count, 0);
-        double previous = -HUGE_VAL;
+        std::map<std::string, double> previous_in;
         for (std::int32_t i = 0; i < m->piece_count; ++i) {
             const auto& p = m->pieces[i];
             SCOPED_TRACE(p.name);
             EXPECT_TRUE(std::strcmp(p.bound.op, "<") == 0 || std::strcmp(p.bound.op, "<=") == 0);
             EXPECT_FALSE(p.bound.or_nan);
+            EXPECT_TRUE(p.bound.variable == nullptr || m->reduction != nullptr);
+            double& previous =
+                previous_in.emplace(p.bound.variable != nullptr ? p.bound.variable : "v", -HUGE_VAL)
+                    .first->second;
             EXPECT_GE(p.bound.at, previous);
             for (std::int32_t k = 0; k < p.split_points; ++k) {
                 EXPECT_GT(p.split_at[k], previous);

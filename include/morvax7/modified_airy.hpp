@@ -30,7 +30,7 @@ namespace morvax7 {
 
 // airy_gi(x) = Gi(x), the modified Airy function of the first kind.
 // Method, by range of x:
-//   x < -(208063.8307^2) = -4.3290557645558e10
+//   x < -(208063.8307^2) = -4.329055764555826e10
 //                          rejected: there (-x)^(3/2) reaches 2^53 and the
 //                          phase z is no longer held to a fraction of a radian.
 //   x <= -2097152          Gi = Bi - Hi, with Bi from its leading terms

@@ -33,7 +33,8 @@ namespace morvax7 {
 //                          (1 above 2.5220158e17); B is tested against ln 1.797693e308
 //                          before e^B is formed. I0 - L0 = (2/(pi v)) c2, with c2 a
 //                          Chebyshev series in (800 - v^2)/(v^2 + 288) (1 above
-//                          519823030).
+//                          519823030). The array form runs v <= 709 in vectors
+//                          (B < ln xmax there) and larger v as the scalar function.
 // Accuracy: largest on the reference table 6.4e-15 at x = -70. Above 16, L0
 // is formed as e^B, so the rounding of B costs about |x| * 1e-16 relative:
 // 5e-14 at |x| = 713.
@@ -63,7 +64,7 @@ double struve_l0(double x);
 //   v <= 16                e^v * v^2/(3 pi/2) * a Chebyshev series in (4v - 24)/(v + 24).
 //   v > 16                 I1 - (I1 - L1) as for L0: c1 in (v - 30)/(2 - v) (1 above
 //                          2.7021597e17); I1 - L1 = (2/pi) c2, c2 in (800 - v^2)/(v^2 + 288)
-//                          (1 above 519823025).
+//                          (1 above 519823025). Vectors up to 709, as for L0.
 // Accuracy: largest on the reference table 3.2e-15, and 1.8e-14 at x = 16,
 // the end of its first series. Above 16, L1 is formed as e^B, so the
 // rounding of B costs about |x| * 1e-16 relative: 5e-14 at |x| = 713.

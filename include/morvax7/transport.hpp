@@ -32,7 +32,10 @@ namespace morvax7 {
 //                          m = INT(36.04365668/x) + 1 terms (10 just above 4,
 //                          2 at 30, 1 beyond 36.04365668), formed as
 //                          exp(n ln x - x + ln S); P_n is taken as 1 once n/x
-//                          is below 2^-52 (x > about n * 2^52).
+//                          is below 2^-52: x > xhigh2, about n * 2^52
+//                          (9.00719925e15, 1.35107988e16, 1.80143985e16,
+//                          2.25179981e16, 2.70215977e16, 3.15251973e16,
+//                          3.6028797e16, 4.05323966e16 for n = 2 .. 9).
 //   large x                n! * zeta(n) exactly once the tail is below half a
 //                          unit in its last place (from x = 43.65 in J2,
 //                          46.97 in J3, ..., 61.49 in J9); the tail is not

@@ -1,10 +1,10 @@
 // Clausen's integral Cl2, Lobachevsky's function L and the inverse tangent
 // integral Ti2.
 //
-// Each range that runs in vectors is a template over its arithmetic (double
-// for the scalar functions, Lanes for the array kernels) in the structs
-// Clausen, Lobachevsky and ArctanInt below; the scalar functions take the
-// ranges in turn, and the array kernels split arrays by the same range ends.
+// Each range is a template over its arithmetic (double for the scalar
+// functions, Lanes for the array kernels) in the structs Clausen,
+// Lobachevsky and ArctanInt below; the methods after them order the ranges.
+// Cl2 and L reduce their argument by multiples of pi before the pieces.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "functions/clausen.cpp"
 #if MORVAX7_HAVE_HWY
@@ -79,11 +79,9 @@ struct Clausen {
         sign = where(below, -sign, sign);
         return {v, sign};
     }
-    // Cl2(x) from part, Cl2 on the reduced argument.
-    template <class T, class Part>
-    static T value(T x, Part part) {
-        const ClausenReduced<T> reduced = reduce(x);
-        const T r = part(reduced.v);
+    // Cl2(x) from r = Cl2(v), v reduced.
+    template <class T>
+    static T value(const ClausenReduced<T>& reduced, T r) {
         return where(reduced.sign < 0.0, -r, r);
     }
     // t = 2*v^2/pi^2 - 1, kept at most 1 where v rounds to just above pi.
@@ -123,11 +121,11 @@ struct Lobachevsky {
     // remainder, added smallest first.
     static constexpr double lpi = lobpia / lobpib;
 
-    // An argument reduced to 0 <= xr <= pi/2 (within the rounding):
-    // xr = |x| - n*pi, reflected to pi - xr where that was above pi/2.
+    // An argument reduced to 0 <= v <= pi/2 (within the rounding):
+    // v = |x| - n*pi, reflected to pi - v where that was above pi/2.
     template <class T, class M>
     struct Reduced {
-        T xr;
+        T v;
         T n;
         M reflected;
     };
@@ -144,12 +142,10 @@ struct Lobachevsky {
         return Reduced<T, decltype(reflected)>{where(reflected, pi2 + (pi1 - xr), xr), n,
                                                reflected};
     }
-    // L(x) from quarter, L on the reduced argument.
-    template <class T, class Quarter>
-    static T value(T x, Quarter quarter) {
-        const auto reduced = reduce(x);
+    // L(x) from lob = L(v), v reduced.
+    template <class T, class R>
+    static T value(T x, const R& reduced, T lob) {
         const T& n = reduced.n;
-        T lob = quarter(reduced.xr);
         lob = where(reduced.reflected, (lpi - lob) + lobpi2, lob);
         lob = where(n > 0.0, (lob + n * lobpi2) + lpi * n, lob);
         return where(x < 0.0, -lob, lob);
@@ -237,67 +233,64 @@ constexpr auto arctan_int_method = method<Symmetry::odd>(
     chain_pieces<ArctanInt>(series(atnina), series(atnina)),
     otherwise("limit", [](auto t) { return ArctanInt::limit(t); }));
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Cl2 on v reduced to [0, pi]; beyond xhigh (just above 2^52) neighbouring
+// doubles are a whole unit apart, and the reduced argument would carry no
+// accuracy.
+constexpr const char* clausen_too_large =
+    "  Argument magnitude too large for accurate computation.";
+constexpr auto clausen_method = reduced_method(
+    "CLAUSEN", nan_in_order,
+    rejections(reject(above_or_nan(Clausen::xhigh), MORVAX7_WARNING, clausen_too_large, 0.0),
+               reject(below(-Clausen::xhigh), MORVAX7_WARNING, clausen_too_large, 0.0)),
+    reduction("v = |x| mod 2 pi, then 2 pi - v where above pi, with the sign of the result",
+              [](auto x) { return Clausen::reduce(x); },
+              [](auto, const auto& s, auto r) { return Clausen::value(s, r); }),
+    pieces(piece("zero", upto(0.0), [](auto) { return 0.0; }, no_series(), left_to_scalar()),
+           piece("leading terms", below(Clausen::xsmall), [](auto v) { return log_leading(v); },
+                 no_series()),
+           piece("Chebyshev series", upto(inf), [](auto v) { return Clausen::chebyshev(v); },
+                 series(aclaus),
+                 by_recurrence([](auto v) { return Clausen::chebyshev_t(v); }))),
+    nothing_beyond());
+
+// L on v reduced to [0, pi/2]: the lower quarter v <= pi/4 in v, the upper
+// in r = pi/2 - v (whose tests cannot hold in the lower quarter).
+constexpr const char* lobachevsky_too_large = "  Argument magnitude too large.";
+constexpr auto lobachevsky_upper_r = [](auto v) { return Lobachevsky::upper_r(v); };
+constexpr auto lobachevsky_method = reduced_method(
+    "LOBACHEVSKY", nan_in_order,
+    rejections(
+        reject(above_or_nan(Lobachevsky::xhigh), MORVAX7_FATAL, lobachevsky_too_large, 0.0),
+        reject(below(-Lobachevsky::xhigh), MORVAX7_FATAL, lobachevsky_too_large, 0.0)),
+    reduction("v = |x| mod pi, then pi - v where above pi/2; L(x + n pi) = L(x) + n pi ln 2, odd",
+              [](auto x) { return Lobachevsky::reduce(x); },
+              [](auto x, const auto& s, auto lob) { return Lobachevsky::value(x, s, lob); }),
+    pieces(
+        // v^3/6 would be below the smallest normal double.
+        piece("underflow", below(Lobachevsky::xlow1), [](auto) { return 0.0; }, no_series(),
+              left_to_scalar()),
+        piece("lower quarter, leading term", below(Lobachevsky::xlow2),
+              [](auto v) { return Lobachevsky::lower_leading(v); }, no_series()),
+        piece("lower quarter, Chebyshev series", upto(Lobachevsky::quarter_pi),
+              [](auto v) { return Lobachevsky::lower_chebyshev(v); }, series(arlob1),
+              by_recurrence([](auto v) { return Lobachevsky::chebyshev_t(v); })),
+        piece("upper quarter, r = 0", of("pi/2 - v", lobachevsky_upper_r, upto(0.0)),
+              [](auto) { return Lobachevsky::upper(0.0); }, no_series(), left_to_scalar()),
+        piece("upper quarter, leading terms", of("pi/2 - v", lobachevsky_upper_r,
+                                                 below(Lobachevsky::xlow3)),
+              [](auto v) { return Lobachevsky::upper(log_leading(Lobachevsky::upper_r(v))); },
+              no_series(), left_to_scalar()),
+        piece("upper quarter, Chebyshev series", upto(inf),
+              [](auto v) { return Lobachevsky::upper_chebyshev(v); }, series(arlob2),
+              by_recurrence(
+                  [](auto v) { return Lobachevsky::chebyshev_t(Lobachevsky::upper_r(v)); }))),
+    nothing_beyond());
+
 #if MORVAX7_HAVE_HWY
-// The array kernel of Cl2: 0 to 2 Chebyshev (by recurrence), 3 leading
-// terms; NaN, |x| > xhigh and a reduced argument 0 go to the scalar
-// function.
-struct ClausenKernel {
-    static constexpr int kScalar = 4;
-    using R = Clausen;
-
-    static Lanes classify(Lanes x) {
-        const Lanes v = R::reduce(x).v;
-        Lanes c = kScalar;
-        c = where(v > 0.0, 3.0, c);
-        c = where(v >= R::xsmall, cheval_branch(R::chebyshev_t(v)), c);
-        c = where(x > R::xhigh, kScalar, c);
-        return where(x < -R::xhigh, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C < 3) {
-            return R::value(x, [](Lanes v) { return R::chebyshev(v); });
-        } else {
-            return R::value(x, [](Lanes v) { return log_leading(v); });
-        }
-    }
-    static double scalar(double x) { return clausen(x); }
-};
-
-// The array kernel of L: 0 to 2 lower quarter Chebyshev, 3 to 5 upper
-// quarter Chebyshev (by recurrence), 6 lower quarter leading term; NaN,
-// |x| > xhigh, a reduced argument below xlow1 and the upper quarter with
-// r < xlow3 go to the scalar function.
-struct LobachevskyKernel {
-    static constexpr int kScalar = 7;
-    using R = Lobachevsky;
-
-    static Lanes classify(Lanes x) {
-        const Lanes xr = R::reduce(x).xr;
-        const Lanes r = R::upper_r(xr);
-        Lanes c = kScalar;
-        c = where(xr >= R::xlow1, 6.0, c);
-        c = where(xr >= R::xlow2, cheval_branch(R::chebyshev_t(xr)), c);
-        c = where(xr > R::quarter_pi,
-                  where(r >= R::xlow3, 3.0 + cheval_branch(R::chebyshev_t(r)), kScalar), c);
-        c = where(x > R::xhigh, kScalar, c);
-        return where(x < -R::xhigh, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (C < 3) {
-            return R::value(x, [](Lanes xr) { return R::lower_chebyshev(xr); });
-        } else if constexpr (C < 6) {
-            return R::value(x, [](Lanes xr) { return R::upper_chebyshev(xr); });
-        } else {
-            return R::value(x, [](Lanes xr) { return R::lower_leading(xr); });
-        }
-    }
-    static double scalar(double x) { return lobachevsky(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(clausen, ClausenKernel)
-MORVAX7_ARRAY_KERNEL(lobachevsky, LobachevskyKernel)
+MORVAX7_METHOD_KERNEL(clausen)
+MORVAX7_METHOD_KERNEL(lobachevsky)
 MORVAX7_METHOD_KERNEL(arctan_int)
 #endif  // MORVAX7_HAVE_HWY
 
@@ -306,68 +299,9 @@ MORVAX7_TARGET_END
 #if MORVAX7_ONCE
 namespace morvax7 {
 
-namespace ranges = MORVAX7_TARGET;
-
-double clausen(double x) {
-    using R = ranges::Clausen;
-    // Written so that NaN fails the test too. Near xhigh (just above 2^52)
-    // neighbouring doubles are a whole unit apart, and the reduced argument
-    // would carry no accuracy.
-    if (!(std::fabs(x) <= R::xhigh)) {
-        detail::failure_report("CLAUSEN", MORVAX7_WARNING,
-                               "  Argument magnitude too large for accurate computation.", x);
-        return 0.0;
-    }
-    return R::value(x, [](double v) {
-        if (v == 0.0) {
-            return 0.0;
-        }
-        if (v < R::xsmall) {
-            return ranges::log_leading(v);
-        }
-        return R::chebyshev(v);
-    });
-}
-
-double lobachevsky(double x) {
-    using R = ranges::Lobachevsky;
-    // Written so that NaN fails the test too, before anything is reduced.
-    if (!(std::fabs(x) <= R::xhigh)) {
-        detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL,
-                               "  Argument magnitude too large.", x);
-        return 0.0;
-    }
-    return R::value(x, [](double xr) {
-        if (xr > R::quarter_pi) {
-            const double r = R::upper_r(xr);
-            if (r == 0.0) {
-                return R::upper(0.0);
-            }
-            if (r < R::xlow3) {
-                return R::upper(ranges::log_leading(r));
-            }
-            return R::upper_chebyshev(xr);
-        }
-        if (xr < R::xlow1) {
-            // x^3/6 would be below the smallest normal double.
-            return 0.0;
-        }
-        if (xr < R::xlow2) {
-            return R::lower_leading(xr);
-        }
-        return R::lower_chebyshev(xr);
-    });
-}
-
+MORVAX7_METHOD_FUNCTION(clausen)
+MORVAX7_METHOD_FUNCTION(lobachevsky)
 MORVAX7_METHOD_FUNCTION(arctan_int)
-
-// Cl2 and L reduce their argument by multiples of pi, which a method does
-// not express: their kernels are written by hand, without a description.
-const detail::MethodInfo* detail::describe_clausen() { return nullptr; }
-const detail::MethodInfo* detail::describe_lobachevsky() { return nullptr; }
-
-MORVAX7_DISPATCHED_ARRAY_FORM(clausen)
-MORVAX7_DISPATCHED_ARRAY_FORM(lobachevsky)
 
 void clausen_values(std::int32_t& cursor, double& x, double& fx) {
     detail::next_reference_entry(cursor, x, fx, clausen_x, clausen_fx);

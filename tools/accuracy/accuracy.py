@@ -2,8 +2,8 @@
 how arguments are sampled, the CSV data format, and access to the built
 library through its C interface.
 
-A family module (families/NAME.py) defines FUNCTIONS, a list of Function
-objects. Each gives:
+A family module (families/NAME.py) defines functions(), which returns a
+list of Function objects. Each gives:
   - true(x): the value at a double x to at least 40 digits (mpmath),
   - second(x): the value by an independent method (quadrature of the defining
     integral, an identity), used to check true() on a sample,
@@ -13,12 +13,19 @@ objects. Each gives:
     sampled together with its neighbouring doubles,
   - cancellations: doubles next to which the algorithm loses accuracy
     without changing method; the search approaches them like thresholds.
+The ends of the ranges and the thresholds where the method changes are read
+from the library's description of each method (Method, printed by
+morvax7_describe), not copied here; functions() reads it, so that a family's
+true values (which the precise tier's generators import) need no build.
 """
 import csv
 import ctypes
+import functools
+import json
 import math
 import os
 import random
+import subprocess
 from dataclasses import dataclass, field
 from typing import Callable, List, Optional
 
@@ -69,6 +76,107 @@ class Function:
             if r.contains(x):
                 return r
         return None
+
+
+DBL_MAX = 1.7976931348623157e308
+
+
+# Where the program that prints the methods is looked for when
+# MORVAX7_DESCRIBE does not name it: the tree's shared build, then its
+# default build.
+DESCRIBE_BUILDS = ("build-shared", "build")
+
+
+def describe_program():
+    """The path of morvax7_describe: $MORVAX7_DESCRIBE, else the first built
+    in DESCRIBE_BUILDS. Only the tools that need the ranges (the accuracy
+    search and data, the fuzz seeds, the performance page) run it, and only
+    when they first ask for a method, so that importing a family for its true
+    values needs no build."""
+    named = os.environ.get("MORVAX7_DESCRIBE")
+    paths = [named] if named else [os.path.join(ROOT, b, "morvax7_describe") for b in DESCRIBE_BUILDS]
+    for path in paths:
+        if os.access(path, os.X_OK):
+            return path
+    raise SystemExit(f"No program {' or '.join(paths)}: the ranges of the methods are read from "
+                     "the library's description. Build it (cmake --build build-shared --target "
+                     "morvax7_describe) or name it in MORVAX7_DESCRIBE.")
+
+
+@functools.lru_cache(maxsize=None)
+def descriptions(program=None):
+    """Every method as the library describes it (the JSON that program, by
+    default describe_program(), prints), by function name; read once."""
+    out = subprocess.run([program or describe_program()], check=True, capture_output=True,
+                         text=True).stdout
+    return {d["function"]: d for d in json.loads(out)["functions"]}
+
+
+def pieces_at(name, xs, program=None):
+    """The name of the piece that the function takes at each of xs, as the
+    library decides ("beyond" past the last piece, "rejected" where a
+    rejection or the NaN test comes first), its argument reduction included."""
+    out = subprocess.run([program or describe_program(), "--pieces", name], check=True,
+                         capture_output=True, text=True,
+                         input="".join(f"{float(x)!r}\n" for x in xs)).stdout
+    return out.splitlines()
+
+
+def _test(t):
+    """A bound of the description as (op, at); an infinite bound holds every
+    finite double (ranges hold finite arguments), so it is taken as
+    x <= the largest double."""
+    at = float(t["at"])
+    return ("<=", DBL_MAX) if at == math.inf else (t["op"], at)
+
+
+_OPS = {"<": lambda x, at: x < at, "<=": lambda x, at: x <= at,
+        ">": lambda x, at: x > at, ">=": lambda x, at: x >= at}
+
+
+def _holds(test, x):
+    op, at = test
+    return _OPS[op](x, at)
+
+
+class Method:
+    """A function's method as the library describes it: the rejections, then
+    the pieces in order, each taking the arguments its bound holds for that
+    no earlier piece took (on |x| for odd and even functions)."""
+
+    def __init__(self, name):
+        d = descriptions()[name]
+        self.symmetric = d["symmetry"] != "none"
+        # The pieces test the reduced argument (or a named variable of it),
+        # not x.
+        self.reduced = "reduction" in d
+        self.rejections = [_test(r["when"]) for r in d["rejections"]]
+        self.pieces = {p["name"]: _test(p["bound"]) for p in d["pieces"]}
+
+    def bound(self, piece):
+        """The end of a piece: the largest argument it takes, or the least
+        one it does not."""
+        return self.pieces[piece][1]
+
+    def rejected_above(self):
+        """The largest argument accepted, where x > it is rejected."""
+        return next(at for op, at in self.rejections if op == ">")
+
+    def rejected_below(self):
+        """The least argument accepted, where x < it is rejected."""
+        return next(at for op, at in self.rejections if op == "<")
+
+    def piece_of(self, x):
+        if self.reduced:
+            raise ValueError("the pieces of a reduced argument: membership by x needs the reduction")
+        if any(_holds(t, x) for t in self.rejections):
+            return None
+        v = abs(x) if self.symmetric else x
+        return next((name for name, t in self.pieces.items() if _holds(t, v)), None)
+
+    def contains(self, piece):
+        """Membership in a piece, decided as the library decides it."""
+        return lambda x: self.piece_of(x) == piece
 
 
 def mirrored(ranges):

@@ -31,10 +31,12 @@ mpmath.mp.dps = accuracy.DIGITS
 
 
 def all_functions():
+    """Every family's functions, their ranges read from the library's
+    description (accuracy.describe_program says where it is looked for)."""
     pkg = os.path.join(os.path.dirname(os.path.abspath(__file__)), "families")
     for info in sorted(pkgutil.iter_modules([pkg]), key=lambda i: i.name):
         module = importlib.import_module("families." + info.name)
-        yield from module.FUNCTIONS
+        yield from module.functions()
 
 
 def check_method(lib, fn, xs):

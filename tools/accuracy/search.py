@@ -27,7 +27,9 @@ measures about 2.5 million points; the first run computes their true values
 in about 11 minutes on 6 processes, a rerun with unchanged functions takes
 about 3 minutes (it computes some 50000 new true values; most of the time
 goes to measuring the errors). mpmath is up to three times faster with
-gmpy2 (Debian: python3-gmpy2) installed.
+gmpy2 (Debian: python3-gmpy2) installed. The ends of the ranges and the
+thresholds come from the library's description of its methods, the JSON of
+morvax7_describe (of build-shared or build; MORVAX7_DESCRIBE names another).
 
     cmake -S . -B build-shared -DBUILD_SHARED_LIBS=ON -DMORVAX7_BUILD_TESTS=OFF
     cmake --build build-shared -j8

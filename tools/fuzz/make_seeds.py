@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the fuzz target's seed inputs, tests/fuzz/seeds/NAME: for every
 function, each threshold of its algorithm (from the accuracy models in
-tools/accuracy/families) with the two doubles on each side, of both signs,
-as 8-byte little-endian doubles; plus the exceptional doubles (NaN, infinities, zeros, extremes).
+tools/accuracy/families, which read the ends of the pieces from the built
+morvax7_describe) with the two doubles on each side, of both signs, as 8-byte
+little-endian doubles; plus the exceptional doubles (NaN, infinities, zeros,
+extremes).
 
     python3 tools/fuzz/make_seeds.py
 """

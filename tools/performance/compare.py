@@ -21,6 +21,7 @@ benchmark program; numpy and SciPy (python3-numpy, python3-scipy) for the
 peer column.
 """
 import argparse
+import csv
 import glob
 import json
 import os
@@ -33,6 +34,7 @@ import timeit
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
+import accuracy  # noqa: E402
 import peers  # noqa: E402
 
 
@@ -50,24 +52,52 @@ def our_times(build, repetitions, extra=(), env=None):
     return times, run["context"]
 
 
-# The arithmetic floor of a Chebyshev range: its terms (the coefficients a
-# sum runs over, all its sums together) at 3 operations a term (a multiply
-# and two additions) plus about 6 for the argument and the result, over the
-# 8 double operations a core of this machine completes per cycle (two
-# multiplies and two additions on 4 lanes each; AVX-512 runs at that width
-# on Zen 4). Entries for the functions whose ranges are one Chebyshev series
-# each.
-CHEBYSHEV_TERMS = {
-    "debye1": 16, "debye2": 18, "debye3": 17, "debye4": 17,
-    "struve_h0": 19, "struve_h1": 16,
-    **{f"tran0{n}": 18 for n in range(2, 10)},
-}
-OPS_PER_CYCLE = 8
+# The arithmetic floor of a Chebyshev range: its terms (the coefficients its
+# sums run over, all together, as the method's description gives them) at 3
+# operations a term (a multiply and two additions) plus about 6 for the
+# argument and the result, each operation taking the time per double
+# operation that the benchmark's calibration/multiply_add measures here.
+def floor_operations(terms):
+    return 3 * terms + 6
 
 
-def floor_cycles(name):
-    terms = CHEBYSHEV_TERMS.get(name)
-    return None if terms is None else (3 * terms + 6) / OPS_PER_CYCLE
+def data_spans(name):
+    """The lowest and highest argument of each range of the accuracy data
+    tests/data/NAME.csv, over which the benchmark draws its sets."""
+    spans = {}
+    with open(os.path.join(ROOT, "tests", "data", name + ".csv")) as f:
+        rows = csv.reader(f)
+        next(rows)
+        for row in rows:
+            x = float(row[0])
+            lo, hi = spans.get(row[2], (x, x))
+            spans[row[2]] = (min(lo, x), max(hi, x))
+    return spans
+
+
+def chebyshev_terms(describe, name, sets):
+    """For each of the sets (ranges of name's accuracy data) that lies in one
+    piece of the method summing Chebyshev series, the terms its sums run over
+    together. The piece is the one the library takes at nine in ten of the
+    points spread over the set's span as the benchmark spreads its draws
+    (uniformly, and in the logarithm where the span covers decades): a set of
+    both signs holds a sliver about zero that another piece takes."""
+    series = {p["name"]: sum(s["terms"] for s in p["series"])
+              for p in accuracy.descriptions(describe)[name]["pieces"] if p["series"]}
+    spans = data_spans(name)
+    terms = {}
+    for r in sets:
+        if r not in spans:  # "mixed"
+            continue
+        lo, hi = spans[r]
+        xs = [lo + (hi - lo) * k / 64 for k in range(65)]
+        if (lo > 0 or hi < 0) and abs(hi / lo) > 1e3:
+            xs += [lo * (hi / lo) ** (k / 64) for k in range(65)]
+        pieces = accuracy.pieces_at(name, xs, describe)
+        most = max(set(pieces), key=pieces.count)
+        if pieces.count(most) >= 0.9 * len(pieces) and most in series:
+            terms[r] = series[most]
+    return terms
 
 
 def argument_set(build, name):
@@ -157,7 +187,12 @@ def main():
                             [f"--benchmark_filter=({args.filter or ''}).*/array/AVX2$"], env)
         runs.update(avx2)
     ghz = context.get("mhz_per_cpu", 0) / 1000.0
-    names = sorted({k.split("/")[0] for k in runs if not k.startswith("cheval")})
+    # ns per double operation, and the operations a core completes per cycle.
+    per_operation = median(runs.get("calibration/multiply_add", []))
+    ops_per_cycle = 1 / (per_operation * ghz) if per_operation and ghz > 0 else None
+    describe = os.path.join(args.build, "morvax7_describe")
+    # The functions timed (not cheval, the calibration or the precise tier's sets).
+    names = sorted({k.split("/")[0] for k in runs} & set(accuracy.descriptions(describe)))
     model, ncores, compiler = machine()
     version = peers.scipy_version()
 
@@ -169,8 +204,8 @@ def main():
               + ("AVX2 x | " if avx2_columns else "") + "loop shuffled | array shuffled | x |"
               + (" AVX2 x |" if avx2_columns else ""),
               "|---|---|" + "---|" * (8 if avx2_columns else 6)]
-    floors = ["| function | floor cycles | floor ns | Chebyshev array sorted ns | array / floor |",
-              "|---|---|---|---|---|"]
+    floors = ["| function | range | terms | floor cycles | floor ns | array sorted ns | "
+              "array / floor |", "|---|---|---|---|---|---|---|"]
     for name in names:
         t = {k: median(v) for k, v in runs.items() if k.startswith(name + "/")}
         array = t.get(f"{name}/mixed/shuffled/array")
@@ -202,11 +237,13 @@ def main():
                              + (f" | {ratio(lp, t.get(f'{name}/{r}/{order}/array/AVX2'))}"
                                 if avx2_columns else ""))
             ranges.append(f"| `{name}` | {r} | " + " | ".join(cells) + " |")
-        fc = floor_cycles(name)
-        cheb = t.get(f"{name}/chebyshev/sorted/array") or t.get(f"{name}/series/sorted/array")
-        if fc is not None and ghz > 0:
-            fns = fc / ghz
-            floors.append(f"| `{name}` | {fc:.1f} | {fns:.2f} | {cell(cheb, 2)} | {ratio(cheb, fns)} |")
+        if ops_per_cycle is not None:
+            for r, terms in chebyshev_terms(describe, name, sets).items():
+                ops = floor_operations(terms)
+                fns = ops * per_operation
+                ar = t.get(f"{name}/{r}/sorted/array")
+                floors.append(f"| `{name}` | {r} | {terms} | {ops / ops_per_cycle:.1f} | "
+                              f"{fns:.2f} | {cell(ar, 2)} | {ratio(ar, fns)} |")
     cheval = [f"| {k.split('/')[-1]} | {median(v):.2f} |" for k, v in runs.items()
               if k.startswith("cheval")]
     load_after = load()
@@ -254,11 +291,14 @@ def main():
                    ""] + ranges
     doc += ["", "## Arithmetic floor", "",
             "The arithmetic of a Chebyshev range per element: 3 operations a term (a multiply "
-            "and two additions) plus about 6 for the argument and the result, over the "
-            f"{OPS_PER_CYCLE} double operations a core completes per cycle (two multiplies and "
-            "two additions on 4 lanes each; Zen 4 runs AVX-512 at that width), at the nominal "
-            "clock; beside it the array form on the range's sorted set. Only the functions "
-            "whose ranges are each one Chebyshev series are listed.", ""] + floors
+            "and two additions; the terms that the piece's series sum, from the method's "
+            "description, `build/morvax7_describe`) plus about 6 for the argument and the "
+            "result, each at the time per double operation measured here ("
+            + (f"{per_operation:.4f} ns, {ops_per_cycle:.1f} operations a cycle at the nominal "
+               "clock" if ops_per_cycle is not None else "not measured")
+            + "; `calibration/multiply_add`: independent multiplies and additions on the "
+            "target dispatch picks); beside it the array form on the range's sorted set. "
+            "Every range that lies in one piece summing Chebyshev series is listed.", ""] + floors
     doc += ["", "## cheval", "", "Time per coefficient summed, by the number of coefficients "
             "less one.", "", "| highest index | ns per term |", "|---|---|"] + cheval + [""]
     if not args.filter:

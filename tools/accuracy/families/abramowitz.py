@@ -1,7 +1,7 @@
 """Abramowitz functions J_n(x) = integral_0^inf u^n exp(-u^2 - x/u) du, n = 0, 1, 2."""
 from mpmath import mp, mpf, euler, exp, gamma, log, polyroots, quad, sqrt
 
-from accuracy import Function, Range
+from accuracy import Function, Method, Range
 
 
 def _series(n, x):
@@ -93,9 +93,6 @@ def abram_quadrature(n):
 
 
 TINY = 5e-324
-XLOW1 = 1.490116e-08
-# Below these J1 and J2 return their value at 0.
-XLOW = {1: 1.11023e-16, 2: 2.22045e-16}
 # The largest x whose result is still a normal number; above it the
 # exponent of the asymptotic form is below -708.3964 and the result is 0.0.
 XMAX = {0: 7257.444583554907, 1: 7299.51098921413, 2: 7341.728368467874}
@@ -106,22 +103,29 @@ def abram(n):
     # relative everywhere (no envelope). x = 0 is a branch of its own (either
     # sign of zero gives the value at 0); x = +inf gives 0.0 and, like the
     # results beyond XMAX, is not part of the data.
+    m = Method(f"abram{n}")
     top = XMAX[n]
+    # J0 gives its value at 0 for x = 0 only; J1 and J2 below a bound of
+    # their own.
+    low = m.bound("value at 0")
+    xlow1, xcheb = m.bound("leading terms"), m.bound("Chebyshev series")
+    at_zero, leading = m.contains("value at 0"), m.contains("leading terms")
+    asymptotic = m.contains("asymptotic form")
     ranges = [Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=0, log_uniform=0)]
-    if n in XLOW:
-        low = XLOW[n]
-        ranges += [Range("value at 0", TINY, low, lambda x: 0 < x < low),
-                   Range("leading terms", low, XLOW1, lambda x: low <= x < XLOW1)]
+    if low > TINY:
+        ranges += [Range("value at 0", TINY, low, lambda x: x != 0 and at_zero(x)),
+                   Range("leading terms", low, xlow1, leading)]
     else:
-        ranges += [Range("leading terms", TINY, XLOW1, lambda x: 0 < x < XLOW1)]
+        ranges += [Range("leading terms", TINY, xlow1, lambda x: x != 0 and leading(x))]
     ranges += [
-        Range("chebyshev", XLOW1, 2.0, lambda x: XLOW1 <= x <= 2.0, uniform=300),
+        Range("chebyshev", xlow1, xcheb, m.contains("Chebyshev series"), uniform=300),
         # The rounding of v = 3(x/2)^(2/3) passes into the exponential, so the
         # error grows with x: split so that the moderate arguments keep their
         # own bound.
-        Range("asymptotic x <= 50", 2.0, 50.0, lambda x: 2.0 < x <= 50.0, uniform=100),
-        Range("asymptotic 50..1000", 50.0, 1000.0, lambda x: 50.0 < x <= 1000.0,
-              uniform=50, log_uniform=30),
+        Range("asymptotic x <= 50", xcheb, 50.0, lambda x: asymptotic(x) and x <= 50.0,
+              uniform=100),
+        Range("asymptotic 50..1000", 50.0, 1000.0,
+              lambda x: asymptotic(x) and 50.0 < x <= 1000.0, uniform=50, log_uniform=30),
         Range("asymptotic x > 1000", 1000.0, top, lambda x: 1000.0 < x <= top,
               uniform=50, log_uniform=30),
     ]
@@ -130,9 +134,12 @@ def abram(n):
         true=abram_true(n),
         second=abram_quadrature(n),
         ranges=ranges,
-        thresholds=[0.0] + ([XLOW[n]] if n in XLOW else []) + [XLOW1, 2.0, top],
+        thresholds=[0.0] + ([low] if low > TINY else []) + [xlow1, xcheb, top],
         at_infinity=mpf(0),
     )
 
 
-FUNCTIONS = [abram(n) for n in (0, 1, 2)]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [abram(n) for n in (0, 1, 2)]

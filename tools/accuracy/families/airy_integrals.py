@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, airyai, airybi, quad, sqrt, pi
 
-from accuracy import Function, Range
+from accuracy import Function, Method, Range
 
 
 def _hypergeometric(airy, limit=None):
@@ -88,7 +88,6 @@ def _bi_envelope(x):
     return min(_amplitude(x), airybi(0) * abs(x))
 
 
-XNEG1 = -27271340000.0
 # The lower end of the log-uniform spread in the leading-term ranges (the
 # sampler needs lo*hi not to underflow); the smallest normal double, where
 # the results turn subnormal, and the subnormals next to 0 are thresholds.
@@ -106,11 +105,12 @@ def _label(x):
     return {-1e8: "-1e8", -1e6: "-1e6", -1e4: "-1e4"}.get(x, f"{x:.0f}")
 
 
-def _asymptotic(edge, envelope=None):
-    cuts = [XNEG1] + DECADES + [edge]
+def _asymptotic(xneg1, edge, envelope=None):
+    # xneg1: the rejection limit, itself accepted.
+    cuts = [xneg1] + DECADES + [edge]
     ranges = []
     for lo, hi in zip(cuts, cuts[1:]):
-        name = (f"asymptotic x < {_label(hi)}" if lo == XNEG1
+        name = (f"asymptotic x < {_label(hi)}" if lo == xneg1
                 else f"asymptotic {_label(lo)}..{_label(hi)}")
         near = hi == edge
         ranges.append(Range(name, lo, hi, (lambda x, lo=lo, hi=hi: lo <= x < hi),
@@ -119,52 +119,60 @@ def _asymptotic(edge, envelope=None):
     return ranges
 
 
-XLOW_AI, XHIGH_AI = 2.22045e-16, 14.480884
-XLOW_BI, XHIGH_BI = 2.22044604e-16, 104.587632
-# exp(z) alone would overflow from here on; the result is formed as one
-# exponential of z plus the logarithm of the amplitude.
-EXP_Z_OVERFLOW = (1.5 * math.log(1.7976931348623157e308)) ** (2.0 / 3.0)
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    AI, BI = Method("airy_ai_int"), Method("airy_bi_int")
+    # The rejection limit x < XNEG1, shared by both.
+    XNEG1 = AI.rejected_below()
+    XNEG_AI, XLOW_AI = AI.bound("oscillation"), AI.bound("leading term")
+    XCHEB_AI, XHIGH_AI = AI.bound("Chebyshev series, x > 0"), AI.bound("tail")
+    XNEG_BI, XLOW_BI = BI.bound("oscillation"), BI.bound("leading term")
+    XCHEB_BI, XHIGH_BI = BI.bound("Chebyshev series, x > 0"), BI.bound("exponential form")
+    # exp(z) alone would overflow from here on; the result is formed as one
+    # exponential of z plus the logarithm of the amplitude.
+    EXP_Z_OVERFLOW = (1.5 * math.log(1.7976931348623157e308)) ** (2.0 / 3.0)
 
-airy_ai_int = Function(
-    name="airy_ai_int",
-    true=_hypergeometric(airyai, limit=100),
-    second=_second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3),
-    # No envelope for x < 0: the function stays near -2/3 there and its only
-    # zero is at 0, where it is x*Ai(0) to relative accuracy.
-    ranges=_asymptotic(-8.0) + [
-        Range("chebyshev x < 0", -8.0, -XLOW_AI, lambda x: -8.0 <= x <= -XLOW_AI,
-              uniform=150),
-        Range("leading term x < 0", -XLOW_AI, -TINY, lambda x: -XLOW_AI < x < 0,
-              uniform=10, log_uniform=40),
-        Range("leading term x >= 0", TINY, XLOW_AI, lambda x: 0 <= x < XLOW_AI,
-              uniform=10, log_uniform=40),
-        Range("chebyshev x > 0", XLOW_AI, 4.0, lambda x: XLOW_AI <= x <= 4.0, uniform=100),
-        Range("tail", 4.0, XHIGH_AI, lambda x: 4.0 < x <= XHIGH_AI, uniform=120),
-        Range("limit", XHIGH_AI, 1.7976931348623157e308, lambda x: XHIGH_AI < x,
-              uniform=10, log_uniform=80),
-    ],
-    thresholds=[XNEG1] + DECADES + [-8.0, -XLOW_AI, -DBL_MIN, 0.0, DBL_MIN, XLOW_AI, 4.0,
-                                    XHIGH_AI, 1.7976931348623157e308],
-)
+    airy_ai_int = Function(
+        name="airy_ai_int",
+        true=_hypergeometric(airyai, limit=100),
+        second=_second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3),
+        # No envelope for x < 0: the function stays near -2/3 there and its only
+        # zero is at 0, where it is x*Ai(0) to relative accuracy.
+        ranges=_asymptotic(XNEG1, XNEG_AI) + [
+            Range("chebyshev x < 0", XNEG_AI, -XLOW_AI, lambda x: XNEG_AI <= x <= -XLOW_AI,
+                  uniform=150),
+            Range("leading term x < 0", -XLOW_AI, -TINY, lambda x: -XLOW_AI < x < 0,
+                  uniform=10, log_uniform=40),
+            Range("leading term x >= 0", TINY, XLOW_AI, lambda x: 0 <= x < XLOW_AI,
+                  uniform=10, log_uniform=40),
+            Range("chebyshev x > 0", XLOW_AI, XCHEB_AI, lambda x: XLOW_AI <= x <= XCHEB_AI, uniform=100),
+            Range("tail", XCHEB_AI, XHIGH_AI, lambda x: XCHEB_AI < x <= XHIGH_AI, uniform=120),
+            Range("limit", XHIGH_AI, 1.7976931348623157e308, lambda x: XHIGH_AI < x,
+                  uniform=10, log_uniform=80),
+        ],
+        thresholds=[XNEG1] + DECADES + [XNEG_AI, -XLOW_AI, -DBL_MIN, 0.0, DBL_MIN, XLOW_AI, XCHEB_AI,
+                                        XHIGH_AI, 1.7976931348623157e308],
+    )
 
-airy_bi_int = Function(
-    name="airy_bi_int",
-    true=_hypergeometric(airybi),
-    second=_second(airybi, -40, None, mpf(0), None),
-    # x < 0: airy_bi_int oscillates about 0 (the integral of Bi over the
-    # negative axis is 0), so errors are measured against an envelope.
-    ranges=_asymptotic(-7.0, envelope=_amplitude) + [
-        Range("chebyshev x < 0", -7.0, -XLOW_BI, lambda x: -7.0 <= x <= -XLOW_BI,
-              envelope=_bi_envelope, uniform=150),
-        Range("leading term x < 0", -XLOW_BI, -TINY, lambda x: -XLOW_BI < x < 0,
-              uniform=10, log_uniform=40),
-        Range("leading term x >= 0", TINY, XLOW_BI, lambda x: 0 <= x < XLOW_BI,
-              uniform=10, log_uniform=40),
-        Range("chebyshev x > 0", XLOW_BI, 8.0, lambda x: XLOW_BI <= x <= 8.0, uniform=100),
-        Range("exponential", 8.0, XHIGH_BI, lambda x: 8.0 < x <= XHIGH_BI, uniform=150),
-    ],
-    thresholds=[XNEG1] + DECADES + [-7.0, -XLOW_BI, -DBL_MIN, 0.0, DBL_MIN, XLOW_BI, 8.0,
-                                    EXP_Z_OVERFLOW, XHIGH_BI],
-)
+    airy_bi_int = Function(
+        name="airy_bi_int",
+        true=_hypergeometric(airybi),
+        second=_second(airybi, -40, None, mpf(0), None),
+        # x < 0: airy_bi_int oscillates about 0 (the integral of Bi over the
+        # negative axis is 0), so errors are measured against an envelope.
+        ranges=_asymptotic(XNEG1, XNEG_BI, envelope=_amplitude) + [
+            Range("chebyshev x < 0", XNEG_BI, -XLOW_BI, lambda x: XNEG_BI <= x <= -XLOW_BI,
+                  envelope=_bi_envelope, uniform=150),
+            Range("leading term x < 0", -XLOW_BI, -TINY, lambda x: -XLOW_BI < x < 0,
+                  uniform=10, log_uniform=40),
+            Range("leading term x >= 0", TINY, XLOW_BI, lambda x: 0 <= x < XLOW_BI,
+                  uniform=10, log_uniform=40),
+            Range("chebyshev x > 0", XLOW_BI, XCHEB_BI, lambda x: XLOW_BI <= x <= XCHEB_BI, uniform=100),
+            Range("exponential", XCHEB_BI, XHIGH_BI, lambda x: XCHEB_BI < x <= XHIGH_BI, uniform=150),
+        ],
+        thresholds=[XNEG1] + DECADES + [XNEG_BI, -XLOW_BI, -DBL_MIN, 0.0, DBL_MIN, XLOW_BI, XCHEB_BI,
+                                        EXP_Z_OVERFLOW, XHIGH_BI],
+    )
 
-FUNCTIONS = [airy_ai_int, airy_bi_int]
+    return [airy_ai_int, airy_bi_int]

@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp, mpf, cos, cosh, sinh, exp, expm1, log, sqrt, pi, euler, quad
 
-from accuracy import Function, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, both_signs, mirrored
 
 
 def _i0_int_series(x):
@@ -109,69 +109,76 @@ DENORM_MIN = 5e-324
 DBL_MIN = 2.2250738585072014e-308
 DBL_MAX = 1.7976931348623157e308
 
-# bessel_i0_int, in v = |x|: the leading term below I0_XLOW, the series in
-# (3v - 18)/(v + 18) up to 18, then c e^v / sqrt(2 pi v) up to the limit,
-# beyond which the result overflows and is reported. Two branches are split
-# where their error grows: the series, whose sum falls well below its
-# coefficients as v nears 18, at 8; the exponential, which passes on the
-# rounding of its argument (of the size of v), at 100 and at E_OVERFLOW,
-# from where e^v by itself would overflow and only the form as one
-# exponential of a sum of logarithms gives a finite result.
-I0_XLOW, I0_SWITCH, I0_LIMIT = 5.161914e-08, 18.0, 713.758339
-E_OVERFLOW = math.log(DBL_MAX)
 
-bessel_i0_int = Function(
-    name="bessel_i0_int",
-    true=_i0_int_series,
-    second=_i0_int_quadrature,
-    ranges=mirrored([
-        Range("leading term", TINY, I0_XLOW, lambda x: abs(x) < I0_XLOW,
-              uniform=20, log_uniform=100),
-        Range("chebyshev v <= 8", I0_XLOW, 8.0, lambda x: I0_XLOW <= abs(x) <= 8.0,
-              uniform=120, log_uniform=100),
-        Range("chebyshev 8 < v <= 18", 8.0, I0_SWITCH, lambda x: 8.0 < abs(x) <= I0_SWITCH,
-              uniform=100),
-        Range("exponential v <= 100", I0_SWITCH, 100.0,
-              lambda x: I0_SWITCH < abs(x) <= 100.0, uniform=100),
-        Range("exponential 100 < v <= ln(max)", 100.0, E_OVERFLOW,
-              lambda x: 100.0 < abs(x) <= E_OVERFLOW, uniform=120),
-        Range("exponential beyond ln(max)", E_OVERFLOW, I0_LIMIT,
-              lambda x: E_OVERFLOW < abs(x) <= I0_LIMIT, uniform=50),
-    ]),
-    thresholds=both_signs((0.0, DENORM_MIN, DBL_MIN, I0_XLOW, 8.0, I0_SWITCH, 100.0,
-                            E_OVERFLOW, I0_LIMIT)),
-    symmetry="odd",
-)
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    # bessel_i0_int, in v = |x|: the leading term below I0_XLOW, the series in
+    # (3v - 18)/(v + 18) up to 18, then c e^v / sqrt(2 pi v) up to the limit,
+    # beyond which the result overflows and is reported. Two branches are split
+    # where their error grows: the series, whose sum falls well below its
+    # coefficients as v nears 18, at 8; the exponential, which passes on the
+    # rounding of its argument (of the size of v), at 100 and at E_OVERFLOW,
+    # from where e^v by itself would overflow and only the form as one
+    # exponential of a sum of logarithms gives a finite result.
+    I0 = Method("bessel_i0_int")
+    I0_XLOW, I0_SWITCH = I0.bound("leading terms"), I0.bound("Chebyshev series")
+    I0_LIMIT = I0.bound("asymptotic form")
+    E_OVERFLOW = math.log(DBL_MAX)
 
-# bessel_k0_int: x < 0 is reported. 0 gives 0; then the leading terms below
-# K0_XLOW, the two series in x*x/18 - 1 with the logarithm up to 6, pi/2
-# minus the tail below K0_XHIGH, and pi/2 itself from there on (the tail is
-# below half an ulp of it), +inf included. The series branch is split at 4:
-# beyond it the two series cancel more and more as x nears 6.
-K0_XLOW, K0_SWITCH, K0_XHIGH = 4.47034836e-08, 6.0, 36.0436534
-with mp.workdps(50):
-    HALF_PI = +(pi / 2)
+    bessel_i0_int = Function(
+        name="bessel_i0_int",
+        true=_i0_int_series,
+        second=_i0_int_quadrature,
+        ranges=mirrored([
+            Range("leading term", TINY, I0_XLOW, lambda x: abs(x) < I0_XLOW,
+                  uniform=20, log_uniform=100),
+            Range("chebyshev v <= 8", I0_XLOW, 8.0, lambda x: I0_XLOW <= abs(x) <= 8.0,
+                  uniform=120, log_uniform=100),
+            Range("chebyshev 8 < v <= 18", 8.0, I0_SWITCH, lambda x: 8.0 < abs(x) <= I0_SWITCH,
+                  uniform=100),
+            Range("exponential v <= 100", I0_SWITCH, 100.0,
+                  lambda x: I0_SWITCH < abs(x) <= 100.0, uniform=100),
+            Range("exponential 100 < v <= ln(max)", 100.0, E_OVERFLOW,
+                  lambda x: 100.0 < abs(x) <= E_OVERFLOW, uniform=120),
+            Range("exponential beyond ln(max)", E_OVERFLOW, I0_LIMIT,
+                  lambda x: E_OVERFLOW < abs(x) <= I0_LIMIT, uniform=50),
+        ]),
+        thresholds=both_signs((0.0, DENORM_MIN, DBL_MIN, I0_XLOW, 8.0, I0_SWITCH, 100.0,
+                                E_OVERFLOW, I0_LIMIT)),
+        symmetry="odd",
+    )
 
-bessel_k0_int = Function(
-    name="bessel_k0_int",
-    true=_k0_int_series,
-    second=_k0_int_quadrature,
-    ranges=[
-        Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=0, log_uniform=0),
-        Range("leading terms", TINY, K0_XLOW, lambda x: 0 < x < K0_XLOW,
-              uniform=30, log_uniform=120),
-        Range("series x <= 4", K0_XLOW, 4.0, lambda x: K0_XLOW <= x <= 4.0,
-              uniform=150, log_uniform=100),
-        Range("series 4 < x <= 6", 4.0, K0_SWITCH, lambda x: 4.0 < x <= K0_SWITCH,
-              uniform=100),
-        Range("tail", K0_SWITCH, K0_XHIGH, lambda x: K0_SWITCH < x < K0_XHIGH, uniform=200),
-        Range("limit", K0_XHIGH, DBL_MAX, lambda x: K0_XHIGH <= x <= DBL_MAX,
-              uniform=20, log_uniform=100),
-    ],
-    # K0_FLAT is where the true values change method, not a branch of the
-    # library.
-    thresholds=[0.0, DENORM_MIN, DBL_MIN, K0_XLOW, 4.0, K0_SWITCH, K0_XHIGH, K0_FLAT, DBL_MAX],
-    at_infinity=HALF_PI,
-)
+    # bessel_k0_int: x < 0 is reported. 0 gives 0; then the leading terms below
+    # K0_XLOW, the two series in x*x/18 - 1 with the logarithm up to 6, pi/2
+    # minus the tail below K0_XHIGH, and pi/2 itself from there on (the tail is
+    # below half an ulp of it), +inf included. The series branch is split at 4:
+    # beyond it the two series cancel more and more as x nears 6.
+    K0 = Method("bessel_k0_int")
+    K0_XLOW, K0_SWITCH, K0_XHIGH = K0.bound("leading terms"), K0.bound("series"), K0.bound("tail")
+    with mp.workdps(50):
+        HALF_PI = +(pi / 2)
 
-FUNCTIONS = [bessel_i0_int, bessel_k0_int]
+    bessel_k0_int = Function(
+        name="bessel_k0_int",
+        true=_k0_int_series,
+        second=_k0_int_quadrature,
+        ranges=[
+            Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=0, log_uniform=0),
+            Range("leading terms", TINY, K0_XLOW, lambda x: 0 < x < K0_XLOW,
+                  uniform=30, log_uniform=120),
+            Range("series x <= 4", K0_XLOW, 4.0, lambda x: K0_XLOW <= x <= 4.0,
+                  uniform=150, log_uniform=100),
+            Range("series 4 < x <= 6", 4.0, K0_SWITCH, lambda x: 4.0 < x <= K0_SWITCH,
+                  uniform=100),
+            Range("tail", K0_SWITCH, K0_XHIGH, lambda x: K0_SWITCH < x < K0_XHIGH, uniform=200),
+            Range("limit", K0_XHIGH, DBL_MAX, lambda x: K0_XHIGH <= x <= DBL_MAX,
+                  uniform=20, log_uniform=100),
+        ],
+        # K0_FLAT is where the true values change method, not a branch of the
+        # library.
+        thresholds=[0.0, DENORM_MIN, DBL_MIN, K0_XLOW, 4.0, K0_SWITCH, K0_XHIGH, K0_FLAT, DBL_MAX],
+        at_infinity=HALF_PI,
+    )
+
+    return [bessel_i0_int, bessel_k0_int]

@@ -14,7 +14,7 @@ asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
 
-from accuracy import Function, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, both_signs, mirrored
 
 
 def _j0_int(x):
@@ -130,24 +130,26 @@ DBL_MIN = 2.2250738585072014e-308
 TINY_J0 = 1e-315
 TWO45, TWO53 = 2.0 ** 45, 2.0 ** 53
 
-# The asymptotic branch (|x| > 16) is split at these points: the phase is
+# The asymptotic branch (|x| > 16) is split at these points after its lower
+# end: the phase is
 # x - pi/4 rounded near x, so the oscillating part carries an error of
 # about x * 1e-16 of its amplitude, which grows across the branch. From 2^45
 # on x - 201/256 is rounded too, and above 2^53 it rounds back to x: the
 # phase is then off by about pi/4 and the oscillating part has no correct
 # digit, up to the upper limits.
-CUTS = [16.0, 1e3, 1e6, 1e9, 1e12, TWO53]
+CUTS = [1e3, 1e6, 1e9, 1e12, TWO53]
 
 
 def _label(x):
-    return {16.0: "16", 1e3: "1e3", 1e6: "1e6", 1e9: "1e9", 1e12: "1e12", TWO53: "2^53"}[x]
+    return {1e3: "1e3", 1e6: "1e6", 1e9: "1e9", 1e12: "1e12", TWO53: "2^53"}.get(x, f"{x:g}")
 
 
-def _asymptotic(xhigh, measure, envelope=None):
-    # measure(x): the argument the branches are decided on (|x| for j0).
+def _asymptotic(cuts, xhigh, measure, envelope=None):
+    # cuts: the lower end and CUTS; measure(x): the argument the branches
+    # are decided on (|x| for j0).
     ranges = []
-    for lo, hi in zip(CUTS, CUTS[1:]):
-        near = lo == 16.0
+    for lo, hi in zip(cuts, cuts[1:]):
+        near = lo == cuts[0]
         ranges.append(Range(f"asymptotic {_label(lo)}..{_label(hi)}", lo, hi,
                             (lambda x, lo=lo, hi=hi: lo < measure(x) <= hi), envelope=envelope,
                             uniform=120 if near else 25, log_uniform=50 if near else 25))
@@ -157,50 +159,56 @@ def _asymptotic(xhigh, measure, envelope=None):
     return ranges
 
 
-J0_XLOW, J0_XHIGH = 3.650024e-08, 9007200000000000.0
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    J0, Y0 = Method("bessel_j0_int"), Method("bessel_y0_int")
+    J0_XLOW, J0_XHIGH = J0.bound("leading terms"), J0.bound("asymptotic form")
+    J0_CUTS = [J0.bound("Chebyshev series")] + CUTS
 
-bessel_j0_int = Function(
-    name="bessel_j0_int",
-    true=_j0_int,
-    second=_j0_second,
-    # No envelope: the function is positive for x > 0, near x itself by 0
-    # and near 1 for large x, so errors stay relative.
-    ranges=mirrored([
-        Range("leading term", TINY_J0, J0_XLOW, lambda x: abs(x) < J0_XLOW,
-              uniform=20, log_uniform=60),
-        Range("chebyshev", J0_XLOW, 16.0, lambda x: J0_XLOW <= abs(x) <= 16.0,
-              uniform=160, log_uniform=50),
-    ] + _asymptotic(J0_XHIGH, abs)),
-    thresholds=both_signs([0.0, DBL_MIN, J0_XLOW] + CUTS + [TWO45, J0_XHIGH]),
-    symmetry="odd",
-)
+    bessel_j0_int = Function(
+        name="bessel_j0_int",
+        true=_j0_int,
+        second=_j0_second,
+        # No envelope: the function is positive for x > 0, near x itself by 0
+        # and near 1 for large x, so errors stay relative.
+        ranges=mirrored([
+            Range("leading term", TINY_J0, J0_XLOW, lambda x: abs(x) < J0_XLOW,
+                  uniform=20, log_uniform=60),
+            Range("chebyshev", J0_XLOW, J0_CUTS[0], J0.contains("Chebyshev series"),
+                  uniform=160, log_uniform=50),
+        ] + _asymptotic(J0_CUTS, J0_XHIGH, abs)),
+        thresholds=both_signs([0.0, DBL_MIN, J0_XLOW] + J0_CUTS + [TWO45, J0_XHIGH]),
+        symmetry="odd",
+    )
 
-Y0_XLOW, Y0_XHIGH = 3.16101364e-08, 9007199256000000.0
+    Y0_XLOW, Y0_CHEB = Y0.bound("leading terms"), Y0.bound("Chebyshev series")
+    Y0_XHIGH = Y0.bound("asymptotic form")
 
-bessel_y0_int = Function(
-    name="bessel_y0_int",
-    true=_y0_int,
-    second=_y0_second,
-    ranges=[
-        Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=1, log_uniform=0),
-        # The leading terms for subnormal x: x * (2/pi) is formed first and
-        # keeps only the bits of a subnormal, so that the result, some 450 to
-        # 480 times x, has an error of up to a few hundred times the smallest
-        # subnormal. A range of its own, so that it does not hide the figure
-        # of normal arguments.
-        Range("leading terms (subnormal x)", 5e-324, DBL_MIN, lambda x: 0 < x < DBL_MIN,
-              uniform=20, log_uniform=0),
-        Range("leading terms", DBL_MIN, Y0_XLOW, lambda x: DBL_MIN <= x < Y0_XLOW,
-              uniform=20, log_uniform=100),
-        # The function crosses zero here and oscillates about 0 beyond: errors
-        # are measured against an envelope.
-        Range("chebyshev", Y0_XLOW, 16.0, lambda x: Y0_XLOW <= x <= 16.0,
-              envelope=_y0_chebyshev_envelope, uniform=250, log_uniform=60),
-    ] + _asymptotic(Y0_XHIGH, lambda x: x, envelope=_amplitude),
-    # The sampler's log-uniform spread cannot reach subnormals (lo*hi
-    # underflows): powers of 2 spread them over that range instead.
-    thresholds=[0.0, DBL_MIN, Y0_XLOW] + CUTS + [TWO45, Y0_XHIGH]
-    + [2.0 ** -k for k in range(1026, 1074, 4)],
-)
+    bessel_y0_int = Function(
+        name="bessel_y0_int",
+        true=_y0_int,
+        second=_y0_second,
+        ranges=[
+            Range("zero", 0.0, 0.0, lambda x: x == 0, uniform=1, log_uniform=0),
+            # The leading terms for subnormal x: x * (2/pi) is formed first and
+            # keeps only the bits of a subnormal, so that the result, some 450 to
+            # 480 times x, has an error of up to a few hundred times the smallest
+            # subnormal. A range of its own, so that it does not hide the figure
+            # of normal arguments.
+            Range("leading terms (subnormal x)", 5e-324, DBL_MIN, lambda x: 0 < x < DBL_MIN,
+                  uniform=20, log_uniform=0),
+            Range("leading terms", DBL_MIN, Y0_XLOW, lambda x: DBL_MIN <= x < Y0_XLOW,
+                  uniform=20, log_uniform=100),
+            # The function crosses zero here and oscillates about 0 beyond: errors
+            # are measured against an envelope.
+            Range("chebyshev", Y0_XLOW, Y0_CHEB, Y0.contains("Chebyshev series"),
+                  envelope=_y0_chebyshev_envelope, uniform=250, log_uniform=60),
+        ] + _asymptotic([Y0_CHEB] + CUTS, Y0_XHIGH, lambda x: x, envelope=_amplitude),
+        # The sampler's log-uniform spread cannot reach subnormals (lo*hi
+        # underflows): powers of 2 spread them over that range instead.
+        thresholds=[0.0, DBL_MIN, Y0_XLOW, Y0_CHEB] + CUTS + [TWO45, Y0_XHIGH]
+        + [2.0 ** -k for k in range(1026, 1074, 4)],
+    )
 
-FUNCTIONS = [bessel_j0_int, bessel_y0_int]
+    return [bessel_j0_int, bessel_y0_int]

@@ -25,7 +25,7 @@ import math
 
 from mpmath import mp, mpf, bernoulli, factorial, log, pi, atan, sin, log1p, floor, nint, quad, ln2
 
-from accuracy import Function, Range, both_signs, first_double, mirrored
+from accuracy import Function, Method, Range, both_signs, first_double, mirrored
 
 TINY = 5e-324
 BIG = 1.7976931348623157e308
@@ -220,11 +220,9 @@ def arctan_int_quadrature(x):
 # clausen. Which branch an argument reaches is decided by replaying the
 # library's reduction in double arithmetic.
 
-CL_XHIGH = 4503600000000000.0
 TWOPI = 6.283185307179586
 TWOPIA = 6.28125
 TWOPIB = 0.001935307179586477
-XSMALL = 2.3406689e-08
 PI = 3.141592653589793
 # The count n of whole periods times 6.28125 = 201/32 is exact while n*201 < 2^53.
 EXACT_COUNT = 2.0 ** 53 / 201
@@ -256,22 +254,20 @@ def _clausen_count(x):
     return float(math.trunc(v / TWOPI)) if v > TWOPI else 0.0
 
 
-def _just_above_multiple(x):
+def _just_above_multiple(x, xsmall):
     # The remainder after the reduction is next to 0: from 2*twopi on it can
     # come out below zero, and is then reflected, as Cl2 is odd.
     reduced, _ = _clausen_reduction(x)
-    return TWOPI < abs(x) <= MODERATE and reduced < XSMALL
+    return TWOPI < abs(x) <= MODERATE and reduced < xsmall
 
 
-def _just_below_multiple(x):
+def _just_below_multiple(x, xsmall):
     # The remainder is next to 2*pi and the reflection 2*pi - v brings it next to 0.
     reduced, v = _clausen_reduction(x)
-    return TWOPI < abs(x) <= MODERATE and reduced > PI and v < XSMALL
+    return TWOPI < abs(x) <= MODERATE and reduced > PI and v < xsmall
 
 
 CL_EXACT = first_double(lambda x: _clausen_count(x) >= EXACT_COUNT, 1e14, 1e15)
-# Where the reflected argument 2*pi - |x| falls below XSMALL.
-CL_REFLECTED_SMALL = first_double(lambda x: _clausen_reduction(x)[1] < XSMALL, 6.0, TWOPI)
 
 # Cl2 is largest at pi/3: the amplitude that errors are scaled to wherever
 # the function passes through zero.
@@ -292,60 +288,63 @@ with mp.workdps(REDUCTION_DIGITS):
     # The doubles nearest to further multiples, up to the end of the reduced range.
     CL_NEAR_MULTIPLES = [float(2 * k * pi) for k in list(range(6, 60)) + [150, 300, 500, 700, 1200, 1500]]
 
-clausen = Function(
-    name="clausen",
-    true=clausen_true,
-    second=clausen_quadrature,
-    ranges=mirrored([
-        Range("leading terms", SUBNORMAL_LO, XSMALL, lambda x: abs(x) < XSMALL,
-              uniform=15, log_uniform=80),
-        Range("chebyshev", XSMALL, PI / 2, lambda x: XSMALL <= abs(x) <= PI / 2,
-              uniform=90, log_uniform=30),
-        # From its maximum at pi/3 Cl2 falls to its zero at pi, where the
-        # series and the logarithm cancel: measured against the amplitude.
-        Range("chebyshev to the zero at pi", PI / 2, PI, lambda x: PI / 2 < abs(x) <= PI,
-              envelope=_amplitude, uniform=60),
-        # Cl2(2*pi - v) = -Cl2(v), through the zero at pi and on to 2*pi.
-        Range("reflected", PI, TWOPI, lambda x: PI < abs(x) <= TWOPI,
-              envelope=_amplitude, uniform=90),
-        Range("reduced", TWOPI, MODERATE,
-              lambda x: (TWOPI < abs(x) <= MODERATE and not _just_above_multiple(x)
-                         and not _just_below_multiple(x)),
-              envelope=_amplitude, uniform=75, log_uniform=45),
-        # A remainder that comes out just below zero is reflected, as Cl2 is odd.
-        # Sampled at the multiples of 2*pi (thresholds) and their neighbours.
-        Range("just above 2k*pi", TWOPI, MODERATE, _just_above_multiple,
-              envelope=_amplitude, uniform=0, log_uniform=0),
-        # The remainder near 2*pi is rounded to the spacing of doubles there
-        # before 2*pi - v is formed, and the slope -ln v of Cl2 next to 0
-        # magnifies that rounding.
-        Range("just below 2k*pi", TWOPI, MODERATE, _just_below_multiple,
-              envelope=_amplitude, uniform=0, log_uniform=0),
-        # The reduction's error grows like |x|: about 1e-10 at 1e10.
-        Range("large argument", MODERATE, CL_EXACT, lambda x: MODERATE < abs(x) < CL_EXACT,
-              envelope=_amplitude, uniform=24, log_uniform=75),
-        # n*6.28125 rounds: errors of order 0.01 to 0.1.
-        Range("inexact reduction", CL_EXACT, CL_XHIGH, lambda x: CL_EXACT <= abs(x) <= CL_XHIGH,
-              envelope=_amplitude, uniform=36, log_uniform=18),
-    ]),
-    thresholds=(both_signs([0.0, XSMALL, PI / 2, PI, CL_REFLECTED_SMALL, TWOPI, 2 * TWOPI,
-                             10 * TWOPI, MODERATE, CL_EXACT, CL_XHIGH]) + CL_MULTIPLES),
-    # The slope -ln|2 sin(x/2)| grows without bound next to every multiple of
-    # 2*pi that the reduction reaches.
-    cancellations=both_signs(CL_NEAR_MULTIPLES),
-    symmetry="odd",
-)
+def _clausen():
+    m = Method("clausen")
+    # The end of the leading terms in the reduced argument, and the largest
+    # |x| accepted.
+    XSMALL, CL_XHIGH = m.bound("leading terms"), m.rejected_above()
+    # Where the reflected argument 2*pi - |x| falls below XSMALL.
+    CL_REFLECTED_SMALL = first_double(lambda x: _clausen_reduction(x)[1] < XSMALL, 6.0, TWOPI)
+    return Function(
+        name="clausen",
+        true=clausen_true,
+        second=clausen_quadrature,
+        ranges=mirrored([
+            Range("leading terms", SUBNORMAL_LO, XSMALL, lambda x: abs(x) < XSMALL,
+                  uniform=15, log_uniform=80),
+            Range("chebyshev", XSMALL, PI / 2, lambda x: XSMALL <= abs(x) <= PI / 2,
+                  uniform=90, log_uniform=30),
+            # From its maximum at pi/3 Cl2 falls to its zero at pi, where the
+            # series and the logarithm cancel: measured against the amplitude.
+            Range("chebyshev to the zero at pi", PI / 2, PI, lambda x: PI / 2 < abs(x) <= PI,
+                  envelope=_amplitude, uniform=60),
+            # Cl2(2*pi - v) = -Cl2(v), through the zero at pi and on to 2*pi.
+            Range("reflected", PI, TWOPI, lambda x: PI < abs(x) <= TWOPI,
+                  envelope=_amplitude, uniform=90),
+            Range("reduced", TWOPI, MODERATE,
+                  lambda x: (TWOPI < abs(x) <= MODERATE and not _just_above_multiple(x, XSMALL)
+                             and not _just_below_multiple(x, XSMALL)),
+                  envelope=_amplitude, uniform=75, log_uniform=45),
+            # A remainder that comes out just below zero is reflected, as Cl2 is odd.
+            # Sampled at the multiples of 2*pi (thresholds) and their neighbours.
+            Range("just above 2k*pi", TWOPI, MODERATE, lambda x: _just_above_multiple(x, XSMALL),
+                  envelope=_amplitude, uniform=0, log_uniform=0),
+            # The remainder near 2*pi is rounded to the spacing of doubles there
+            # before 2*pi - v is formed, and the slope -ln v of Cl2 next to 0
+            # magnifies that rounding.
+            Range("just below 2k*pi", TWOPI, MODERATE, lambda x: _just_below_multiple(x, XSMALL),
+                  envelope=_amplitude, uniform=0, log_uniform=0),
+            # The reduction's error grows like |x|: about 1e-10 at 1e10.
+            Range("large argument", MODERATE, CL_EXACT, lambda x: MODERATE < abs(x) < CL_EXACT,
+                  envelope=_amplitude, uniform=24, log_uniform=75),
+            # n*6.28125 rounds: errors of order 0.01 to 0.1.
+            Range("inexact reduction", CL_EXACT, CL_XHIGH, lambda x: CL_EXACT <= abs(x) <= CL_XHIGH,
+                  envelope=_amplitude, uniform=36, log_uniform=18),
+        ]),
+        thresholds=(both_signs([0.0, XSMALL, PI / 2, PI, CL_REFLECTED_SMALL, TWOPI, 2 * TWOPI,
+                                 10 * TWOPI, MODERATE, CL_EXACT, CL_XHIGH]) + CL_MULTIPLES),
+        # The slope -ln|2 sin(x/2)| grows without bound next to every multiple of
+        # 2*pi that the reduction reaches.
+        cancellations=both_signs(CL_NEAR_MULTIPLES),
+        symmetry="odd",
+    )
 
 # ---------------------------------------------------------------------------
 # lobachevsky, with the library's reduction replayed in the same way.
 
-LOB_XHIGH = 4503599600000000.0
 PI1 = (1.0 / 64.0) * 201.0
 PI2 = 0.0009676535897932385
 PIBY22 = 0.00048382679489661926
-XLOW1 = 5.11091385e-103
-XLOW2 = 4.71216091e-08
-XLOW3 = 6.32202727e-08
 
 
 def _lobachevsky_count(x):
@@ -364,17 +363,7 @@ def _lobachevsky_reduction(x):
     return n, reflected, xr, r
 
 
-def _next_to_half_pi(x, reflected):
-    # g(r) = r*(1 - ln r) for r = pi/2 - (reduced argument) below XLOW3, in the first period.
-    n, refl, xr, r = _lobachevsky_reduction(x)
-    return n == 0 and refl == reflected and xr > PI * 0.25 and r < XLOW3
-
-
 LOB_EXACT = first_double(lambda x: _lobachevsky_count(x) >= EXACT_COUNT, 1e13, 1e15)
-LOB_HALF_PI_LO = first_double(lambda x: _lobachevsky_reduction(x)[3] < XLOW3, 1.5, PI / 2)
-LOB_HALF_PI_HI = first_double(lambda x: _lobachevsky_reduction(x)[3] >= XLOW3, PI / 2, 1.6)
-LOB_THREE_QUARTERS = first_double(lambda x: _lobachevsky_reduction(x)[2] <= PI * 0.25, 2.0, 3.0)
-LOB_REFLECTED_SMALL = first_double(lambda x: _lobachevsky_reduction(x)[2] < XLOW2, 3.0, PI)
 LOB_ONE_PERIOD = first_double(lambda x: _lobachevsky_count(x) >= 1, 3.0, 4.0)
 # Approaching pi/2, where the slope -ln|cos x| grows without bound.
 LOB_NEAR_HALF_PI = [a for d in (1e-9, 1e-12, 1e-15) for a in (PI / 2 - d, PI / 2 + d)]
@@ -389,67 +378,90 @@ def _odd_half_pi():
 
 LOB_ODD_HALF_PI = both_signs(_odd_half_pi())
 
-lobachevsky = Function(
-    name="lobachevsky",
-    true=lobachevsky_true,
-    second=lobachevsky_quadrature,
-    ranges=mirrored([
-        # Below XLOW1 the result is 0 by design (x^3/6 would be subnormal).
-        Range("leading term", XLOW1, XLOW2, lambda x: XLOW1 <= abs(x) < XLOW2,
-              uniform=15, log_uniform=75),
-        Range("lower quarter", XLOW2, PI * 0.25, lambda x: XLOW2 <= abs(x) <= PI * 0.25,
-              uniform=90, log_uniform=30),
-        # (pi/2) ln 2 - g(r): cancels to a twelfth near pi/4.
-        Range("upper quarter", PI * 0.25, LOB_HALF_PI_LO,
-              lambda x: PI * 0.25 < abs(x) <= PI * 0.5 and not _next_to_half_pi(x, False),
-              uniform=75),
-        Range("next to pi/2", LOB_HALF_PI_LO, PI * 0.5, lambda x: _next_to_half_pi(x, False),
-              uniform=25),
-        # L(pi - x) = pi ln 2 - L(x): the reflected argument rounds, and next to
-        # pi/2 the slope -ln r magnifies that rounding.
-        Range("reflected next to pi/2", PI * 0.5, LOB_HALF_PI_HI, lambda x: _next_to_half_pi(x, True),
-              uniform=25),
-        Range("reflected", PI * 0.5, LOB_ONE_PERIOD,
-              lambda x: PI * 0.5 < abs(x) < LOB_ONE_PERIOD and not _next_to_half_pi(x, True),
-              uniform=90),
-        Range("reduced", LOB_ONE_PERIOD, MODERATE,
-              lambda x: LOB_ONE_PERIOD <= abs(x) <= MODERATE, uniform=75, log_uniform=45),
-        # The reduction's absolute error grows like |x|, as for clausen, but
-        # stays below the rounding of L(x), about x*ln 2.
-        Range("large argument", MODERATE, LOB_EXACT, lambda x: MODERATE < abs(x) < LOB_EXACT,
-              uniform=24, log_uniform=75),
-        # n*(201/64) rounds.
-        Range("inexact reduction", LOB_EXACT, LOB_XHIGH, lambda x: LOB_EXACT <= abs(x) <= LOB_XHIGH,
-              uniform=36, log_uniform=18),
-    ]),
-    thresholds=both_signs([XLOW1, XLOW2, PI * 0.25, LOB_HALF_PI_LO, PI * 0.5, LOB_HALF_PI_HI,
-                            LOB_THREE_QUARTERS, LOB_REFLECTED_SMALL, LOB_ONE_PERIOD, MODERATE,
-                            LOB_EXACT, LOB_XHIGH]) + LOB_NEAR_HALF_PI,
-    cancellations=LOB_ODD_HALF_PI,
-    symmetry="odd",
-)
+def _lobachevsky():
+    m = Method("lobachevsky")
+    # The ends of the pieces in the reduced argument v (XLOW3 in pi/2 - v),
+    # and the largest |x| accepted.
+    XLOW1, XLOW2 = m.bound("underflow"), m.bound("lower quarter, leading term")
+    QUARTER = m.bound("lower quarter, Chebyshev series")
+    XLOW3 = m.bound("upper quarter, leading terms")
+    LOB_XHIGH = m.rejected_above()
+    LOB_HALF_PI_LO = first_double(lambda x: _lobachevsky_reduction(x)[3] < XLOW3, 1.5, PI / 2)
+    LOB_HALF_PI_HI = first_double(lambda x: _lobachevsky_reduction(x)[3] >= XLOW3, PI / 2, 1.6)
+    LOB_THREE_QUARTERS = first_double(lambda x: _lobachevsky_reduction(x)[2] <= QUARTER, 2.0, 3.0)
+    LOB_REFLECTED_SMALL = first_double(lambda x: _lobachevsky_reduction(x)[2] < XLOW2, 3.0, PI)
+
+    def next_to_half_pi(x, reflected):
+        # g(r) = r*(1 - ln r) for r = pi/2 - (reduced argument) below XLOW3, in the first period.
+        n, refl, xr, r = _lobachevsky_reduction(x)
+        return n == 0 and refl == reflected and xr > QUARTER and r < XLOW3
+
+    return Function(
+        name="lobachevsky",
+        true=lobachevsky_true,
+        second=lobachevsky_quadrature,
+        ranges=mirrored([
+            # Below XLOW1 the result is 0 by design (x^3/6 would be subnormal).
+            Range("leading term", XLOW1, XLOW2, lambda x: XLOW1 <= abs(x) < XLOW2,
+                  uniform=15, log_uniform=75),
+            Range("lower quarter", XLOW2, QUARTER, lambda x: XLOW2 <= abs(x) <= QUARTER,
+                  uniform=90, log_uniform=30),
+            # (pi/2) ln 2 - g(r): cancels to a twelfth near pi/4.
+            Range("upper quarter", QUARTER, LOB_HALF_PI_LO,
+                  lambda x: QUARTER < abs(x) <= PI * 0.5 and not next_to_half_pi(x, False),
+                  uniform=75),
+            Range("next to pi/2", LOB_HALF_PI_LO, PI * 0.5, lambda x: next_to_half_pi(x, False),
+                  uniform=25),
+            # L(pi - x) = pi ln 2 - L(x): the reflected argument rounds, and next to
+            # pi/2 the slope -ln r magnifies that rounding.
+            Range("reflected next to pi/2", PI * 0.5, LOB_HALF_PI_HI, lambda x: next_to_half_pi(x, True),
+                  uniform=25),
+            Range("reflected", PI * 0.5, LOB_ONE_PERIOD,
+                  lambda x: PI * 0.5 < abs(x) < LOB_ONE_PERIOD and not next_to_half_pi(x, True),
+                  uniform=90),
+            Range("reduced", LOB_ONE_PERIOD, MODERATE,
+                  lambda x: LOB_ONE_PERIOD <= abs(x) <= MODERATE, uniform=75, log_uniform=45),
+            # The reduction's absolute error grows like |x|, as for clausen, but
+            # stays below the rounding of L(x), about x*ln 2.
+            Range("large argument", MODERATE, LOB_EXACT, lambda x: MODERATE < abs(x) < LOB_EXACT,
+                  uniform=24, log_uniform=75),
+            # n*(201/64) rounds.
+            Range("inexact reduction", LOB_EXACT, LOB_XHIGH, lambda x: LOB_EXACT <= abs(x) <= LOB_XHIGH,
+                  uniform=36, log_uniform=18),
+        ]),
+        thresholds=both_signs([XLOW1, XLOW2, QUARTER, LOB_HALF_PI_LO, PI * 0.5, LOB_HALF_PI_HI,
+                                LOB_THREE_QUARTERS, LOB_REFLECTED_SMALL, LOB_ONE_PERIOD, MODERATE,
+                                LOB_EXACT, LOB_XHIGH]) + LOB_NEAR_HALF_PI,
+        cancellations=LOB_ODD_HALF_PI,
+        symmetry="odd",
+    )
 
 # ---------------------------------------------------------------------------
 # arctan_int
 
-TI_SMALL = 7.4505806e-09
-TI_LARGE = 4503600000000000.0
+def _arctan_int():
+    m = Method("arctan_int")
+    TI_SMALL, TI_CHEB = m.bound("leading terms"), m.bound("Chebyshev series")
+    TI_LARGE = m.bound("asymptotic form")
+    return Function(
+        name="arctan_int",
+        true=arctan_int_true,
+        second=arctan_int_quadrature,
+        ranges=mirrored([
+            Range("leading term", SUBNORMAL_LO, TI_SMALL, lambda x: abs(x) < TI_SMALL,
+                  uniform=15, log_uniform=80),
+            Range("chebyshev", TI_SMALL, TI_CHEB, lambda x: TI_SMALL <= abs(x) <= TI_CHEB,
+                  uniform=100, log_uniform=45),
+            Range("inverse series", TI_CHEB, TI_LARGE, lambda x: TI_CHEB < abs(x) <= TI_LARGE,
+                  uniform=60, log_uniform=100),
+            Range("logarithm", TI_LARGE, BIG, lambda x: TI_LARGE < abs(x), uniform=15, log_uniform=75),
+        ]),
+        thresholds=both_signs([0.0, TI_SMALL, TI_CHEB, TI_LARGE, BIG]),
+        symmetry="odd",
+    )
 
-arctan_int = Function(
-    name="arctan_int",
-    true=arctan_int_true,
-    second=arctan_int_quadrature,
-    ranges=mirrored([
-        Range("leading term", SUBNORMAL_LO, TI_SMALL, lambda x: abs(x) < TI_SMALL,
-              uniform=15, log_uniform=80),
-        Range("chebyshev", TI_SMALL, 1.0, lambda x: TI_SMALL <= abs(x) <= 1.0,
-              uniform=100, log_uniform=45),
-        Range("inverse series", 1.0, TI_LARGE, lambda x: 1.0 < abs(x) <= TI_LARGE,
-              uniform=60, log_uniform=100),
-        Range("logarithm", TI_LARGE, BIG, lambda x: TI_LARGE < abs(x), uniform=15, log_uniform=75),
-    ]),
-    thresholds=both_signs([0.0, TI_SMALL, 1.0, TI_LARGE, BIG]),
-    symmetry="odd",
-)
 
-FUNCTIONS = [clausen, lobachevsky, arctan_int]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [_clausen(), _lobachevsky(), _arctan_int()]

@@ -2,7 +2,7 @@
 
 from mpmath import mp, mpf, bernoulli, factorial, zeta, polylog, exp, expm1, quad
 
-from accuracy import Function, Range
+from accuracy import Function, Method, Range
 
 
 def _series(n, x):
@@ -55,26 +55,28 @@ def debye_quadrature(n):
     return second
 
 
-XLOW, XUPPER, XLIM = 2.98023e-08, 35.35051, 708.39642
-XLIM2 = {1: 1.7976931348623157e308, 2: 2.1572317e+154, 3: 9.487163e+102, 4: 2.5826924e+77}
-
-
 def debye(n):
-    top = XLIM2[n]
+    m = Method(f"debye{n}")
+    xlow, xcheb, xupper = m.bound("Maclaurin series"), m.bound("Chebyshev series"), m.bound("tail series")
+    xlim, top = m.bound("first tail term"), m.bound("leading term")
     return Function(
         name=f"debye{n}",
         true=debye_true(n),
         second=debye_quadrature(n),
         ranges=[
-            Range("maclaurin", 1e-300, XLOW, lambda x: 0 <= x < XLOW),
-            Range("chebyshev", XLOW, 4.0, lambda x: XLOW <= x <= 4.0, uniform=200),
-            Range("tail series", 4.0, XUPPER, lambda x: 4.0 < x <= XUPPER, uniform=200),
-            Range("first tail term", XUPPER, XLIM, lambda x: XUPPER < x < XLIM),
-            Range("limit", XLIM, top, lambda x: XLIM <= x <= top),
+            Range("maclaurin", 1e-300, xlow, m.contains("Maclaurin series")),
+            Range("chebyshev", xlow, xcheb, m.contains("Chebyshev series"), uniform=200),
+            Range("tail series", xcheb, xupper, m.contains("tail series"), uniform=200),
+            Range("first tail term", xupper, xlim, m.contains("first tail term")),
+            Range("limit", xlim, top, m.contains("leading term")),
         ],
-        thresholds=[0.0, XLOW, 4.0, XUPPER, XLIM, 1.3407807929942597e154, 1.157920892373162e77]
+        # The ends of the pieces, and where x^2 and x^4 overflow.
+        thresholds=[0.0, xlow, xcheb, xupper, xlim, 1.3407807929942597e154, 1.157920892373162e77]
         + ([top] if n > 1 else []),
     )
 
 
-FUNCTIONS = [debye(n) for n in (1, 2, 3, 4)]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [debye(n) for n in (1, 2, 3, 4)]

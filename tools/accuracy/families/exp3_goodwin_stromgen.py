@@ -10,18 +10,14 @@ import math
 from mpmath import mp, mpf, bernoulli, ei, erfi, exp, expm1, factorial, gamma, log1p, pi, \
     polylog, quad, zeta
 
-from accuracy import Function, Range, first_double
+from accuracy import DBL_MAX, Function, Method, Range, first_double
 
-DBL_MAX = 1.7976931348623157e308
 DBL_MIN = 2.2250738585072014e-308
 TINY = 5e-324
 
 
 # ---------------------------------------------------------------------------
 # exp3_int
-
-E3_XLOW = 7.62939e-06
-E3_XUPPER = 3.3243018
 
 
 def exp3_true(x):
@@ -61,29 +57,30 @@ def exp3_quadrature(x):
         return +quad(lambda t: exp(-t ** 3), pieces)
 
 
-EXP3 = Function(
-    name="exp3_int",
-    true=exp3_true,
-    second=exp3_quadrature,
-    ranges=[
-        # x itself; the log-uniform spread starts at 1e-315 (where lo*hi is
-        # still nonzero), 0 and the smallest subnormals are threshold points.
-        Range("leading term", 1e-315, E3_XLOW, lambda x: 0 <= x < E3_XLOW),
-        Range("chebyshev", E3_XLOW, 2.0, lambda x: E3_XLOW <= x <= 2.0, uniform=300),
-        Range("asymptotic", 2.0, E3_XUPPER, lambda x: 2.0 < x <= E3_XUPPER, uniform=200),
-        # Gamma(4/3) itself; the tail is below 2^-53 of it.
-        Range("limit", E3_XUPPER, DBL_MAX, lambda x: E3_XUPPER < x <= DBL_MAX, uniform=20),
-    ],
-    thresholds=[0.0, E3_XLOW, 2.0, E3_XUPPER, DBL_MAX],
-    at_infinity=gamma(mpf(4) / 3),
-)
+def _exp3():
+    E3 = Method("exp3_int")
+    E3_XLOW, E3_XCHEB = E3.bound("leading terms"), E3.bound("Chebyshev series")
+    E3_XUPPER = E3.bound("asymptotic form")
+    return Function(
+        name="exp3_int",
+        true=exp3_true,
+        second=exp3_quadrature,
+        ranges=[
+            # x itself; the log-uniform spread starts at 1e-315 (where lo*hi is
+            # still nonzero), 0 and the smallest subnormals are threshold points.
+            Range("leading term", 1e-315, E3_XLOW, E3.contains("leading terms")),
+            Range("chebyshev", E3_XLOW, E3_XCHEB, E3.contains("Chebyshev series"), uniform=300),
+            Range("asymptotic", E3_XCHEB, E3_XUPPER, E3.contains("asymptotic form"), uniform=200),
+            # Gamma(4/3) itself; the tail is below 2^-53 of it.
+            Range("limit", E3_XUPPER, DBL_MAX, lambda x: E3_XUPPER < x <= DBL_MAX, uniform=20),
+        ],
+        thresholds=[0.0, E3_XLOW, E3_XCHEB, E3_XUPPER, DBL_MAX],
+        at_infinity=gamma(mpf(4) / 3),
+    )
 
 
 # ---------------------------------------------------------------------------
 # goodwin
-
-GW_XLOW = 1.11022303e-16
-GW_XHIGH = 1.80144e+16
 
 
 def goodwin_true(x):
@@ -129,32 +126,35 @@ def goodwin_quadrature(x):
         return +(log1p(1 / x) + head + tail)
 
 
-GOODWIN = Function(
-    name="goodwin",
-    true=goodwin_true,
-    second=goodwin_quadrature,
-    ranges=[
-        # -gamma/2 - ln x. The log-uniform spread starts at 1e-307 (where
-        # lo*hi is still nonzero); the smallest subnormals and the smallest
-        # normal double are threshold points.
-        Range("leading terms", 1e-307, GW_XLOW, lambda x: 0 < x < GW_XLOW),
-        Range("chebyshev", GW_XLOW, 2.0, lambda x: GW_XLOW <= x <= 2.0, uniform=300),
-        Range("asymptotic", 2.0, GW_XHIGH, lambda x: 2.0 < x <= GW_XHIGH, uniform=200,
-              log_uniform=150),
-        # (sqrt(pi)/2)/x, subnormal from about 4e307 on.
-        Range("leading term", GW_XHIGH, DBL_MAX, lambda x: GW_XHIGH < x <= DBL_MAX, uniform=20),
-    ],
-    thresholds=[TINY, DBL_MIN, GW_XLOW, 2.0, GW_XHIGH, DBL_MAX],
-    at_infinity=mpf(0),
-)
+def _goodwin():
+    GW = Method("goodwin")
+    GW_XLOW, GW_XCHEB = GW.bound("leading terms"), GW.bound("Chebyshev series")
+    GW_XHIGH = GW.bound("asymptotic form")
+    return Function(
+        name="goodwin",
+        true=goodwin_true,
+        second=goodwin_quadrature,
+        ranges=[
+            # -gamma/2 - ln x. The log-uniform spread starts at 1e-307 (where
+            # lo*hi is still nonzero); the smallest subnormals and the smallest
+            # normal double are threshold points.
+            Range("leading terms", 1e-307, GW_XLOW, lambda x: x != 0 and GW.contains("leading terms")(x)),
+            Range("chebyshev", GW_XLOW, GW_XCHEB, GW.contains("Chebyshev series"), uniform=300),
+            Range("asymptotic", GW_XCHEB, GW_XHIGH, GW.contains("asymptotic form"), uniform=200,
+                  log_uniform=150),
+            # (sqrt(pi)/2)/x, subnormal from about 4e307 on.
+            Range("leading term", GW_XHIGH, DBL_MAX, lambda x: GW_XHIGH < x <= DBL_MAX, uniform=20),
+        ],
+        thresholds=[TINY, DBL_MIN, GW_XLOW, GW_XCHEB, GW_XHIGH, DBL_MAX],
+        at_infinity=mpf(0),
+    )
 
 
 # ---------------------------------------------------------------------------
 # stromgen
 
+# Below xlow0, inside the leading term's piece, the result is 0.0.
 ST_XLOW0 = 7.80293e-62
-ST_XLOW1 = 2.22045e-16
-ST_XHIGH = 3.1525197e+16
 EPSLN = -36.0436534
 ONE5LN = 0.4055
 EPNGLN = -36.7368006
@@ -243,10 +243,10 @@ def term_count(x):
     return int(EPSLN / (ONE5LN - x)) + 1
 
 
-def tail_exponent(x):
-    """T = 7 ln x - x + ln S as the library forms it above 4: it returns the
-    limit when T < epngln."""
-    if x > ST_XHIGH:
+def tail_exponent(x, xhigh):
+    """T = 7 ln x - x + ln S as the library forms it above 4 (S taken as 1
+    above xhigh): it returns the limit when T < epngln."""
+    if x > xhigh:
         s = 1.0
     else:
         m = term_count(x)
@@ -266,42 +266,48 @@ def tail_exponent(x):
     return 7.0 * math.log(x) - x + math.log(s)
 
 
-# Where the term count steps (from 11 just above 4 down to 1 beyond
-# 0.4055 + 36.0436534, where q is 1), and the first x whose tail is not formed.
-ST_STEPS = [first_double(lambda x, j=j: term_count(x) <= j, 4.0, 100.0) for j in range(1, 11)]
-ST_ONE_TERM = ST_STEPS[0]
-ST_LIMIT = first_double(lambda x: tail_exponent(x) < EPNGLN, ST_ONE_TERM, 200.0)
+def _stromgen():
+    ST = Method("stromgen")
+    ST_XLOW1, ST_XCHEB = ST.bound("leading term"), ST.bound("Chebyshev series")
+    ST_XHIGH = ST.bound("limit minus the tail")
+    # Where the term count steps (from 11 just above 4 down to 1 beyond
+    # 0.4055 + 36.0436534, where q is 1), and the first x whose tail is not formed.
+    ST_STEPS = [first_double(lambda x, j=j: term_count(x) <= j, ST_XCHEB, 100.0) for j in range(1, 11)]
+    ST_ONE_TERM = ST_STEPS[0]
+    ST_LIMIT = first_double(lambda x: tail_exponent(x, ST_XHIGH) < EPNGLN, ST_ONE_TERM, 200.0)
+    ST_TAIL = ST.contains("limit minus the tail")
+
+    def _formed(x):
+        return tail_exponent(x, ST_XHIGH) >= EPNGLN
+
+    return Function(
+        name="stromgen",
+        true=stromgen_true,
+        second=stromgen_quadrature,
+        ranges=[
+            # Below xlow0 the result is 0.0 by design (x^5/(4 pi^4/3) would be
+            # subnormal): not sampled.
+            Range("leading term", ST_XLOW0, ST_XLOW1, lambda x: ST_XLOW0 <= x < ST_XLOW1),
+            Range("chebyshev", ST_XLOW1, ST_XCHEB, ST.contains("Chebyshev series"), uniform=250),
+            Range("tail sum", ST_XCHEB, ST_ONE_TERM, lambda x: ST_TAIL(x) and x < ST_ONE_TERM, uniform=200),
+            # One term with q = 1; the library decides on T (formed as it does)
+            # whether the tail is subtracted or the limit returned. The tail is
+            # below half a unit of the limit from about x = 57 on.
+            Range("one tail term", ST_ONE_TERM, ST_LIMIT,
+                  lambda x: ST_TAIL(x) and x >= ST_ONE_TERM and _formed(x), uniform=100),
+            Range("limit", ST_LIMIT, ST_XHIGH,
+                  lambda x: ST_TAIL(x) and x >= ST_ONE_TERM and not _formed(x), uniform=50),
+            # S is taken as 1; the limit up to the largest double.
+            Range("far limit", ST_XHIGH, DBL_MAX, ST.contains("limit minus the tail with S = 1"), uniform=20),
+        ],
+        thresholds=[ST_XLOW0, ST_XLOW1, ST_XCHEB] + ST_STEPS[1:] + [ST_ONE_TERM, ST_LIMIT, ST_XHIGH,
+                                                                DBL_MAX],
+        # The mended fault: 7 ln x - x was inf - inf at +inf, and the result NaN.
+        at_infinity=_stromgen_limit(),
+    )
 
 
-def _formed(x):
-    return tail_exponent(x) >= EPNGLN
-
-
-STROMGEN = Function(
-    name="stromgen",
-    true=stromgen_true,
-    second=stromgen_quadrature,
-    ranges=[
-        # Below xlow0 the result is 0.0 by design (x^5/(4 pi^4/3) would be
-        # subnormal): not sampled.
-        Range("leading term", ST_XLOW0, ST_XLOW1, lambda x: ST_XLOW0 <= x < ST_XLOW1),
-        Range("chebyshev", ST_XLOW1, 4.0, lambda x: ST_XLOW1 <= x <= 4.0, uniform=250),
-        Range("tail sum", 4.0, ST_ONE_TERM, lambda x: 4.0 < x < ST_ONE_TERM, uniform=200),
-        # One term with q = 1; the library decides on T (formed as it does)
-        # whether the tail is subtracted or the limit returned. The tail is
-        # below half a unit of the limit from about x = 57 on.
-        Range("one tail term", ST_ONE_TERM, ST_LIMIT,
-              lambda x: ST_ONE_TERM <= x <= ST_XHIGH and _formed(x), uniform=100),
-        Range("limit", ST_LIMIT, ST_XHIGH,
-              lambda x: ST_ONE_TERM <= x <= ST_XHIGH and not _formed(x), uniform=50),
-        # S is taken as 1; the limit up to the largest double.
-        Range("far limit", ST_XHIGH, DBL_MAX, lambda x: ST_XHIGH < x <= DBL_MAX, uniform=20),
-    ],
-    thresholds=[ST_XLOW0, ST_XLOW1, 4.0] + ST_STEPS[1:] + [ST_ONE_TERM, ST_LIMIT, ST_XHIGH,
-                                                            DBL_MAX],
-    # The mended fault: 7 ln x - x was inf - inf at +inf, and the result NaN.
-    at_infinity=_stromgen_limit(),
-)
-
-
-FUNCTIONS = [EXP3, GOODWIN, STROMGEN]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [_exp3(), _goodwin(), _stromgen()]

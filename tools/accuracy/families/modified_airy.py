@@ -2,7 +2,7 @@
 Hi(x) = (1/pi) int_0^inf exp(-u^3/3 + x*u) du, with Gi + Hi = Bi."""
 from mpmath import mp, mpf, airyai, airybi, besselj, exp, expj, gamma, inf, log10, pi, quad, sqrt
 
-from accuracy import Function, Range
+from accuracy import Function, Method, Range
 
 
 def _maclaurin(x, sign):
@@ -141,76 +141,85 @@ def _modulus(x):
 TINY = 1e-307
 DBL_MIN = 2.2250738585072014e-308
 
-GI_XHIGH1, GI_XHIGH2, GI_XHIGH3, GI_XLOW1 = 208063.8307, 1.4274e307, -2097152.0, 2.22045e-16
-GI_XLIM = -(GI_XHIGH1 * GI_XHIGH1)  # the lower rejection limit, itself accepted
 
-# The phase z is rounded to a double, so the error of the oscillating part
-# grows like z times the amplitude across both branches below -8, to about
-# 2*u*z of it (u = 2^-53): a few ulp near -8, the whole amplitude at the
-# rejection limit. They are split at these points so that each range gives
-# its own figure; below -1e8, the far negative range, fewer than four digits
-# of the oscillation remain.
-GI_CUTS = [-1e8, -1e4, -100.0]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    GI, HI = Method("airy_gi"), Method("airy_hi")
+    GI_XHIGH1, GI_XHIGH2 = GI.bound("series in 1/x^3"), 1.4274e307
+    GI_XHIGH3, GI_XNEG = GI.bound("oscillation, leading terms"), GI.bound("oscillation")
+    GI_XLOW1, GI_XCHEB = GI.bound("value at 0"), GI.bound("Chebyshev series, x > 0")
+    GI_XLIM = -(GI_XHIGH1 * GI_XHIGH1)  # the lower rejection limit, itself accepted
 
-airy_gi = Function(
-    name="airy_gi",
-    true=gi_true,
-    second=_gi_second,
-    # Every range below -8 is measured against the amplitude (Gi oscillates
-    # there), -8 <= x <= -xlow1 against the modulus of the Airy functions.
-    ranges=[
-        Range("leading terms x < -1e8", GI_XLIM, -1e8, lambda x: GI_XLIM <= x < -1e8,
-              envelope=_amplitude, uniform=40, log_uniform=40),
-        Range("leading terms -1e8..-2097152", -1e8, GI_XHIGH3,
-              lambda x: -1e8 <= x <= GI_XHIGH3, envelope=_amplitude, uniform=30, log_uniform=40),
-        Range("amplitude series -2097152..-1e4", GI_XHIGH3, -1e4,
-              lambda x: GI_XHIGH3 < x < -1e4, envelope=_amplitude, uniform=30, log_uniform=50),
-        Range("amplitude series -1e4..-100", -1e4, -100.0, lambda x: -1e4 <= x < -100.0,
-              envelope=_amplitude, uniform=40, log_uniform=50),
-        Range("amplitude series -100..-8", -100.0, -8.0, lambda x: -100.0 <= x < -8.0,
-              envelope=_amplitude, uniform=120, log_uniform=30),
-        Range("chebyshev x < 0", -8.0, -GI_XLOW1, lambda x: -8.0 <= x <= -GI_XLOW1,
-              envelope=_modulus, uniform=120, log_uniform=30),
-        Range("value at zero x < 0", -GI_XLOW1, -TINY, lambda x: -GI_XLOW1 < x < 0,
-              uniform=10, log_uniform=20),
-        Range("value at zero x >= 0", TINY, GI_XLOW1, lambda x: 0 <= x < GI_XLOW1,
-              uniform=10, log_uniform=20),
-        Range("chebyshev x > 0", GI_XLOW1, 7.0, lambda x: GI_XLOW1 <= x <= 7.0,
-              uniform=120, log_uniform=30),
-        Range("1/x series", 7.0, GI_XHIGH1, lambda x: 7.0 < x <= GI_XHIGH1,
-              uniform=50, log_uniform=60),
-        Range("leading term", GI_XHIGH1, GI_XHIGH2, lambda x: GI_XHIGH1 < x <= GI_XHIGH2,
-              uniform=10, log_uniform=60),
-    ],
-    thresholds=[GI_XLIM, GI_CUTS[0], GI_XHIGH3] + GI_CUTS[1:]
-    + [-8.0, -GI_XLOW1, -DBL_MIN, 0.0, DBL_MIN, GI_XLOW1, 7.0, GI_XHIGH1, GI_XHIGH2],
-)
+    # The phase z is rounded to a double, so the error of the oscillating part
+    # grows like z times the amplitude across both branches below -8, to about
+    # 2*u*z of it (u = 2^-53): a few ulp near -8, the whole amplitude at the
+    # rejection limit. They are split at these points so that each range gives
+    # its own figure; below -1e8, the far negative range, fewer than four digits
+    # of the oscillation remain.
+    GI_CUTS = [-1e8, -1e4, -100.0]
 
-HI_XNEG1, HI_XNEG2, HI_XLOW1, HI_XHIGH1 = -1.4274e307, -208063.831, 2.220446e-16, 104.4175
+    airy_gi = Function(
+        name="airy_gi",
+        true=gi_true,
+        second=_gi_second,
+        # Every range below -8 is measured against the amplitude (Gi oscillates
+        # there), -8 <= x <= -xlow1 against the modulus of the Airy functions.
+        ranges=[
+            Range("leading terms x < -1e8", GI_XLIM, -1e8, lambda x: GI_XLIM <= x < -1e8,
+                  envelope=_amplitude, uniform=40, log_uniform=40),
+            Range("leading terms -1e8..-2097152", -1e8, GI_XHIGH3,
+                  lambda x: -1e8 <= x <= GI_XHIGH3, envelope=_amplitude, uniform=30, log_uniform=40),
+            Range("amplitude series -2097152..-1e4", GI_XHIGH3, -1e4,
+                  lambda x: GI_XHIGH3 < x < -1e4, envelope=_amplitude, uniform=30, log_uniform=50),
+            Range("amplitude series -1e4..-100", -1e4, -100.0, lambda x: -1e4 <= x < -100.0,
+                  envelope=_amplitude, uniform=40, log_uniform=50),
+            Range("amplitude series -100..-8", -100.0, GI_XNEG, lambda x: -100.0 <= x < GI_XNEG,
+                  envelope=_amplitude, uniform=120, log_uniform=30),
+            Range("chebyshev x < 0", GI_XNEG, -GI_XLOW1, lambda x: GI_XNEG <= x <= -GI_XLOW1,
+                  envelope=_modulus, uniform=120, log_uniform=30),
+            Range("value at zero x < 0", -GI_XLOW1, -TINY, lambda x: -GI_XLOW1 < x < 0,
+                  uniform=10, log_uniform=20),
+            Range("value at zero x >= 0", TINY, GI_XLOW1, lambda x: 0 <= x < GI_XLOW1,
+                  uniform=10, log_uniform=20),
+            Range("chebyshev x > 0", GI_XLOW1, GI_XCHEB, lambda x: GI_XLOW1 <= x <= GI_XCHEB,
+                  uniform=120, log_uniform=30),
+            Range("1/x series", GI_XCHEB, GI_XHIGH1, lambda x: GI_XCHEB < x <= GI_XHIGH1,
+                  uniform=50, log_uniform=60),
+            Range("leading term", GI_XHIGH1, GI_XHIGH2, lambda x: GI_XHIGH1 < x <= GI_XHIGH2,
+                  uniform=10, log_uniform=60),
+        ],
+        thresholds=[GI_XLIM, GI_CUTS[0], GI_XHIGH3] + GI_CUTS[1:]
+        + [GI_XNEG, -GI_XLOW1, -DBL_MIN, 0.0, DBL_MIN, GI_XLOW1, GI_XCHEB, GI_XHIGH1, GI_XHIGH2],
+    )
 
-airy_hi = Function(
-    name="airy_hi",
-    true=hi_true,
-    second=_hi_quadrature,
-    # Hi is positive everywhere: errors are relative in every range.
-    ranges=[
-        Range("leading term", HI_XNEG1, HI_XNEG2, lambda x: HI_XNEG1 <= x < HI_XNEG2,
-              uniform=10, log_uniform=60),
-        Range("1/x series", HI_XNEG2, -8.0, lambda x: HI_XNEG2 <= x < -8.0,
-              uniform=50, log_uniform=60),
-        Range("chebyshev x < 0", -8.0, -HI_XLOW1, lambda x: -8.0 <= x <= -HI_XLOW1,
-              uniform=120, log_uniform=30),
-        Range("value at zero x < 0", -HI_XLOW1, -TINY, lambda x: -HI_XLOW1 < x < 0,
-              uniform=10, log_uniform=20),
-        Range("exponential", 7.0, HI_XHIGH1, lambda x: 7.0 < x <= HI_XHIGH1, uniform=200),
-        Range("chebyshev x > 0", HI_XLOW1, 7.0, lambda x: HI_XLOW1 <= x <= 7.0,
-              uniform=120, log_uniform=30),
-        # -0.0 fails x < 0 and comes here, as in the library.
-        Range("value at zero x >= 0", TINY, HI_XLOW1, lambda x: 0 <= x < HI_XLOW1,
-              uniform=10, log_uniform=20),
-    ],
-    thresholds=[HI_XNEG1, HI_XNEG2, -8.0, -HI_XLOW1, -DBL_MIN, 0.0, DBL_MIN, HI_XLOW1, 7.0,
-                HI_XHIGH1],
-)
+    HI_XNEG1, HI_XNEG2, HI_XNEG = -1.4274e307, HI.bound("leading term"), HI.bound("series in 1/x^3")
+    HI_XLOW1, HI_XCHEB = HI.bound("value at 0"), HI.bound("Chebyshev series, x > 0")
+    HI_XHIGH1 = HI.bound("exponential form")
 
-FUNCTIONS = [airy_gi, airy_hi]
+    airy_hi = Function(
+        name="airy_hi",
+        true=hi_true,
+        second=_hi_quadrature,
+        # Hi is positive everywhere: errors are relative in every range.
+        ranges=[
+            Range("leading term", HI_XNEG1, HI_XNEG2, lambda x: HI_XNEG1 <= x < HI_XNEG2,
+                  uniform=10, log_uniform=60),
+            Range("1/x series", HI_XNEG2, HI_XNEG, lambda x: HI_XNEG2 <= x < HI_XNEG,
+                  uniform=50, log_uniform=60),
+            Range("chebyshev x < 0", HI_XNEG, -HI_XLOW1, lambda x: HI_XNEG <= x <= -HI_XLOW1,
+                  uniform=120, log_uniform=30),
+            Range("value at zero x < 0", -HI_XLOW1, -TINY, lambda x: -HI_XLOW1 < x < 0,
+                  uniform=10, log_uniform=20),
+            Range("exponential", HI_XCHEB, HI_XHIGH1, lambda x: HI_XCHEB < x <= HI_XHIGH1, uniform=200),
+            Range("chebyshev x > 0", HI_XLOW1, HI_XCHEB, lambda x: HI_XLOW1 <= x <= HI_XCHEB,
+                  uniform=120, log_uniform=30),
+            # -0.0 fails x < 0 and comes here, as in the library.
+            Range("value at zero x >= 0", TINY, HI_XLOW1, lambda x: 0 <= x < HI_XLOW1,
+                  uniform=10, log_uniform=20),
+        ],
+        thresholds=[HI_XNEG1, HI_XNEG2, HI_XNEG, -HI_XLOW1, -DBL_MIN, 0.0, DBL_MIN, HI_XLOW1, HI_XCHEB,
+                    HI_XHIGH1],
+    )
+
+    return [airy_gi, airy_hi]

@@ -14,7 +14,7 @@ above.
 """
 from mpmath import mp, mpf, besseli, struvel, quad, sinh, sin, cos, exp, pi
 
-from accuracy import Function, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, both_signs, mirrored
 
 X_ASYMPTOTIC = 200
 
@@ -108,68 +108,74 @@ BIG = 1.7976931348623157e308
 
 # struve_l0: branches in v = |x|. The last argument below the overflow
 # report (B > ln xmax) is the double below L0_CUT.
-L0_XLOW, L0_CUT = 4.4703484e-08, 713.9869084688961
-struve_l0 = Function(
-    name="struve_l0",
-    true=_struve_l_true(0),
-    second=_struve_l_quadrature(0),
-    ranges=mirrored([
-        Range("leading term", TINY, L0_XLOW, lambda x: abs(x) < L0_XLOW,
-              uniform=40, log_uniform=120),
-        Range("series", L0_XLOW, 16.0, lambda x: L0_XLOW <= abs(x) <= 16.0,
-              uniform=200, log_uniform=100),
-        Range("I - (I - L)", 16.0, L0_CUT, lambda x: 16.0 < abs(x) < L0_CUT, uniform=200),
-    ]),
-    thresholds=both_signs((0.0, L0_XLOW, 16.0, L0_CUT)),
-    symmetry="odd",
-)
+def _struve_l0():
+    L0 = Method("struve_l0")
+    L0_XLOW, L0_SERIES, L0_CUT = L0.bound("leading term"), L0.bound("series"), 713.9869084688961
+    return Function(
+        name="struve_l0",
+        true=_struve_l_true(0),
+        second=_struve_l_quadrature(0),
+        ranges=mirrored([
+            Range("leading term", TINY, L0_XLOW, L0.contains("leading term"),
+                  uniform=40, log_uniform=120),
+            Range("series", L0_XLOW, L0_SERIES, L0.contains("series"),
+                  uniform=200, log_uniform=100),
+            Range("I - (I - L)", L0_SERIES, L0_CUT, lambda x: L0_SERIES < abs(x) < L0_CUT, uniform=200),
+        ]),
+        thresholds=both_signs((0.0, L0_XLOW, L0_SERIES, L0_CUT)),
+        symmetry="odd",
+    )
+
 
 # struve_l1: up to L1_XLOW2 the result is 0 by design (the leading term
 # would be subnormal) and is left out. The last argument below the overflow
 # report is the double below L1_CUT.
-L1_XLOW2, L1_XLOW1, L1_CUT = 3.3354714e-154, 5.7711949e-08, 713.9876097434702
-struve_l1 = Function(
-    name="struve_l1",
-    true=_struve_l_true(1),
-    second=_struve_l_quadrature(1),
-    ranges=mirrored([
-        Range("leading term", L1_XLOW2, L1_XLOW1, lambda x: L1_XLOW2 < abs(x) < L1_XLOW1,
-              uniform=40, log_uniform=120),
-        Range("series", L1_XLOW1, 16.0, lambda x: L1_XLOW1 <= abs(x) <= 16.0,
-              uniform=200, log_uniform=100),
-        Range("I - (I - L)", 16.0, L1_CUT, lambda x: 16.0 < abs(x) < L1_CUT, uniform=200),
-    ]),
-    thresholds=both_signs((L1_XLOW2, L1_XLOW1, 16.0, L1_CUT)),
-    symmetry="even",
-)
+def _struve_l1():
+    L1 = Method("struve_l1")
+    L1_XLOW2, L1_XLOW1, L1_SERIES = 3.3354714e-154, L1.bound("leading term"), L1.bound("series")
+    L1_CUT = 713.9876097434702
+    return Function(
+        name="struve_l1",
+        true=_struve_l_true(1),
+        second=_struve_l_quadrature(1),
+        ranges=mirrored([
+            Range("leading term", L1_XLOW2, L1_XLOW1,
+                  lambda x: L1_XLOW2 < abs(x) and L1.contains("leading term")(x),
+                  uniform=40, log_uniform=120),
+            Range("series", L1_XLOW1, L1_SERIES, L1.contains("series"),
+                  uniform=200, log_uniform=100),
+            Range("I - (I - L)", L1_SERIES, L1_CUT, lambda x: L1_SERIES < abs(x) < L1_CUT, uniform=200),
+        ]),
+        thresholds=both_signs((L1_XLOW2, L1_XLOW1, L1_SERIES, L1_CUT)),
+        symmetry="even",
+    )
 
-# I - L: x < 0 is reported. From XHIGH on the asymptotic series is 1 to
+# I - L: x < 0 is reported. Past the asymptotic form's piece the series is 1 to
 # double precision and only its leading factor is kept.
-XHIGH = 1898125300.0
-
-
-def _i_minus_l(n, xlow):
+def _i_minus_l(n):
+    m = Method(f"i{n}ml{n}")
+    xlow, xcheb, xhigh = m.bound("leading terms"), m.bound("Chebyshev series"), m.bound("asymptotic form")
     return Function(
         name=f"i{n}ml{n}",
         true=_i_minus_l_true(n),
         second=_i_minus_l_quadrature(n),
         ranges=[
-            Range("leading term", TINY, xlow, lambda x: 0.0 <= x < xlow,
+            Range("leading term", TINY, xlow, m.contains("leading terms"),
                   uniform=40, log_uniform=120),
-            Range("series", xlow, 16.0, lambda x: xlow <= x <= 16.0,
+            Range("series", xlow, xcheb, m.contains("Chebyshev series"),
                   uniform=200, log_uniform=100),
-            Range("asymptotic series", 16.0, XHIGH, lambda x: 16.0 < x <= XHIGH,
+            Range("asymptotic series", xcheb, xhigh, m.contains("asymptotic form"),
                   uniform=100, log_uniform=250),
-            Range("limit", XHIGH, BIG, lambda x: XHIGH < x <= BIG,
+            Range("limit", xhigh, BIG, lambda x: xhigh < x <= BIG,
                   uniform=30, log_uniform=150),
         ],
         # X_ASYMPTOTIC is where the true values change method, not a branch
         # of the library: its neighbours show the two methods meet.
-        thresholds=[0.0, xlow, 16.0, X_ASYMPTOTIC, XHIGH, BIG],
+        thresholds=[0.0, xlow, xcheb, X_ASYMPTOTIC, xhigh, BIG],
     )
 
 
-i0ml0 = _i_minus_l(0, 1.11022303e-16)
-i1ml1 = _i_minus_l(1, 2.22044605e-16)
-
-FUNCTIONS = [struve_l0, struve_l1, i0ml0, i1ml1]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [_struve_l0(), _struve_l1(), _i_minus_l(0), _i_minus_l(1)]

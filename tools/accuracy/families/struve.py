@@ -10,7 +10,7 @@ mpmath's Bessel function Y plus quadrature of the Laplace integral of H - Y.
 """
 import functools
 
-from accuracy import DIGITS, Function, Range, both_signs, mirrored
+from accuracy import DIGITS, Function, Method, Range, both_signs, mirrored
 from mpmath import mp, mpf, pi, sqrt, sin, cos, gamma, quad, bessely, exp, inf
 
 SERIES_UP_TO = 160
@@ -25,7 +25,6 @@ ASYMPTOTIC_TOLERANCE = mpf(10) ** -(DIGITS + 15)
 # the upper end of the range stays above 0 (the sampler's test for spreading
 # arguments log-uniformly).
 TINY = 1e-315
-XHIGH = 4503599630000000.0
 
 
 def _agreeing(compute, x):
@@ -180,48 +179,59 @@ def h0_envelope(x):
     return max(value, sqrt(2 / (pi * mpf(v))))
 
 
-H0_XLOW = 3.1610136e-08
-struve_h0 = Function(
-    name="struve_h0",
-    true=h0_true,
-    second=h0_second,
-    ranges=mirrored([
-        Range("leading term", TINY, H0_XLOW, lambda x: abs(x) < H0_XLOW),
-        Range("series", H0_XLOW, 11.0, lambda x: H0_XLOW <= abs(x) <= 11.0,
-              envelope=h0_envelope, uniform=200),
-        # The rounded phase costs digits in proportion to v: split so that a
-        # regression at moderate arguments is not hidden by the far ones.
-        Range("asymptotic 11..1e3", 11.0, 1e3, lambda x: 11.0 < abs(x) <= 1e3,
-              envelope=h0_envelope, uniform=60),
-        Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: 1e3 < abs(x) <= FAR,
-              envelope=h0_envelope, uniform=60),
-        Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
-              envelope=h0_envelope, uniform=60),
-    ]),
-    thresholds=both_signs([0.0, H0_XLOW, 11.0, 1e3, FAR, XHIGH]),
-    symmetry="odd",
-)
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    H0, H1 = Method("struve_h0"), Method("struve_h1")
+    XHIGH = H0.bound("asymptotic form")
+    H0_XLOW, H0_XCHEB = H0.bound("small argument"), H0.bound("Chebyshev series")
+    H0_ASYMPTOTIC = H0.contains("asymptotic form")
+    struve_h0 = Function(
+        name="struve_h0",
+        true=h0_true,
+        second=h0_second,
+        ranges=mirrored([
+            Range("leading term", TINY, H0_XLOW, H0.contains("small argument")),
+            Range("series", H0_XLOW, H0_XCHEB, H0.contains("Chebyshev series"),
+                  envelope=h0_envelope, uniform=200),
+            # The rounded phase costs digits in proportion to v: split so that a
+            # regression at moderate arguments is not hidden by the far ones.
+            Range("asymptotic 11..1e3", H0_XCHEB, 1e3, lambda x: H0_ASYMPTOTIC(x) and abs(x) <= 1e3,
+                  envelope=h0_envelope, uniform=60),
+            Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: H0_ASYMPTOTIC(x) and 1e3 < abs(x) <= FAR,
+                  envelope=h0_envelope, uniform=60),
+            Range("asymptotic above 1e6", FAR, XHIGH, lambda x: H0_ASYMPTOTIC(x) and FAR < abs(x),
+                  envelope=h0_envelope, uniform=60),
+        ]),
+        thresholds=both_signs([0.0, H0_XLOW, H0_XCHEB, 1e3, FAR, XHIGH]),
+        symmetry="odd",
+    )
 
-# H1 stays positive: it rises like 2v^2/(3pi) and oscillates about 2/pi with
-# the amplitude sqrt(2/(pi v)) of Y1, which is below 2/pi from v = 1.57 on, so
-# its errors are relative everywhere (above 1e6 too, where the rounded phase
-# shows as an error in its last digits rather than in the amplitude's). Below 2.23750222e-154 the result is 0.0
-# by design (2v^2/(3pi) is not a normal number there): that range is left out.
-H1_XLOW1, H1_XLOW2 = 2.23750222e-154, 4.08085106e-08
-struve_h1 = Function(
-    name="struve_h1",
-    true=h1_true,
-    second=h1_second,
-    ranges=mirrored([
-        Range("leading term", H1_XLOW1, H1_XLOW2, lambda x: H1_XLOW1 <= abs(x) < H1_XLOW2),
-        Range("series", H1_XLOW2, 9.0, lambda x: H1_XLOW2 <= abs(x) <= 9.0, uniform=200),
-        Range("asymptotic 9..1e3", 9.0, 1e3, lambda x: 9.0 < abs(x) <= 1e3, uniform=60),
-        Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: 1e3 < abs(x) <= FAR, uniform=60),
-        Range("asymptotic above 1e6", FAR, XHIGH, lambda x: FAR < abs(x) <= XHIGH,
-              uniform=60),
-    ]),
-    thresholds=both_signs([H1_XLOW1, H1_XLOW2, 9.0, 1e3, FAR, XHIGH]),
-    symmetry="even",
-)
+    # H1 stays positive: it rises like 2v^2/(3pi) and oscillates about 2/pi with
+    # the amplitude sqrt(2/(pi v)) of Y1, which is below 2/pi from v = 1.57 on, so
+    # its errors are relative everywhere (above 1e6 too, where the rounded phase
+    # shows as an error in its last digits rather than in the amplitude's). Below
+    # the bound of the piece "underflow" the result is 0.0 by design (2v^2/(3pi)
+    # is not a normal number there): that range is left out.
+    H1_XLOW1, H1_XLOW2 = H1.bound("underflow"), H1.bound("small argument")
+    H1_XCHEB = H1.bound("Chebyshev series")
+    H1_ASYMPTOTIC = H1.contains("asymptotic form")
+    struve_h1 = Function(
+        name="struve_h1",
+        true=h1_true,
+        second=h1_second,
+        ranges=mirrored([
+            Range("leading term", H1_XLOW1, H1_XLOW2, H1.contains("small argument")),
+            Range("series", H1_XLOW2, H1_XCHEB, H1.contains("Chebyshev series"), uniform=200),
+            Range("asymptotic 9..1e3", H1_XCHEB, 1e3, lambda x: H1_ASYMPTOTIC(x) and abs(x) <= 1e3,
+                  uniform=60),
+            Range("asymptotic 1e3..1e6", 1e3, FAR, lambda x: H1_ASYMPTOTIC(x) and 1e3 < abs(x) <= FAR,
+                  uniform=60),
+            Range("asymptotic above 1e6", FAR, XHIGH, lambda x: H1_ASYMPTOTIC(x) and FAR < abs(x),
+                  uniform=60),
+        ]),
+        thresholds=both_signs([H1_XLOW1, H1_XLOW2, H1_XCHEB, 1e3, FAR, XHIGH]),
+        symmetry="even",
+    )
 
-FUNCTIONS = [struve_h0, struve_h1]
+    return [struve_h0, struve_h1]

@@ -13,7 +13,7 @@ of its integral from x to infinity, the same with a factor 1/cosh s.
 """
 from mpmath import mp, mpf, pi, sqrt, sin, cosh, exp, rgamma, quad, acosh
 
-from accuracy import Function, Range
+from accuracy import Function, Method, Range
 
 
 def _i_series(mu, x, integrated=False):
@@ -101,8 +101,6 @@ def f2_second(x):
 # end of each range stays above 0 (the sampler's test for spreading arguments
 # log-uniformly); the doubles next to 0 come in with the threshold 0.
 TINY = 1e-305
-XLOW1 = 2.98023224e-08
-XLOW2 = 1e-12
 # The last arguments whose result is not 0.0: beyond them the exponent
 # ln(sqrt(pi/2)) - x + ln(c sqrt(x)) is below -708.396418 and the result is
 # 0.0 by design, where the true value is below the smallest normal double
@@ -117,34 +115,43 @@ LAST2 = 711.906318987042
 NEAR1 = 1e-9
 NEAR2 = 1e-14
 
-synch1 = Function(
-    name="synch1",
-    true=f1_true,
-    second=f1_second,
-    ranges=[
-        Range("leading terms", TINY, NEAR1, lambda x: 0 <= x < NEAR1),
-        Range("leading terms near xlow", NEAR1, XLOW1, lambda x: NEAR1 <= x < XLOW1,
-              uniform=60, log_uniform=40),
-        Range("series", XLOW1, 4.0, lambda x: XLOW1 <= x <= 4.0, uniform=300),
-        Range("exponential", 4.0, LAST1, lambda x: 4.0 < x <= LAST1, uniform=200),
-    ],
-    thresholds=[0.0, NEAR1, XLOW1, 4.0, LAST1],
-)
 
-synch2 = Function(
-    name="synch2",
-    true=f2_true,
-    second=f2_second,
-    ranges=[
-        Range("leading term", TINY, NEAR2, lambda x: 0 <= x < NEAR2),
-        Range("leading term near xlow", NEAR2, XLOW2, lambda x: NEAR2 <= x < XLOW2,
-              uniform=60, log_uniform=40),
-        Range("series below 2.98e-8", XLOW2, XLOW1, lambda x: XLOW2 <= x < XLOW1,
-              uniform=60, log_uniform=60),
-        Range("series", XLOW1, 4.0, lambda x: XLOW1 <= x <= 4.0, uniform=300),
-        Range("exponential", 4.0, LAST2, lambda x: 4.0 < x <= LAST2, uniform=200),
-    ],
-    thresholds=[0.0, NEAR2, XLOW2, XLOW1, 4.0, LAST2],
-)
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    M1, M2 = Method("synch1"), Method("synch2")
+    XLOW1, XLOW2 = M1.bound("leading terms"), M2.bound("leading terms")
+    XCHEB1, XCHEB2 = M1.bound("Chebyshev series"), M2.bound("Chebyshev series")
+    synch1 = Function(
+        name="synch1",
+        true=f1_true,
+        second=f1_second,
+        ranges=[
+            Range("leading terms", TINY, NEAR1, lambda x: M1.contains("leading terms")(x) and x < NEAR1),
+            Range("leading terms near xlow", NEAR1, XLOW1, M1.contains("leading terms"),
+                  uniform=60, log_uniform=40),
+            Range("series", XLOW1, XCHEB1, M1.contains("Chebyshev series"), uniform=300),
+            Range("exponential", XCHEB1, LAST1, lambda x: M1.contains("asymptotic form")(x) and x <= LAST1,
+                  uniform=200),
+        ],
+        thresholds=[0.0, NEAR1, XLOW1, XCHEB1, LAST1],
+    )
 
-FUNCTIONS = [synch1, synch2]
+    synch2 = Function(
+        name="synch2",
+        true=f2_true,
+        second=f2_second,
+        ranges=[
+            Range("leading term", TINY, NEAR2, lambda x: M2.contains("leading terms")(x) and x < NEAR2),
+            Range("leading term near xlow", NEAR2, XLOW2, M2.contains("leading terms"),
+                  uniform=60, log_uniform=40),
+            Range("series below 2.98e-8", XLOW2, XLOW1,
+                  lambda x: M2.contains("Chebyshev series")(x) and x < XLOW1, uniform=60, log_uniform=60),
+            Range("series", XLOW1, XCHEB2, M2.contains("Chebyshev series"), uniform=300),
+            Range("exponential", XCHEB2, LAST2, lambda x: M2.contains("asymptotic form")(x) and x <= LAST2,
+                  uniform=200),
+        ],
+        thresholds=[0.0, NEAR2, XLOW2, XLOW1, XCHEB2, LAST2],
+    )
+
+    return [synch1, synch2]

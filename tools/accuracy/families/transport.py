@@ -4,18 +4,11 @@ import math
 
 from mpmath import mp, mpf, bernoulli, factorial, zeta, polylog, exp, log, sinh, quad
 
-from accuracy import Function, Range, first_double
+from accuracy import DBL_MAX, Function, Method, Range, first_double
 
-DBL_MAX = 1.7976931348623157e308
-
-# The library's constants, shared by every order or given per order.
-XLOW1 = 2.98023224e-08
-XHIGH1 = 36.04365668
+# The exponent of the tail below which the library returns the limit (a
+# test inside the piece "limit minus one exponential term", not a bound).
 XHIGH3 = -36.73680056
-XLOW2 = {3: 2.10953733e-154, 4: 4.05653502e-103, 5: 1.72723372e-77, 6: 4.06689432e-62,
-         7: 7.14906557e-52, 8: 1.48029723e-44, 9: 4.5321503e-39}
-XHIGH2 = {2: 9007199250000000.0, 3: 1.35107988e+16, 4: 1.80143985e+16, 5: 2.25179981e+16,
-          6: 2.70215977e+16, 7: 3.15251973e+16, 8: 3.6028797e+16, 9: 4.05323966e+16}
 
 
 def _series(n, x):
@@ -94,11 +87,11 @@ def transport_quadrature(n):
     return second
 
 
-def tail_exponent(n, x):
+def tail_exponent(n, x, xhigh2):
     """T = n ln x - x + ln S as the library forms it above xhigh1, where the sum
     has one term (S = P_n(1/x), or 1 above xhigh2): it returns the limit when
     T < xhigh3."""
-    if x > XHIGH2[n]:
+    if x > xhigh2:
         s = 1.0
     else:
         y = 1.0 / (1.0 * x)
@@ -111,47 +104,46 @@ def tail_exponent(n, x):
     return float(n) * math.log(x) - x + math.log(s)
 
 
-def _last_tail_argument(n):
-    """The largest double above xhigh1 at which the tail is still formed."""
-    first_without = first_double(lambda x: tail_exponent(n, x) < XHIGH3, XHIGH1, 200.0)
-    return math.nextafter(first_without, -math.inf)
-
-
 def transport(n):
-    xhigh2 = XHIGH2[n]
-    last_tail = _last_tail_argument(n)
+    m = Method(f"tran0{n}")
+    xlow1, xcheb = m.bound("leading term"), m.bound("Chebyshev series")
+    xhigh1 = m.bound("limit minus several exponential terms")
+    xhigh2 = m.bound("limit minus one exponential term")
 
     def formed(x):
-        return tail_exponent(n, x) >= XHIGH3
+        return tail_exponent(n, x, xhigh2) >= XHIGH3
+
+    # The largest double above xhigh1 at which the tail is still formed.
+    last_tail = math.nextafter(first_double(lambda x: not formed(x), xhigh1, 200.0), -math.inf)
+
+    one_term = m.contains("limit minus one exponential term")
 
     if n == 2:
         # No underflow test: J2(x) = x down to 0 (the log-uniform spread starts at
         # 1e-315, where lo*hi is still nonzero; 0 and the smallest subnormals are
         # threshold points).
-        leading = Range("leading term", 1e-315, XLOW1, lambda x: 0 <= x < XLOW1)
+        leading = Range("leading term", 1e-315, xlow1, m.contains("leading term"))
     else:
         # Below xlow2 the result is 0 by design (x^(n-1)/(n-1) underflows): not sampled.
-        xlow2 = XLOW2[n]
-        leading = Range("leading term", xlow2, XLOW1, lambda x: xlow2 <= x < XLOW1)
+        leading = Range("leading term", m.bound("underflow"), xlow1, m.contains("leading term"))
     ranges = [
         leading,
-        Range("chebyshev", XLOW1, 4.0, lambda x: XLOW1 <= x <= 4.0, uniform=200),
-        Range("tail sum", 4.0, XHIGH1, lambda x: 4.0 < x <= XHIGH1, uniform=200),
+        Range("chebyshev", xlow1, xcheb, m.contains("Chebyshev series"), uniform=200),
+        Range("tail sum", xcheb, xhigh1, m.contains("limit minus several exponential terms"),
+              uniform=200),
         # Above xhigh1 the sum has one term; the library decides on T (formed as it
         # does) whether the tail is subtracted or the limit returned.
-        Range("one tail term", XHIGH1, last_tail,
-              lambda x: XHIGH1 < x <= xhigh2 and formed(x)),
-        Range("limit", last_tail, xhigh2,
-              lambda x: XHIGH1 < x <= xhigh2 and not formed(x), uniform=50),
+        Range("one tail term", xhigh1, last_tail, lambda x: one_term(x) and formed(x)),
+        Range("limit", last_tail, xhigh2, lambda x: one_term(x) and not formed(x), uniform=50),
         # P_n(1/x) is taken as 1; the limit up to the largest double (+inf, also
         # given the limit, is not a sample point).
-        Range("far limit", xhigh2, DBL_MAX, lambda x: xhigh2 < x <= DBL_MAX, uniform=20),
+        Range("far limit", xhigh2, DBL_MAX, m.contains("limit minus the rounded term"), uniform=20),
     ]
     # Where the term count INT(xhigh1/x) + 1 of the tail sum steps, 10 just above 4
     # down to 2 at xhigh1.
-    steps = [XHIGH1 / j for j in range(2, 10)]
-    thresholds = ([0.0] if n == 2 else [XLOW2[n]]) + [XLOW1, 4.0] + steps + [
-        XHIGH1, last_tail, xhigh2, DBL_MAX]
+    steps = [xhigh1 / j for j in range(2, 10)]
+    thresholds = ([0.0] if n == 2 else [m.bound("underflow")]) + [xlow1, xcheb] + steps + [
+        xhigh1, last_tail, xhigh2, DBL_MAX]
     return Function(
         name=f"tran0{n}",
         true=transport_true(n),
@@ -162,4 +154,7 @@ def transport(n):
     )
 
 
-FUNCTIONS = [transport(n) for n in range(2, 10)]
+def functions():
+    """The family's functions, their ranges read from the library's description
+    (accuracy.Method): built when a tool asks for them, not on import."""
+    return [transport(n) for n in range(2, 10)]
