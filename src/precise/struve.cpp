@@ -76,7 +76,7 @@
 
 #include "array_lanes-inl.h"
 #include "precise/core-inl.h"
-#include "precise/trig-inl.h"
+#include "precise/oscillating-inl.h"
 
 #ifndef MORVAX7_PRECISE_STRUVE_DATA
 #define MORVAX7_PRECISE_STRUVE_DATA
@@ -93,23 +93,6 @@ namespace morvax7::precise_data {
 #endif  // MORVAX7_PRECISE_STRUVE_DATA
 
 MORVAX7_TARGET_BEGIN
-
-// poly_dd2 of degree N with each lane's coefficients: entry k of the row
-// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
-    const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 4; --k) {
-        p = p * t.hi + c(k);
-    }
-    const DD<T> r1 = two_sum(c(2), p * t.hi);
-    const T r1lo = r1.lo + c(3);
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(c(0), q.hi);
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
-}
 
 // H_Nu of v = |x| by range; H0 takes the sign of x back.
 template <int Nu>
@@ -156,39 +139,22 @@ struct PreciseStruve {
         return rounded(Nu == 0 ? dd_mul(p, v) : dd_mul(u, p));
     }
 
-    // The interval ((i+1)/2, (i+2)/2] holding v (a lane of another class,
-    // even NaN, gets a row of the table all the same); t = v - centre with
-    // the centre in three doubles, v - its first exact (Sterbenz).
     template <class T>
     static T piece(T v) {
         using namespace precise_data;
-        const T u = v * 2.0;
-        const T f = truncate(u);
-        const T i0 = where(u > f, f, f - 1.0) - 1.0;
-        const T i = where(i0 > kStruvePieces - 1.0, T(kStruvePieces - 1.0), where(i0 >= 0.0, i0, T(0.0)));
-        const T ci = i * 3.0;
-        const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
-        const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-        return rounded(row_poly_dd2<kStruvePieceDegree>(piece_rows, i * (kStruvePieceDegree + 3.0), t));
+        return rounded(half_unit_piece<kStruvePieceDegree>(piece_rows, centres, kStruvePieces, 0.5, v));
     }
 
     template <class T>
     static T asymptotic(T v) {
         using namespace precise_data;
         const T s = 1.0 / (v * v);  // 0 where v^2 overflows
-        const T m = horner<kStruveMDegree + 1>(m_coefficients, s);
-        const T psi = horner<kStruvePsiDegree + 1>(psi_coefficients, s);
         const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
         // theta = v - (2Nu+1)pi/4 + psi/v: for H1 a quarter turn back in
-        // the quadrant; pi/4 and psi/v off the remainder
-        Quadrant<T> theta = reduce_phase(v);
-        theta.q = theta.q + 3.0 * Nu;
-        theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
-        theta.r = dd_add(theta.r, psi / v);
-        const DD<T> sine = sin_cos(normalise(theta)).sin;
-        const DD<T> amplitude =
-            dd_mul(dd_div(dd_constant<T>(kStruveSqrtTwoOverPiHi, kStruveSqrtTwoOverPiLo), sqrt_dd(v)),
-                   fast_two_sum(T(1.0), s * m));
+        // the quadrant
+        const ModulusPhase<T> mp = modulus_phase<kStruveMDegree + 1, kStruvePsiDegree + 1>(
+            v, s, m_coefficients, psi_coefficients, 3.0 * Nu,
+            dd_constant<T>(kStruveSqrtTwoOverPiHi, kStruveSqrtTwoOverPiLo));
         DD<T> smooth = dd_mul(dd_constant<T>(kStruveTwoOverPiHi, kStruveTwoOverPiLo), fast_two_sum(T(1.0), s * k));
         if constexpr (Nu == 0) {
             // 2/(pi v) k: v held at 2^900 beyond (where the quotient's error
@@ -196,7 +162,7 @@ struct PreciseStruve {
             constexpr double two900 = 8.452712498170644e270;
             smooth = dd_div(smooth, where(v > two900, T(two900), v));
         }
-        return rounded(dd_add(smooth, dd_mul(amplitude, sine)));
+        return rounded(dd_add(smooth, dd_mul(mp.modulus, mp.theta.sin)));
     }
 
     template <int C, class T>
