@@ -1,0 +1,273 @@
+// Precise integrals of the Bessel functions J0 and Y0 from 0 to x,
+//   Ji(x) = integral from 0 to x of J0(t) dt   (odd, every x),
+//   Yi(x) = integral from 0 to x of Y0(t) dt   (x >= 0),
+// (tools/precise/gen_bessel_j0_y0_integrals.py derives the forms and fits
+// the coefficients, src/precise/bessel_j0_y0_integrals_coefficients.inc
+// holds them).
+//
+// What "faithful" means for each:
+//   Ji is positive for x > 0: it rises to 1.47 at the first zero of J0
+//   (2.405), never falls below 0.67 after it, and oscillates about 1 with
+//   the amplitude sqrt(2/(pi v)). Its errors are relative to the value
+//   everywhere.
+//   Yi is negative up to its first zero 2.550, then crosses zero once in
+//   every half period (5.601, 8.709, 11.833, 14.964, ...), oscillating
+//   about 0 with the amplitude sqrt(2/(pi x)). At a zero z its relative
+//   condition number x Y0(x)/Yi(x) is unbounded: near z about z/|x - z|, so
+//   that one ulp of x moves Yi by |Y0(z)| ulp(z) (|Y0| is near its
+//   amplitude there, 0.5 at 2.55), and within a few ulp of z the value is
+//   decided by the argument's last bits. On [0, 24] the pieces holding the
+//   zeros are centred on them (the zero in three doubles, c0 = 0), so the
+//   error stays relative to the value through every zero: faithful to the
+//   value on [0, 24]. Above 24 the error is absolute, a small part of the
+//   amplitude before the final rounding: faithful to the envelope
+//   (max(|Yi|, sqrt(2/(pi x))), as docs/accuracy.md measures it) everywhere,
+//   and to the value wherever |Yi| is not a small part of the amplitude.
+//
+// Method, by range of v = |x| for Ji and of x for Yi (the array kernels'
+// classes):
+//   0  Ji: v < 1e-8     x (v - v^3/12 rounds to v).
+//      Yi: x < 1e-140   (2/pi) x (ln x + gamma - ln 2 - 1), on x 2^200 and
+//                       rounded once (subnormal results included); the
+//                       next terms are 2^-900 of these.
+//   1  Ji: v <= 1/2     v A(u), u = v^2 exactly, A of degree 7 (the series
+//                       of Ji/v).
+//      Yi: x <= 2       (2/pi) x ((ln x + gamma - ln 2) A(u) - B(u)), Y0's
+//                       logarithm at the origin carried explicitly, A and B
+//                       entire (degree 12 in u, the first three
+//                       coefficients double-doubles), ln x a double-double.
+//   2  v <= 24          the polynomial of the half-unit interval holding v,
+//                       degree 12 (Ji) or 14 (Yi, whose logarithm at 0 is
+//                       near the first pieces) in t = v - centre, c0 and c1
+//                       double-doubles (the array kernel gathers each lane's
+//                       row).
+//   3  v finite         Ji - 1 + i Yi = M e^(i phi) (the tail integral from
+//                       v to infinity of J0 + i Y0, negated):
+//                       Ji = 1 + M cos(phi), Yi = M sin(phi), M =
+//                       sqrt(2/(pi v)) (1 + s m(s)), phi = v - 3pi/4 +
+//                       psi(s)/v, s = 1/v^2, v reduced modulo pi/2 exactly
+//                       for every double (precise/trig-inl.h), the cosine or
+//                       sine and the sum in double-double. Beyond the
+//                       standard functions' cut-offs near 2^53 too.
+//   4  v = inf          the limits, +-1 and 0.
+//   5  the scalar function: NaN (NaN), and for Yi x < 0 (the report) and
+//      +-0 (+0).
+//
+// Accuracy: the largest error found by tools/precise/search.py (ulp of the
+// value for Ji and, for Yi, of its envelope from x = 2 on; argument;
+// points searched); the worst points are tests/data/precise/bessel_j0_int.csv
+// and bessel_y0_int.csv:
+//   ACCURACY
+//
+// Errors, as the standard function (NaN gives NaN without a report):
+//   condition                 report                               returns
+//   Yi: x < 0 (-inf)          "BESSEL_Y0_INT - Fatal error!" /     0.0
+//                             "  Argument X < 0."
+// The standard functions reject |x| beyond about 2^53 and +-inf because
+// their phase is lost there; these have the true values.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "precise/bessel_j0_y0_integrals.cpp"
+#if MORVAX7_HAVE_HWY
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+#endif
+
+#include "array_lanes-inl.h"
+#include "precise/core-inl.h"
+#include "precise/oscillating-inl.h"
+
+#ifndef MORVAX7_PRECISE_BESSEL_J0_Y0_INTEGRALS_DATA
+#define MORVAX7_PRECISE_BESSEL_J0_Y0_INTEGRALS_DATA
+
+#include <cmath>
+#include <limits>
+
+#include "failure_report.hpp"
+#include "precise/forms.hpp"
+
+namespace morvax7::precise_data {
+#include "precise/bessel_j0_y0_integrals_coefficients.inc"
+}  // namespace morvax7::precise_data
+
+#endif  // MORVAX7_PRECISE_BESSEL_J0_Y0_INTEGRALS_DATA
+
+MORVAX7_TARGET_BEGIN
+
+// What the two share: the end of the pieces and the modulus-phase form.
+struct PreciseJ0Y0Int {
+    static constexpr double pieces_end = 24.0;
+
+    // M, cos(phi) and sin(phi) at v > 24 (finite).
+    template <class T>
+    static ModulusPhase<T> tail(T v) {
+        using namespace precise_data;
+        const T s = 1.0 / (v * v);  // 0 where v^2 overflows
+        // phi = v - 3pi/4 + psi/v: a quarter turn back in the quadrant
+        return modulus_phase<kJYIntMDegree + 1, kJYIntPsiDegree + 1>(
+            v, s, kJYIntM, kJYIntPsi, 3.0, dd_constant<T>(kJYIntSqrtTwoOverPiHi, kJYIntSqrtTwoOverPiLo));
+    }
+};
+
+// Ji on v = |x|, the sign of x given back.
+struct PreciseJ0Int : PreciseJ0Y0Int {
+    static constexpr double tiny_end = 1e-8;
+    static constexpr double series_end = 0.5;
+
+    template <int C, class T>
+    static T magnitude(T v) {
+        using namespace precise_data;
+        if constexpr (C == 1) {
+            const DD<T> p = poly_dd2<kJYIntSeriesDegree + 1>(kJ0IntSeries, two_prod(v, v));
+            return rounded(dd_mul(p, v));
+        } else if constexpr (C == 2) {
+            return rounded(half_unit_piece<kJYIntJ0PieceDegree>(&kJ0IntPiece[0][0], kJ0IntCentre, kJYIntJ0Pieces,
+                                                                series_end, v));
+        } else {
+            const ModulusPhase<T> a = tail(v);
+            return rounded(dd_add(dd_mul(a.modulus, a.theta.cos), T(1.0)));
+        }
+    }
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C == 0) {
+            return x;
+        } else if constexpr (C == 4) {
+            return where(x < 0.0, T(-1.0), T(1.0));
+        } else {
+            const T r = magnitude<C>(absolute(x));
+            return where(x < 0.0, -r, r);
+        }
+    }
+
+    static double scalar(double x) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        const double v = absolute(x);
+        if (v < tiny_end) {
+            return range<0>(x);
+        }
+        if (v <= series_end) {
+            return range<1>(x);
+        }
+        if (v <= pieces_end) {
+            return range<2>(x);
+        }
+        if (v < std::numeric_limits<double>::infinity()) {
+            return range<3>(x);
+        }
+        return range<4>(x);
+    }
+};
+
+// Yi for x > 0.
+struct PreciseY0Int : PreciseJ0Y0Int {
+    static constexpr double tiny_end = 1e-140;
+    static constexpr double log_end = 2.0;
+
+    template <int C, class T>
+    static T range(T x) {
+        using namespace precise_data;
+        const DD<T> two_over_pi = dd_constant<T>(kJYIntTwoOverPiHi, kJYIntTwoOverPiLo);
+        if constexpr (C == 0) {
+            // x 2^200 keeps the products' error terms exact
+            constexpr double two200 = 1.6069380442589903e60;
+            const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Minus1Hi, kJYIntGammaMinusLn2Minus1Lo));
+            return scale_round(dd_mul(dd_mul(f, two_over_pi), x * two200), T(-200.0));
+        } else if constexpr (C == 1) {
+            const DD<T> u = two_prod(x, x);
+            const DD<T> a = poly_dd3<kJYIntLogDegree + 1>(kY0IntA, u);
+            const DD<T> b = poly_dd3<kJYIntLogDegree + 1>(kY0IntB, u);
+            const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Hi, kJYIntGammaMinusLn2Lo));
+            return rounded(dd_mul(dd_mul(dd_sub(dd_mul(f, a), b), two_over_pi), x));
+        } else if constexpr (C == 2) {
+            return rounded(half_unit_piece<kJYIntY0PieceDegree>(&kY0IntPiece[0][0], kY0IntCentre, kJYIntY0Pieces,
+                                                                log_end, x));
+        } else if constexpr (C == 3) {
+            const ModulusPhase<T> a = tail(x);
+            return rounded(dd_mul(a.modulus, a.theta.sin));
+        } else {
+            return T(0.0);  // the limit at infinity
+        }
+    }
+
+    static double scalar(double x) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x < 0.0) {
+            detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
+            return 0.0;
+        }
+        if (x == 0.0) {
+            return 0.0;
+        }
+        if (x < tiny_end) {
+            return range<0>(x);
+        }
+        if (x <= log_end) {
+            return range<1>(x);
+        }
+        if (x <= pieces_end) {
+            return range<2>(x);
+        }
+        if (x < std::numeric_limits<double>::infinity()) {
+            return range<3>(x);
+        }
+        return range<4>(x);
+    }
+};
+
+double precise_bessel_j0_int_scalar(double x) { return PreciseJ0Int::scalar(x); }
+double precise_bessel_y0_int_scalar(double x) { return PreciseY0Int::scalar(x); }
+
+#if MORVAX7_HAVE_HWY
+struct PreciseJ0IntKernel {
+    using R = PreciseJ0Int;
+    static constexpr int kScalar = 5;
+
+    static Lanes classify(Lanes x) {
+        const Lanes v = absolute(x);
+        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, where(v > 0.0, 4.0, kScalar));
+        c = where(v <= R::pieces_end, 2.0, c);
+        c = where(v <= R::series_end, 1.0, c);
+        return where(v < R::tiny_end, 0.0, c);
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::range<C>(x);
+    }
+    static double scalar(double x) { return precise_bessel_j0_int_scalar(x); }
+};
+
+struct PreciseY0IntKernel {
+    using R = PreciseY0Int;
+    static constexpr int kScalar = 5;
+
+    // NaN, x < 0 and +-0 to the scalar function
+    static Lanes classify(Lanes x) {
+        Lanes c = where(x <= std::numeric_limits<double>::max(), 3.0, where(x > 0.0, 4.0, kScalar));
+        c = where(x <= R::pieces_end, 2.0, c);
+        c = where(x <= R::log_end, 1.0, c);
+        c = where(x < R::tiny_end, 0.0, c);
+        return where(x > 0.0, c, Lanes(kScalar));
+    }
+    template <int C>
+    static Lanes range(Lanes x) {
+        return R::range<C>(x);
+    }
+    static double scalar(double x) { return precise_bessel_y0_int_scalar(x); }
+};
+
+MORVAX7_ARRAY_KERNEL(precise_bessel_j0_int, PreciseJ0IntKernel)
+MORVAX7_ARRAY_KERNEL(precise_bessel_y0_int, PreciseY0IntKernel)
+#endif  // MORVAX7_HAVE_HWY
+
+MORVAX7_TARGET_END
+
+#if MORVAX7_ONCE
+namespace morvax7 {
+MORVAX7_PRECISE_FORMS(bessel_j0_int)
+MORVAX7_PRECISE_FORMS(bessel_y0_int)
+}  // namespace morvax7
+#endif  // MORVAX7_ONCE
