@@ -71,17 +71,15 @@
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 #endif
 
-#include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 #include "precise/oscillating-inl.h"
 
 #ifndef MORVAX7_PRECISE_BESSEL_J0_Y0_INTEGRALS_DATA
 #define MORVAX7_PRECISE_BESSEL_J0_Y0_INTEGRALS_DATA
 
-#include <cmath>
 #include <limits>
 
-#include "failure_report.hpp"
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -107,56 +105,27 @@ struct PreciseJ0Y0Int {
     }
 };
 
-// Ji on v = |x|, the sign of x given back.
+// Ji on v = |x| (the method gives the sign of x back).
 struct PreciseJ0Int : PreciseJ0Y0Int {
     static constexpr double tiny_end = 1e-8;
     static constexpr double series_end = 0.5;
 
-    template <int C, class T>
-    static T magnitude(T v) {
+    template <class T>
+    static T series(T v) {
         using namespace precise_data;
-        if constexpr (C == 1) {
-            const DD<T> p = poly_dd2<kJYIntSeriesDegree + 1>(kJ0IntSeries, two_prod(v, v));
-            return rounded(dd_mul(p, v));
-        } else if constexpr (C == 2) {
-            return rounded(half_unit_piece<kJYIntJ0PieceDegree>(&kJ0IntPiece[0][0], kJ0IntCentre, kJYIntJ0Pieces,
-                                                                series_end, v));
-        } else {
-            const ModulusPhase<T> a = tail(v);
-            return rounded(dd_add(dd_mul(a.modulus, a.theta.cos), T(1.0)));
-        }
+        const DD<T> p = poly_dd2<kJYIntSeriesDegree + 1>(kJ0IntSeries, two_prod(v, v));
+        return rounded(dd_mul(p, v));
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return x;
-        } else if constexpr (C == 4) {
-            return where(x < 0.0, T(-1.0), T(1.0));
-        } else {
-            const T r = magnitude<C>(absolute(x));
-            return where(x < 0.0, -r, r);
-        }
+    template <class T>
+    static T piece(T v) {
+        using namespace precise_data;
+        return rounded(
+            half_unit_piece<kJYIntJ0PieceDegree>(&kJ0IntPiece[0][0], kJ0IntCentre, kJYIntJ0Pieces, series_end, v));
     }
-
-    static double scalar(double x) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        const double v = absolute(x);
-        if (v < tiny_end) {
-            return range<0>(x);
-        }
-        if (v <= series_end) {
-            return range<1>(x);
-        }
-        if (v <= pieces_end) {
-            return range<2>(x);
-        }
-        if (v < std::numeric_limits<double>::infinity()) {
-            return range<3>(x);
-        }
-        return range<4>(x);
+    template <class T>
+    static T asymptotic(T v) {
+        const ModulusPhase<T> a = tail(v);
+        return rounded(dd_add(dd_mul(a.modulus, a.theta.cos), T(1.0)));
     }
 };
 
@@ -165,109 +134,78 @@ struct PreciseY0Int : PreciseJ0Y0Int {
     static constexpr double tiny_end = 1e-140;
     static constexpr double log_end = 2.0;
 
-    template <int C, class T>
-    static T range(T x) {
+    template <class T>
+    static DD<T> two_over_pi() {
+        return dd_constant<T>(precise_data::kJYIntTwoOverPiHi, precise_data::kJYIntTwoOverPiLo);
+    }
+    // on x 2^200, where the products' error terms are exact
+    template <class T>
+    static T tiny(T x) {
         using namespace precise_data;
-        const DD<T> two_over_pi = dd_constant<T>(kJYIntTwoOverPiHi, kJYIntTwoOverPiLo);
-        if constexpr (C == 0) {
-            // x 2^200 keeps the products' error terms exact
-            constexpr double two200 = 1.6069380442589903e60;
-            const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Minus1Hi, kJYIntGammaMinusLn2Minus1Lo));
-            return scale_round(dd_mul(dd_mul(f, two_over_pi), x * two200), T(-200.0));
-        } else if constexpr (C == 1) {
-            const DD<T> u = two_prod(x, x);
-            const DD<T> a = poly_dd3<kJYIntLogDegree + 1>(kY0IntA, u);
-            const DD<T> b = poly_dd3<kJYIntLogDegree + 1>(kY0IntB, u);
-            const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Hi, kJYIntGammaMinusLn2Lo));
-            return rounded(dd_mul(dd_mul(dd_sub(dd_mul(f, a), b), two_over_pi), x));
-        } else if constexpr (C == 2) {
-            return rounded(half_unit_piece<kJYIntY0PieceDegree>(&kY0IntPiece[0][0], kY0IntCentre, kJYIntY0Pieces,
-                                                                log_end, x));
-        } else if constexpr (C == 3) {
-            const ModulusPhase<T> a = tail(x);
-            return rounded(dd_mul(a.modulus, a.theta.sin));
-        } else {
-            return T(0.0);  // the limit at infinity
-        }
+        constexpr double two200 = 1.6069380442589903e60;
+        const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Minus1Hi, kJYIntGammaMinusLn2Minus1Lo));
+        return scale_round(dd_mul(dd_mul(f, two_over_pi<T>()), x * two200), T(-200.0));
     }
-
-    static double scalar(double x) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            detail::failure_report("BESSEL_Y0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
-            return 0.0;
-        }
-        if (x == 0.0) {
-            return 0.0;
-        }
-        if (x < tiny_end) {
-            return range<0>(x);
-        }
-        if (x <= log_end) {
-            return range<1>(x);
-        }
-        if (x <= pieces_end) {
-            return range<2>(x);
-        }
-        if (x < std::numeric_limits<double>::infinity()) {
-            return range<3>(x);
-        }
-        return range<4>(x);
+    template <class T>
+    static T logarithm(T x) {
+        using namespace precise_data;
+        const DD<T> u = two_prod(x, x);
+        const DD<T> a = poly_dd3<kJYIntLogDegree + 1>(kY0IntA, u);
+        const DD<T> b = poly_dd3<kJYIntLogDegree + 1>(kY0IntB, u);
+        const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Hi, kJYIntGammaMinusLn2Lo));
+        return rounded(dd_mul(dd_mul(dd_sub(dd_mul(f, a), b), two_over_pi<T>()), x));
+    }
+    template <class T>
+    static T piece(T x) {
+        using namespace precise_data;
+        return rounded(
+            half_unit_piece<kJYIntY0PieceDegree>(&kY0IntPiece[0][0], kY0IntCentre, kJYIntY0Pieces, log_end, x));
+    }
+    template <class T>
+    static T asymptotic(T x) {
+        const ModulusPhase<T> a = tail(x);
+        return rounded(dd_mul(a.modulus, a.theta.sin));
     }
 };
 
-double precise_bessel_j0_int_scalar(double x) { return PreciseJ0Int::scalar(x); }
-double precise_bessel_y0_int_scalar(double x) { return PreciseY0Int::scalar(x); }
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-#if MORVAX7_HAVE_HWY
-struct PreciseJ0IntKernel {
-    using R = PreciseJ0Int;
-    static constexpr int kScalar = 5;
+// Odd: the pieces run on v = |x| and the result takes the sign of x (-0.0
+// gives -0.0); +-inf the limits +-1.
+constexpr auto precise_bessel_j0_int_method = method<Symmetry::odd>(
+    "BESSEL_J0_INT", nan_first(kNan), rejections(),
+    pieces(piece("v", below(PreciseJ0Int::tiny_end), [](auto v) { return v; }, no_series()),
+           piece("v A(v^2)", upto(PreciseJ0Int::series_end), [](auto v) { return PreciseJ0Int::series(v); },
+                 no_series()),
+           piece("half-unit pieces", upto(PreciseJ0Int::pieces_end), [](auto v) { return PreciseJ0Int::piece(v); },
+                 no_series()),
+           piece("1 + M cos(phi)", upto(kLargest), [](auto v) { return PreciseJ0Int::asymptotic(v); },
+                 no_series())),
+    otherwise("the limit 1", [](auto) { return 1.0; }));
 
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, where(v > 0.0, 4.0, kScalar));
-        c = where(v <= R::pieces_end, 2.0, c);
-        c = where(v <= R::series_end, 1.0, c);
-        return where(v < R::tiny_end, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_bessel_j0_int_scalar(x); }
-};
+// +-0 gives +0 (the scalar function: the logarithm would meet 0); +inf the
+// limit 0.
+constexpr auto precise_bessel_y0_int_method = method<Symmetry::none>(
+    "BESSEL_Y0_INT", nan_first(kNan), rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+    pieces(piece("zero", upto(0.0), [](auto) { return 0.0; }, no_series(), left_to_scalar()),
+           piece("leading terms", below(PreciseY0Int::tiny_end), [](auto x) { return PreciseY0Int::tiny(x); },
+                 no_series()),
+           piece("(2/pi) x ((ln x + gamma - ln 2) A - B)", upto(PreciseY0Int::log_end),
+                 [](auto x) { return PreciseY0Int::logarithm(x); }, no_series()),
+           piece("half-unit pieces", upto(PreciseY0Int::pieces_end), [](auto x) { return PreciseY0Int::piece(x); },
+                 no_series()),
+           piece("M sin(phi)", upto(kLargest), [](auto x) { return PreciseY0Int::asymptotic(x); }, no_series())),
+    otherwise("the limit 0", [](auto) { return 0.0; }));
 
-struct PreciseY0IntKernel {
-    using R = PreciseY0Int;
-    static constexpr int kScalar = 5;
-
-    // NaN, x < 0 and +-0 to the scalar function
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x <= std::numeric_limits<double>::max(), 3.0, where(x > 0.0, 4.0, kScalar));
-        c = where(x <= R::pieces_end, 2.0, c);
-        c = where(x <= R::log_end, 1.0, c);
-        c = where(x < R::tiny_end, 0.0, c);
-        return where(x > 0.0, c, Lanes(kScalar));
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::range<C>(x);
-    }
-    static double scalar(double x) { return precise_bessel_y0_int_scalar(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_bessel_j0_int, PreciseJ0IntKernel)
-MORVAX7_ARRAY_KERNEL(precise_bessel_y0_int, PreciseY0IntKernel)
-#endif  // MORVAX7_HAVE_HWY
+MORVAX7_PRECISE_METHOD_KERNEL(bessel_j0_int)
+MORVAX7_PRECISE_METHOD_KERNEL(bessel_y0_int)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(bessel_j0_int)
-MORVAX7_PRECISE_FORMS(bessel_y0_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(bessel_j0_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(bessel_y0_int)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE
