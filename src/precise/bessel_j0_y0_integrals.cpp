@@ -57,7 +57,23 @@
 // value for Ji and, for Yi, of its envelope from x = 2 on; argument;
 // points searched); the worst points are tests/data/precise/bessel_j0_int.csv
 // and bessel_y0_int.csv:
-//   ACCURACY
+//   bessel_j0_int, faithful to the value (614880 points; about 102000 per
+//   range, 100000 of them random):
+//     tiny        0.0504 at 1e-08
+//     series      0.5002 at 0.4724505542965191
+//     pieces      0.5325 at 0.5021969416098416
+//     24..1e6     0.5017 at 25.34465684592541
+//     1e6..2^53   0.5000 at 5722579299644693.0
+//     above 2^53  0.5000 at 1.36378138628691e+17
+//   bessel_y0_int (612981 points, the neighbourhoods of its seven zeros on
+//   [2, 24] included), in ulp of the envelope / of the value:
+//     tiny        0.5000 / 0.5000 at 6.772873501898002e-141
+//     logarithm   0.5313 / 0.5313 at 1.9243757977583922
+//     pieces      0.5321 at 6.99136295667004 / 0.597 at 2.085784054415014
+//     24..1e6     0.5040 at 44.11413416899596 / 25.6 at 30.651612924908576
+//                 (near a zero, where |Yi| is a small part of the envelope)
+//     1e6..2^53   0.5002 / 0.5002 at 3146045762685.715
+//     above 2^53  0.5000 / 0.5000 at 1.2158954682809994e+48
 //
 // Errors, as the standard function (NaN gives NaN without a report):
 //   condition                 report                               returns
