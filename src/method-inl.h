@@ -18,9 +18,18 @@
 // scalar function, its dispatched array form and its description. A range
 // and a Chebyshev variable are generic lambdas over the arithmetic T.
 //
+// A piece may also hold one range per array class, each taking the class
+// (ranges_at(points) or ranges_at(points, index): pieces of one form on
+// consecutive intervals, the range's data chosen by the class, the scalar
+// function finding it by index where the family has a quicker form), or be
+// split by a function of v (split_by<K>(f)) whose range decides between its
+// forms by the same test (choose). The precise tier writes its functions
+// this way too (src/precise/forms.hpp).
+//
 // The scalar function tests, in this order: NaN (where nan_first says what
-// it returns), each rejection on x, then the pieces on v (x, or |x| for a
-// symmetric function) in their order, each the first whose bound holds,
+// it returns, or nan_returned returns it as it is), each rejection on x,
+// then the pieces on v (x, or |x| for a symmetric function) in their order,
+// each the first whose bound holds,
 // and else what otherwise says (a NaN v that no test caught ends there too);
 // an odd function's result takes the sign of x.
 //
@@ -190,23 +199,13 @@ struct SplitAt {
 // PointsInTurn, by the points in turn.
 struct PointsInTurn {};
 template <std::size_t N, class Index>
-struct RangesAt {
-    static constexpr int kClasses = static_cast<int>(N) + 1;
+struct RangesAt : SplitAt<N> {
     static constexpr const char* kBy = "ranges at points";
-    double at[N];
     Index index;
-    template <class T>
-    T operator()(T v) const {
-        T c = static_cast<double>(N);
-        for (std::size_t i = N; i-- > 0;) {
-            c = where(v <= at[i], static_cast<double>(i), c);
-        }
-        return c;
-    }
     int scalar_index(double v) const {
         if constexpr (std::is_same_v<Index, PointsInTurn>) {
             std::size_t i = 0;
-            while (i < N && !(v <= at[i])) {
+            while (i < N && !(v <= this->at[i])) {
                 ++i;
             }
             return static_cast<int>(i);
@@ -356,11 +355,11 @@ constexpr method_parts::SplitAt<sizeof...(P)> split_at(P... at) {
 }
 template <class... P>
 constexpr method_parts::RangesAt<sizeof...(P), method_parts::PointsInTurn> ranges_at(P... at) {
-    return {{at...}, {}};
+    return {{{at...}}, {}};
 }
 template <std::size_t N, class Index = method_parts::PointsInTurn>
 constexpr method_parts::RangesAt<N, Index> ranges_at(const double (&at)[N], Index index = {}) {
-    method_parts::RangesAt<N, Index> r{{}, index};
+    method_parts::RangesAt<N, Index> r{{{}}, index};
     for (std::size_t i = 0; i < N; ++i) {
         r.at[i] = at[i];
     }

@@ -114,7 +114,7 @@ struct PreciseJ0Y0Int {
     template <class T>
     static ModulusPhase<T> tail(T v) {
         using namespace precise_data;
-        const T s = 1.0 / (v * v);  // 0 where v^2 overflows
+        const T s = inverse_square(v);
         // phi = v - 3pi/4 + psi/v: a quarter turn back in the quadrant
         return modulus_phase<kJYIntMDegree + 1, kJYIntPsiDegree + 1>(
             v, s, kJYIntM, kJYIntPsi, 3.0, dd_constant<T>(kJYIntSqrtTwoOverPiHi, kJYIntSqrtTwoOverPiLo));
@@ -129,7 +129,7 @@ struct PreciseJ0Int : PreciseJ0Y0Int {
     template <class T>
     static T series(T v) {
         using namespace precise_data;
-        const DD<T> p = poly_dd2<kJYIntSeriesDegree + 1>(kJ0IntSeries, two_prod(v, v));
+        const DD<T> p = poly_dd<kJYIntSeriesDegree + 1, 2>(kJ0IntSeries, two_prod(v, v));
         return rounded(dd_mul(p, v));
     }
     template <class T>
@@ -166,8 +166,8 @@ struct PreciseY0Int : PreciseJ0Y0Int {
     static T logarithm(T x) {
         using namespace precise_data;
         const DD<T> u = two_prod(x, x);
-        const DD<T> a = poly_dd3<kJYIntLogDegree + 1>(kY0IntA, u);
-        const DD<T> b = poly_dd3<kJYIntLogDegree + 1>(kY0IntB, u);
+        const DD<T> a = poly_dd<kJYIntLogDegree + 1, 3, DDSum::fast_first>(kY0IntA, u);
+        const DD<T> b = poly_dd<kJYIntLogDegree + 1, 3, DDSum::fast_first>(kY0IntB, u);
         const DD<T> f = dd_add(log_dd(x), dd_constant<T>(kJYIntGammaMinusLn2Hi, kJYIntGammaMinusLn2Lo));
         return rounded(dd_mul(dd_mul(dd_sub(dd_mul(f, a), b), two_over_pi<T>()), x));
     }

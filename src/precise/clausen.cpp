@@ -86,7 +86,7 @@ struct PreciseLobachevsky {
     template <class T>
     static DD<T> near_zero(DD<T> y) {
         const DD<T> s = dd_mul(y, y);
-        return dd_mul(poly_dd3<19>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
+        return dd_mul(poly_dd<19, 3>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
     }
     // L(y) for |pi/2 - y| <= pi/4, on either side of pi/2:
     // L(pi/2 -+ r) = (pi/2) ln 2 -+ g(r)
@@ -98,7 +98,7 @@ struct PreciseLobachevsky {
         const DD<T> r = {d.hi * sign, d.lo * sign};
         const DD<T> log_r = dd_add(log_dd(r.hi), r.lo / r.hi);
         const DD<T> s = dd_mul(r, r);
-        const DD<T> g = dd_mul(dd_sub(poly_dd3<13>(kLobachevskyNearHalfPi, s), log_r), r);
+        const DD<T> g = dd_mul(dd_sub(poly_dd<13, 3>(kLobachevskyNearHalfPi, s), log_r), r);
         return dd_sub(dd_constant<T>(kHalfPiLn2Hi, kHalfPiLn2Lo), DD<T>{g.hi * sign, g.lo * sign});
     }
     // a - n pi, n an integer-valued double (|n| < 2^61)
@@ -205,7 +205,7 @@ struct PreciseArctanInt {
     template <class T>
     static DD<T> unit(int i, DD<T> v) {
         const DD<T> t = {v.hi - centre[i], v.lo};
-        return dd_mul(poly_dd3<kCoefficients>(precise_data::kArctanIntPieces[i], t), v);
+        return dd_mul(poly_dd<kCoefficients, 3>(precise_data::kArctanIntPieces[i], t), v);
     }
     template <class T>
     static DD<T> half_pi_log(T t) {

@@ -29,23 +29,6 @@
 
 MORVAX7_TARGET_BEGIN
 
-// poly_dd2 of degree N with each lane's coefficients: entry k of the row
-// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
-    const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 4; --k) {
-        p = p * t.hi + c(k);
-    }
-    const DD<T> r1 = two_sum(c(2), p * t.hi);
-    const T r1lo = r1.lo + c(3);
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(c(0), q.hi);
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
-}
-
 // The polynomial of degree N of the interval (first + i/2, first + (i+1)/2]
 // holding v (rows of N + 3 doubles, fitlib.half_unit_pieces; a lane of
 // another class, even NaN, gets a row of the table all the same), in
@@ -61,7 +44,7 @@ MORVAX7_PRECISE_INLINE DD<T> half_unit_piece(const double* rows, const double* c
     const T ci = i * 3.0;
     const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
     const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-    return row_poly_dd2<N>(rows, i * (N + 3.0), t);
+    return poly_dd<N + 1, 2>(TableRow<T>{rows, i * (N + 3.0)}, t);
 }
 
 template <class T>
