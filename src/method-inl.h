@@ -547,15 +547,39 @@ inline double evaluate(double x) {
 
 namespace method_parts {
 
-// The first class of piece I: the classes of the pieces before it.
+// The first class of each piece (the classes of the pieces before it), and
+// after the last the number of the pieces' classes: one table per method,
+// so that finding a class's piece costs no recursion of templates.
+template <std::size_t N>
+struct ClassStarts {
+    int at[N + 1];
+};
+template <const auto& M, std::size_t... I>
+constexpr ClassStarts<sizeof...(I)> class_starts(std::index_sequence<I...>) {
+    constexpr int classes[] = {decltype(get<I>(M.pieces).split)::kClasses..., 0};
+    ClassStarts<sizeof...(I)> s{};
+    for (std::size_t k = 0; k < sizeof...(I); ++k) {
+        s.at[k + 1] = s.at[k] + classes[k];
+    }
+    return s;
+}
+template <const auto& M>
+constexpr ClassStarts<MethodType<M>::kPieces> kClassStarts =
+    class_starts<M>(std::make_index_sequence<MethodType<M>::kPieces>());
+
 template <const auto& M, std::size_t I>
 constexpr int first_class() {
-    if constexpr (I == 0) {
-        return 0;
-    } else {
-        constexpr auto& p = get<I - 1>(M.pieces);
-        return first_class<M, I - 1>() + decltype(p.split)::kClasses;
+    return kClassStarts<M>.at[I];
+}
+
+// The piece of class C (kPieces for the range beyond the last piece).
+template <const auto& M>
+constexpr std::size_t piece_of_class(int c) {
+    std::size_t i = 0;
+    while (i < MethodType<M>::kPieces && c >= kClassStarts<M>.at[i + 1]) {
+        ++i;
     }
+    return i;
 }
 
 template <class O>
@@ -618,19 +642,18 @@ struct MethodKernel {
         return classify_rejections<0>(x, classify_pieces<Mt::kPieces - 1>(v, c));
     }
 
-    template <int C, std::size_t I = 0>
+    template <int C>
     [[gnu::always_inline]] static Lanes on_range(Lanes v) {
+        constexpr std::size_t I = method_parts::piece_of_class<M>(C);
         if constexpr (I == Mt::kPieces) {
             return M.otherwise.range(v);
-        } else if constexpr (C < method_parts::first_class<M, I + 1>()) {
+        } else {
             constexpr auto& p = method_parts::get<I>(M.pieces);
             if constexpr (method_parts::is_ranges_at<decltype(p.split)>::value) {
                 return p.range(v, std::integral_constant<int, C - method_parts::first_class<M, I>()>());
             } else {
                 return p.range(v);
             }
-        } else {
-            return on_range<C, I + 1>(v);
         }
     }
     template <int C>
