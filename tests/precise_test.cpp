@@ -270,6 +270,12 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         // odd functions keep the sign of zero
         {precise::struve_l0, -0.0, -0.0}, {precise::bessel_i0_int, -0.0, -0.0},
         {precise::i0ml0, -0.0, 1.0}, {precise::bessel_k0_int, -0.0, 0.0},
+        // the limits at +-inf of the integrals of J0 (odd) and Y0, where the
+        // standard functions report; (2/pi) x (ln x + gamma - ln 2 - 1)
+        // rounded once into the subnormals
+        {precise::bessel_j0_int, inf, 1.0}, {precise::bessel_j0_int, -inf, -1.0},
+        {precise::bessel_j0_int, -0.0, -0.0}, {precise::bessel_y0_int, inf, 0.0},
+        {precise::bessel_y0_int, -0.0, 0.0}, {precise::bessel_y0_int, 5e-324, -2.347e-321},
         // the last arguments with a finite result (the standard functions
         // report from a little below them on)
         {precise::struve_l0, -713.9869085439682, -1.7976931348621858e308},

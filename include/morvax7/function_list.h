@@ -53,7 +53,9 @@
     X(airy_hi) \
     X(arctan_int) \
     X(bessel_i0_int) \
+    X(bessel_j0_int) \
     X(bessel_k0_int) \
+    X(bessel_y0_int) \
     X(debye1) \
     X(debye2) \
     X(debye3) \

@@ -633,7 +633,9 @@ MORVAX7_PRECISE_INLINE DD<T> sqrt_dd(T x) {
     constexpr double down = 6.223015277861142e-61;   // 2^-200
     const auto tiny = x < 1e-270;
     const auto huge = x > 1e300;
-    const T xs = where(tiny, x * up, where(huge, x * down, x));
+    // one product by the chosen factor: x * 2^200 is not formed where it
+    // would overflow (a vector's unused lanes would raise the flag)
+    const T xs = x * where(tiny, T(up), where(huge, T(down), T(1.0)));
     const T s = square_root(xs);
     const DD<T> p = two_prod(s, s);
     const T r = (xs - p.hi) - p.lo;

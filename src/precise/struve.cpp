@@ -77,7 +77,7 @@
 #include "array_lanes-inl.h"
 #include "method-inl.h"
 #include "precise/core-inl.h"
-#include "precise/trig-inl.h"
+#include "precise/oscillating-inl.h"
 
 #ifndef MORVAX7_PRECISE_STRUVE_DATA
 #define MORVAX7_PRECISE_STRUVE_DATA
@@ -139,39 +139,22 @@ struct PreciseStruve {
         return rounded(Nu == 0 ? dd_mul(p, v) : dd_mul(u, p));
     }
 
-    // The interval ((i+1)/2, (i+2)/2] holding v (a lane of another class,
-    // even NaN, gets a row of the table all the same); t = v - centre with
-    // the centre in three doubles, v - its first exact (Sterbenz).
     template <class T>
     static T piece(T v) {
         using namespace precise_data;
-        const T u = v * 2.0;
-        const T f = truncate(u);
-        const T i0 = where(u > f, f, f - 1.0) - 1.0;
-        const T i = where(i0 > kStruvePieces - 1.0, T(kStruvePieces - 1.0), where(i0 >= 0.0, i0, T(0.0)));
-        const T ci = i * 3.0;
-        const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
-        const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-        return rounded(poly_dd<kStruvePieceDegree + 1, 2>(TableRow<T>{piece_rows, i * (kStruvePieceDegree + 3.0)}, t));
+        return rounded(half_unit_piece<kStruvePieceDegree>(piece_rows, centres, kStruvePieces, 0.5, v));
     }
 
     template <class T>
     static T asymptotic(T v) {
         using namespace precise_data;
         const T s = inverse_square(v);
-        const T m = horner<kStruveMDegree + 1>(m_coefficients, s);
-        const T psi = horner<kStruvePsiDegree + 1>(psi_coefficients, s);
         const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
         // theta = v - (2Nu+1)pi/4 + psi/v: for H1 a quarter turn back in
-        // the quadrant; pi/4 and psi/v off the remainder
-        Quadrant<T> theta = reduce_phase(v);
-        theta.q = theta.q + 3.0 * Nu;
-        theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
-        theta.r = dd_add(theta.r, psi / v);
-        const DD<T> sine = sin_cos(normalise(theta)).sin;
-        const DD<T> amplitude =
-            dd_mul(dd_div(dd_constant<T>(kStruveSqrtTwoOverPiHi, kStruveSqrtTwoOverPiLo), sqrt_dd(v)),
-                   fast_two_sum(T(1.0), s * m));
+        // the quadrant
+        const ModulusPhase<T> mp = modulus_phase<kStruveMDegree + 1, kStruvePsiDegree + 1>(
+            v, s, m_coefficients, psi_coefficients, 3.0 * Nu,
+            dd_constant<T>(kStruveSqrtTwoOverPiHi, kStruveSqrtTwoOverPiLo));
         DD<T> smooth = dd_mul(dd_constant<T>(kStruveTwoOverPiHi, kStruveTwoOverPiLo), fast_two_sum(T(1.0), s * k));
         if constexpr (Nu == 0) {
             // 2/(pi v) k: v held at 2^900 beyond (where the quotient's error
@@ -179,7 +162,7 @@ struct PreciseStruve {
             constexpr double two900 = 8.452712498170644e270;
             smooth = dd_div(smooth, where(v > two900, T(two900), v));
         }
-        return rounded(dd_add(smooth, dd_mul(amplitude, sine)));
+        return rounded(dd_add(smooth, dd_mul(mp.modulus, mp.theta.sin)));
     }
     // The value at +inf: 0 for H0, 2/pi for H1.
     static constexpr double at_infinity = Nu == 0 ? 0.0 : precise_data::kStruveTwoOverPiHi;

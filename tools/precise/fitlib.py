@@ -12,7 +12,7 @@ import math
 import os
 import sys
 
-from mpmath import mp, mpf, cos, pi
+from mpmath import mp, mpf, cos, pi, findroot, sqrt
 
 mp.dps = 60
 
@@ -132,3 +132,57 @@ class Writer:
         os.makedirs(os.path.dirname(self.path), exist_ok=True)
         with open(self.path, "w") as out:
             out.write("\n".join(self.lines) + "\n")
+
+
+def zeros(f, a, b, per_unit=64):
+    """The zeros of f in (a, b]: its sign changes on a grid of per_unit
+    points per unit, refined."""
+    grid = [mpf(k) / per_unit for k in range(int(a * per_unit), int(b * per_unit) + 1)]
+    values = [f(x) for x in grid]
+    return [findroot(f, (grid[i], grid[i + 1]), solver="anderson")
+            for i in range(len(grid) - 1) if values[i] * values[i + 1] < 0]
+
+
+def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) / 16):
+    """Writes k{label}Piece, one polynomial of the given degree per interval
+    (first + i/2, first + (i+1)/2], i < count, in t = x - centre with c0 and
+    c1 double-doubles, and k{label}Centre, the centres in three doubles. The
+    centre is the interval's midpoint, or the zero of f it holds or lies
+    within `near` of, where c0 = 0: f = t g(t) with g fitted, so that the
+    error stays relative to the value through the zero."""
+    rows, comments, centres = [], [], []
+    for i in range(count):
+        a, b = mpf(first) + mpf(i) / 2, mpf(first) + mpf(i + 1) / 2
+        zero = next((z for z in zeros if a - near <= z <= b + near), None)
+        if zero is None:
+            centre = a + mpf(1) / 4
+            c, e = fit(f, a, b, degree, centre)
+            what = f"t = v - {float(centre)}"
+        else:
+            centre = zero
+            g, _ = fit(lambda x: f(x) / (x - zero), a, b, degree - 1, zero)
+            c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
+            kept = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
+            e = relative_error(f, kept, a, b, zero)
+            what = f"t = v - {mp.nstr(zero, 20)} (a zero)"
+        rows.append(c)
+        hi = float(centre)
+        lo = float(centre - mpf(hi))
+        centres += [hi, lo, float(centre - mpf(hi) - mpf(lo))]
+        comments.append(f"({float(a)}, {float(b)}] in {what}: relative error 2^{log2(e):.1f}")
+    out.table(f"k{label}Piece", rows, comments)
+    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles")
+
+
+def fit_in_s(part, s_max, degree, phase=False):
+    """The degree-`degree` interpolant of part(s) on [0, s_max], s = 1/v^2, as
+    doubles, and its error on a grid of 200 points: of 1 + s part(s)
+    (relative), or for a phase term part(s)/v, its absolute error."""
+    p = interpolant(part, 0, s_max, degree)
+    kept = held(p, 0)
+    worst = mpf(0)
+    for j in range(1, 201):
+        s = mpf(s_max) * j / 200
+        d = abs(evaluate(kept, s) - part(s))
+        worst = max(worst, d * sqrt(s) if phase else d * s)
+    return [float(c) for c in p], worst

@@ -20,7 +20,7 @@ H0 is odd, H1 even; v = |x|.
 import os
 import sys
 
-from mpmath import mp, mpf, pi, sqrt, besselj, bessely, atan2, nint, findroot
+from mpmath import mp, mpf, pi, sqrt, besselj, bessely, atan2, nint
 
 import fitlib
 
@@ -74,11 +74,8 @@ def asymptotic_parts(nu, s):
 
 
 def zeros_of_h0():
-    """The zeros of H0 in (1/2, 16]: sign changes on a grid, refined."""
-    grid = [mpf(k) / 64 for k in range(32, 16 * 64 + 1)]
-    values = [h(0, x) for x in grid]
-    return [findroot(lambda x: h(0, x), (grid[i], grid[i + 1]), solver="anderson")
-            for i in range(len(grid) - 1) if values[i] * values[i + 1] < 0]
+    """The zeros of H0 in (1/2, 16]."""
+    return fitlib.zeros(lambda x: h(0, x), 0.5, 16)
 
 
 def function(out, nu, name):
@@ -88,30 +85,8 @@ def function(out, nu, name):
     power = "v" if nu == 0 else "v^2"
     out.array(f"k{label}Series", coefficients, f"{label}/{power} in u = v^2 on [0, 1/4]: c0hi, c0lo, c1hi, "
               f"c1lo, c2, ...; relative error 2^{fitlib.log2(error):.1f}")
-    zeros = zeros_of_h0() if nu == 0 else []
-    rows, comments, centres = [], [], []
-    for i in range(PIECES):
-        a, b = mpf(i + 1) / 2, mpf(i + 2) / 2
-        zero = next((z for z in zeros if a - NEAR_ZERO <= z <= b + NEAR_ZERO), None)
-        if zero is None:
-            centre = a + mpf(1) / 4
-            c, e = fitlib.fit(lambda x: h(nu, x), a, b, PIECE_DEGREE, centre)
-            what = f"t = v - {float(centre)}"
-        else:
-            # H0 = t g(t) about the zero: g fitted, c0 = 0
-            centre = zero
-            g, _ = fitlib.fit(lambda x: h(nu, x) / (x - zero), a, b, PIECE_DEGREE - 1, zero)
-            c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
-            held = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
-            e = fitlib.relative_error(lambda x: h(nu, x), held, a, b, zero)
-            what = f"t = v - {mp.nstr(zero, 20)} (a zero)"
-        rows.append(c)
-        hi = float(centre)
-        lo = float(centre - mpf(hi))
-        centres += [hi, lo, float(centre - mpf(hi) - mpf(lo))]
-        comments.append(f"({float(a)}, {float(b)}] in {what}: relative error 2^{fitlib.log2(e):.1f}")
-    out.table(f"k{label}Piece", rows, comments)
-    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles")
+    fitlib.half_unit_pieces(out, label, lambda x: h(nu, x), 0.5, PIECES, PIECE_DEGREE,
+                            zeros_of_h0() if nu == 0 else (), NEAR_ZERO)
     cache = {}
 
     def part(index):
@@ -123,17 +98,9 @@ def function(out, nu, name):
 
     for index, (array, degree, what) in enumerate((("M", M_DEGREE, "m"), ("Psi", PSI_DEGREE, "psi"),
                                                     ("K", K_DEGREE, "k"))):
-        p = fitlib.interpolant(part(index), 0, S_MAX, degree)
-        held = fitlib.held(p, 0)
-        worst = mpf(0)
-        for j in range(1, 201):
-            s = S_MAX * j / 200
-            d = abs(fitlib.evaluate(held, s) - part(index)(s)) * s
-            if what == "psi":
-                d = d / s * sqrt(s)   # the phase's error psi/v
-            worst = max(worst, d)
+        coefficients, worst = fitlib.fit_in_s(part(index), S_MAX, degree, phase=what == "psi")
         measure = "absolute error of the phase psi/v" if what == "psi" else f"relative error of 1 + s {what}"
-        out.array(f"k{label}{array}", [float(c) for c in p], f"{label}: {what}(s) on [0, 1/{ASYMPTOTIC_FROM ** 2}], "
+        out.array(f"k{label}{array}", coefficients, f"{label}: {what}(s) on [0, 1/{ASYMPTOTIC_FROM ** 2}], "
                   f"degree {degree}: {measure} 2^{fitlib.log2(worst):.1f}")
 
 

@@ -1,15 +1,20 @@
 """Integrals of the Bessel functions J0 and Y0 from 0 to x:
 bessel_j0_int(x) = int_0^x J0(t) dt and bessel_y0_int(x) = int_0^x Y0(t) dt.
 
-True values: int_0^x J0 = x 1F2(1/2; 1, 3/2; -x^2/4) (mpmath's hyp1f2, which
-meets the cancellation of the series and takes its asymptotic expansion for
-large x), and int_0^x Y0 = x Y0(x) + (pi x/2) (Y1(x) H0(x) - Y0(x) H1(x))
-with the Struve functions H0, H1, evaluated with 40 extra digits: for large
-x its terms are of order sqrt(x) and the result of order 1/sqrt(x).
+True values, for |x| <= X_QUAD: int_0^x J0 = x 1F2(1/2; 1, 3/2; -x^2/4)
+(mpmath's hyp1f2, which meets the cancellation of the series), and
+int_0^x Y0 = (2/pi) x ((ln x + gamma - ln 2) A(x^2) - B(x^2)), the series of
+Y0 integrated term by term (A and B below), with the digits their terms'
+growth costs. Beyond, the tail from x to infinity of the Hankel function
+H0 = J0 + i Y0 by its own asymptotic series (derived below), with
+int_0^inf J0 = 1, int_0^inf Y0 = 0, its phase x - pi/4 formed with every
+digit of x (so that it holds to the largest double).
 
 Second method: quadrature of J0 or Y0 over [0, x] for |x| <= X_QUAD; beyond,
-the tail from x to infinity of the Hankel function H0 = J0 + i Y0 by its own
-asymptotic series (derived below), with int_0^inf J0 = 1, int_0^inf Y0 = 0.
+x 1F2 as above and int_0^x Y0 = x Y0(x) + (pi x/2) (Y1(x) H0(x) - Y0(x) H1(x))
+with the Struve functions H0, H1, evaluated with 40 extra digits and as many
+more as x has (its terms are of order sqrt(x) and the result of order
+1/sqrt(x), and the phase needs every digit of x).
 """
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
@@ -21,17 +26,55 @@ def _j0_int(x):
     x = mpf(x)
     if x == 0:
         return x
+    if abs(x) > X_QUAD:
+        return _j0_tail(x)
     with mp.workdps(mp.dps + 20):
-        return +(x * hyp1f2(mpf(1) / 2, 1, mpf(3) / 2, -x * x / 4))
+        return +_j0_closed(x)
+
+
+def _j0_closed(x):
+    return x * hyp1f2(mpf(1) / 2, 1, mpf(3) / 2, -x * x / 4)
 
 
 def _y0_int(x):
     x = mpf(x)
     if x == 0:
         return x
-    with mp.workdps(mp.dps + 40):
-        y0, y1 = bessely(0, x), bessely(1, x)
-        return +(x * y0 + pi * x / 2 * (y1 * struveh(0, x) - y0 * struveh(1, x)))
+    if x > X_QUAD:
+        return _y0_tail(x)
+    return _y0_series(x)
+
+
+def _y0_closed(x):
+    y0, y1 = bessely(0, x), bessely(1, x)
+    return x * y0 + pi * x / 2 * (y1 * struveh(0, x) - y0 * struveh(1, x))
+
+
+def ab_series(u):
+    """A(u) = sum (-u/4)^k / (k!^2 (2k+1)), so that int_0^x J0 = x A(x^2),
+    and B(u) = sum (-u/4)^k (1/(2k+1) + H_k) / (k!^2 (2k+1)), H_k the
+    harmonic numbers: from Y0 = (2/pi) (ln(t/2) + gamma) J0 + (2/pi)
+    sum (-1)^(k+1) H_k (t^2/4)^k / k!^2 integrated term by term (the
+    logarithm's part by parts). Summed until the terms, past their largest,
+    are 10 digits below the working precision."""
+    a, b, term, harmonic_k, k = mpf(0), mpf(0), mpf(1), mpf(0), 0
+    tolerance = mpf(10) ** -(mp.dps + 10)
+    while True:
+        t = term / (2 * k + 1)
+        a += t
+        b += t * (1 / mpf(2 * k + 1) + harmonic_k)
+        if k * k > u and abs(t) < tolerance:
+            return a, b
+        k += 1
+        harmonic_k += mpf(1) / k
+        term = term * (-u / 4) / (k * k)
+
+
+def _y0_series(x):
+    # the terms grow to about e^x / x before they fall
+    with mp.workdps(mp.dps + 10 + int(x / 2.3)):
+        a, b = ab_series(x * x)
+        return +(2 / pi * x * ((log(x) + euler - ln2) * a - b))
 
 
 def _hankel_tail(x):
@@ -64,10 +107,28 @@ def _hankel_tail(x):
             raise ValueError(f"the tail series diverges before converging at x = {x}")
         previous = size
         total += term
-    return sqrt(2 / (pi * x)) * expj(x - pi / 4) * total
+    with mp.workprec(mp.prec + max(0, int(mp.log(x, 2)))):
+        phase = x - pi / 4  # every bit of x kept
+    return sqrt(2 / (pi * x)) * expj(phase) * total
 
 
 X_QUAD = 120
+
+
+def _j0_tail(x):
+    with mp.workdps(mp.dps + 35):
+        v = 1 - _hankel_tail(abs(x)).real
+        return +(v if x > 0 else -v)
+
+
+def _y0_tail(x):
+    with mp.workdps(mp.dps + 35):
+        return +(-_hankel_tail(x).imag)
+
+
+def _digits(x):
+    """The decimal digits of |x|'s integer part, which the phase costs."""
+    return int(mp.log10(abs(x))) + 1
 
 
 def _quadrature(bessel, x):
@@ -87,9 +148,8 @@ def _j0_second(x):
     if abs(x) <= X_QUAD:
         with mp.workdps(mp.dps + 15):
             return +_quadrature(besselj, x)
-    with mp.workdps(mp.dps + 35):
-        v = 1 - _hankel_tail(abs(x)).real
-        return +(v if x > 0 else -v)
+    with mp.workdps(mp.dps + 20 + _digits(x)):
+        return +_j0_closed(x)
 
 
 def _y0_second(x):
@@ -99,8 +159,8 @@ def _y0_second(x):
     if x <= X_QUAD:
         with mp.workdps(mp.dps + 15):
             return +_quadrature(bessely, x)
-    with mp.workdps(mp.dps + 35):
-        return +(-_hankel_tail(x).imag)
+    with mp.workdps(mp.dps + 40 + _digits(x)):
+        return +_y0_closed(x)
 
 
 def _amplitude(x):
