@@ -54,6 +54,7 @@
     X(arctan_int) \
     X(bessel_i0_int) \
     X(bessel_k0_int) \
+    X(clausen) \
     X(debye1) \
     X(debye2) \
     X(debye3) \

@@ -60,6 +60,7 @@
 
 #include "array_lanes-inl.h"
 #include "precise/limit_minus_tail-inl.h"
+#include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_CLAUSEN_DATA
 #define MORVAX7_PRECISE_CLAUSEN_DATA
@@ -74,74 +75,113 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
+// The two forms that Cl2 and L share, on a remainder u (|u| <= pi/2, a
+// double-double; s = u^2), as the factor that multiplies u:
+//   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
+//   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
+// each lane by its own form, chosen by the parity of its quadrant (odd:
+// about 0 for L, about pi for Cl2), with the caller's constant c0 for each.
+// The polynomials run as one: each step takes the coefficient of the lane's
+// form (P has fewer; its higher ones are 0), so that a vector whose lanes
+// mix the forms runs one chain, not two.
+template <bool OddAboutZero>
+struct ClausenForms {
+    static constexpr int kAboutZero = 14;  // kClausenAboutZero: 3 double-doubles, 8 doubles
+    static constexpr int kAboutPi = 22;    // kClausenAboutPi: 3 double-doubles, 16 doubles
+
+    // the lane's value of the form about 0 (zero) or about pi
+    template <class M, class V>
+    static V pick(M odd, V zero, V pi) {
+        if constexpr (OddAboutZero) {
+            return where(odd, zero, pi);
+        } else {
+            return where(odd, pi, zero);
+        }
+    }
+    template <class M, class T>
+    static DD<T> pick(M odd, DD<T> zero, DD<T> pi) {
+        return {pick(odd, zero.hi, pi.hi), pick(odd, zero.lo, pi.lo)};
+    }
+    template <class M, class T>
+    static DD<T> factor(M odd, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+        using namespace precise_data;
+        const DD<T> uu = two_prod(u.hi, u.hi);
+        const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
+        const DD<T> w = poly_dd3_of<kAboutPi - 3, T>(
+            [odd](int k) { return pick(odd, T(k < kAboutZero ? kClausenAboutZero[k] : 0.0), T(kClausenAboutPi[k])); },
+            s);
+        const DD<T> f = dd_add(pick(odd, c0_zero, c0_pi), dd_mul(s, w));
+        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take the
+        // logarithm of 1, and their u.hi may be 0 (Cl2(pi))
+        const T a = pick(odd, u.hi, T(1.0));
+        const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
+        return pick(odd, dd_sub(f, log_u), f);
+    }
+};
+
+struct PreciseClausen {
+    static constexpr int kScalar = 2;
+    static constexpr double tiny_end = 0x1p-30;
+
+    // v on class C
+    template <int C, class T>
+    static T magnitude(T v) {
+        using namespace precise_data;
+        if constexpr (C == 0) {
+            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it; at
+            // v 2^128 (the product's error term within range) and scaled
+            // back with one rounding (subnormal results for subnormal v);
+            // v = 0 takes the logarithm of 1 and gives v
+            const DD<T> f = dd_sub(dd_constant<T>(1.0, 0.0), log_dd(where(v > 0.0, v, T(1.0))));
+            return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
+        } else {
+            // v = 2w, w = q pi/2 + r: v = q pi + u with u = 2r, and
+            // Cl2(v) = Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for
+            // an odd one
+            const Quadrant<T> a = reduce_phase(v * 0.5);
+            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+            const DD<T> f = ClausenForms<false>::factor(odd_quadrant(a.q), u, dd_constant<T>(1.0, 0.0),
+                                                        dd_constant<T>(-kLn2Hi, -kLn2Lo));
+            return rounded(dd_mul(u, f));
+        }
+    }
+    template <int C, class T>
+    static T range(T x) {
+        return odd_function(x, [](T v) { return magnitude<C>(v); });
+    }
+
+#if MORVAX7_HAVE_HWY
+    static Lanes classify(Lanes x) {
+        const Lanes v = absolute(x);
+        const Lanes c = where(v <= std::numeric_limits<double>::max(), 1.0, double(kScalar));
+        return where(v < tiny_end, 0.0, c);
+    }
+#endif
+};
+
+double precise_clausen_scalar(double x) {
+    using R = PreciseClausen;
+    const double v = x < 0.0 ? -x : x;
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (v > std::numeric_limits<double>::max()) {
+        detail::failure_report("CLAUSEN", MORVAX7_WARNING,
+                               "  Argument magnitude too large for accurate computation.", x);
+        return 0.0;
+    }
+    if (v < R::tiny_end) {
+        return R::range<0>(x);
+    }
+    return R::range<1>(x);
+}
+
 struct PreciseLobachevsky {
-    static constexpr int kScalar = 7;
+    static constexpr int kScalar = 4;
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
-    static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded
-    static constexpr double half_pi = precise_data::kHalfPiHi;
     static constexpr double reduced_end = 0x1p62;
 
-    // L(y) for |y| <= pi/4 (and a rounding beyond), y >= 0 a double-double
-    template <class T>
-    static DD<T> near_zero(DD<T> y) {
-        const DD<T> s = dd_mul(y, y);
-        return dd_mul(poly_dd3<19>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
-    }
-    // L(y) for |pi/2 - y| <= pi/4, on either side of pi/2:
-    // L(pi/2 -+ r) = (pi/2) ln 2 -+ g(r)
-    template <class T>
-    static DD<T> near_half_pi(DD<T> y) {
-        using namespace precise_data;
-        const DD<T> d = dd_sub(dd_constant<T>(kHalfPiHi, kHalfPiLo), y);
-        const T sign = where(d.hi < 0.0, T(-1.0), T(1.0));
-        const DD<T> r = {d.hi * sign, d.lo * sign};
-        const DD<T> log_r = dd_add(log_dd(r.hi), r.lo / r.hi);
-        const DD<T> s = dd_mul(r, r);
-        const DD<T> g = dd_mul(dd_sub(poly_dd3<13>(kLobachevskyNearHalfPi, s), log_r), r);
-        return dd_sub(dd_constant<T>(kHalfPiLn2Hi, kHalfPiLn2Lo), DD<T>{g.hi * sign, g.lo * sign});
-    }
-    // a - n pi, n an integer-valued double (|n| < 2^61)
-    template <class T>
-    static DD<T> minus_multiple_of_pi(DD<T> a, T n) {
-        using namespace precise_data;
-        const DD<T> p1 = two_prod(n, T(kPi1));
-        const DD<T> p2 = two_prod(n, T(kPi2));
-        DD<T> r = dd_add(DD<T>{a.hi - p1.hi, a.lo}, -p1.lo);  // a.hi - p1.hi exact (Sterbenz)
-        r = dd_add(r, -p2.hi);
-        r = dd_add(r, -p2.lo);
-        return dd_add(r, -(n * kPi3));
-    }
-    // the integer nearest to q (|q| < 2^52), or q (an integer above)
-    template <class T>
-    static T nearest_integer(T q) {
-        constexpr double shift = 0x1.8p52;
-        return where(q < 0x1p52, (q + shift) - shift, q);
-    }
-    // v = (n1 + n2) pi + y
-    template <class T>
-    struct Reduced {
-        T n1;
-        T n2;
-        DD<T> y;
-    };
-    template <class T>
-    static Reduced<T> reduce(T v) {
-        const T n1 = nearest_integer(v * precise_data::kInvPi);
-        const DD<T> y1 = minus_multiple_of_pi(DD<T>{v, T(0.0)}, n1);
-        const T n2 = nearest_integer(y1.hi * precise_data::kInvPi);
-        return {n1, n2, minus_multiple_of_pi(y1, n2)};
-    }
-    // L(v) from its reduction, by the form for |y| <= pi/4 (Low) or the other
-    template <bool Low, class T>
-    static T reduced(const Reduced<T>& r) {
-        using namespace precise_data;
-        const T sign = where(r.y.hi < 0.0, T(-1.0), T(1.0));
-        const DD<T> a = {r.y.hi * sign, r.y.lo * sign};
-        const DD<T> f = Low ? near_zero(a) : near_half_pi(a);
-        const DD<T> k = dd_constant<T>(kPiLn2Hi, kPiLn2Lo);
-        return rounded(dd_add(dd_add(dd_mul(k, r.n1), dd_mul(k, r.n2)), DD<T>{f.hi * sign, f.lo * sign}));
-    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
@@ -151,11 +191,18 @@ struct PreciseLobachevsky {
         } else if constexpr (C == 1) {
             return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
         } else if constexpr (C == 2) {
-            return rounded(near_zero(DD<T>{v, T(0.0)}));
-        } else if constexpr (C == 3) {
-            return rounded(near_half_pi(DD<T>{v, T(0.0)}));
-        } else if constexpr (C == 4 || C == 5) {
-            return reduced<C == 4>(reduce(v));
+            // v = q pi/2 + r, u = 2r; from L(x) = x ln 2 - Cl2(pi - 2x)/2,
+            // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0
+            // (c0 = 1 + ln 2) for an odd q, about pi (c0 = 0) for an even
+            // one; v - r = 0 exactly where v <= pi/4, and f = s R(s) there:
+            // L(v) = 4 v^3 R(4 v^2) with nothing cancelled
+            const Quadrant<T> a = reduce_phase(v);
+            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+            const DD<T> f = ClausenForms<true>::factor(odd_quadrant(a.q), u,
+                                                       dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
+                                                       dd_constant<T>(0.0, 0.0));
+            const DD<T> m = dd_sub(DD<T>{v, T(0.0)}, a.r);
+            return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
@@ -169,11 +216,8 @@ struct PreciseLobachevsky {
 #if MORVAX7_HAVE_HWY
     static Lanes classify(Lanes x) {
         const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 6.0, double(kScalar));
-        const auto low = absolute(reduce(v).y.hi) <= quarter_pi;
-        c = where(v <= reduced_end, where(low, 4.0, 5.0), c);
-        c = where(v <= half_pi, 3.0, c);
-        c = where(v <= quarter_pi, 2.0, c);
+        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, double(kScalar));
+        c = where(v <= reduced_end, 2.0, c);
         c = where(v < tiny_end, 1.0, c);
         return where(v < zero_end, 0.0, c);
     }
@@ -196,18 +240,10 @@ double precise_lobachevsky_scalar(double x) {
     if (v < R::tiny_end) {
         return R::range<1>(x);
     }
-    if (v <= R::quarter_pi) {
+    if (v <= R::reduced_end) {
         return R::range<2>(x);
     }
-    if (v <= R::half_pi) {
-        return R::range<3>(x);
-    }
-    if (v <= R::reduced_end) {
-        const auto r = R::reduce(v);
-        const double f = absolute(r.y.hi) <= R::quarter_pi ? R::reduced<true>(r) : R::reduced<false>(r);
-        return x < 0.0 ? -f : f;
-    }
-    return R::range<6>(x);
+    return R::range<3>(x);
 }
 
 struct PreciseArctanInt {
@@ -300,12 +336,15 @@ double precise_arctan_int_scalar(double x) {
 MORVAX7_ARRAY_KERNEL(precise_arctan_int, RangesKernel<PreciseArctanInt, precise_arctan_int_scalar>)
 
 MORVAX7_ARRAY_KERNEL(precise_lobachevsky, RangesKernel<PreciseLobachevsky, precise_lobachevsky_scalar>)
+
+MORVAX7_ARRAY_KERNEL(precise_clausen, RangesKernel<PreciseClausen, precise_clausen_scalar>)
 #endif  // MORVAX7_HAVE_HWY
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
+MORVAX7_PRECISE_FORMS(clausen)
 MORVAX7_PRECISE_FORMS(arctan_int)
 MORVAX7_PRECISE_FORMS(lobachevsky)
 }  // namespace morvax7

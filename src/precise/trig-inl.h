@@ -155,14 +155,24 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
 }
 
 // c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, the rest by Horner
-// in double.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, DD<T> u) {
-    const T p = horner<N - 3>(c + 6, u.hi);
-    const DD<T> a2 = fast_two_sum(T(c[4]), u.hi * p);
-    DD<T> a = {a2.hi, a2.lo + c[5]};
-    a = dd_horner_step(dd_constant<T>(c[2], c[3]), u, a);
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), u, a);
+// in double; c(k) is entry k of {c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3,
+// ..., c[N-1]} in T (from one table, or each lane's own of several).
+template <int N, class T, class C>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd3_of(C c, DD<T> u) {
+    T p = c(N + 2);
+    for (int k = N + 1; k >= 6; --k) {
+        p = p * u.hi + c(k);
+    }
+    const DD<T> a2 = fast_two_sum(c(4), u.hi * p);
+    DD<T> a = {a2.hi, a2.lo + c(5)};
+    a = dd_horner_step(DD<T>{c(2), c(3)}, u, a);
+    return dd_horner_step(DD<T>{c(0), c(1)}, u, a);
+}
+
+// Whether the quadrant q (0 .. 3) is 1 or 3.
+template <class T>
+MORVAX7_PRECISE_INLINE auto odd_quadrant(T q) {
+    return q - round_int(q * 0.5 - 0.25) * 2.0 > 0.5;
 }
 
 template <class T>
@@ -182,10 +192,11 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     const T rh = where(tiny, T(0.0), a.r.hi);
     const DD<T> uu = two_prod(rh, rh);
     const DD<T> u = fast_two_sum(uu.hi, uu.lo + (rh + rh) * a.r.lo);
-    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, poly_dd3<kSinPolyDegree + 1>(kSinPoly, u)));
-    const DD<T> c = poly_dd3<kCosPolyDegree + 1>(kCosPoly, u);
+    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, poly_dd3_of<kSinPolyDegree + 1, T>(
+                                                          [](int k) { return T(kSinPoly[k]); }, u)));
+    const DD<T> c = poly_dd3_of<kCosPolyDegree + 1, T>([](int k) { return T(kCosPoly[k]); }, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
-    const auto odd = a.q - round_int(a.q * 0.5 - 0.25) * 2.0 > 0.5;
+    const auto odd = odd_quadrant(a.q);
     DD<T> sn = dd_where(odd, c, s);
     DD<T> cs = dd_where(odd, dd_neg(s), c);
     sn = dd_where(a.q > 1.5, dd_neg(sn), sn);
