@@ -1,27 +1,48 @@
-// Precise Lobachevsky function and inverse tangent integral, faithfully
-// rounded over their domains; both are odd, computed on |x| with the sign
-// of x restored (-0.0 gives -0.0). tools/precise/gen_clausen.py fits the
+// Precise Clausen and Lobachevsky functions and inverse tangent integral,
+// faithfully rounded over their domains; all three are odd, computed on |x|
+// with the sign of x restored. tools/precise/gen_clausen.py fits the
 // polynomials (src/precise/clausen_coefficients.inc holds them).
+//
+// Cl2 and L share two forms on a remainder u, |u| <= pi/2, s = u^2:
+//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 10 in s,
+//   about pi   Cl2(pi - u) = u (ln 2 - s R(s)),       R of degree 18 in s,
+// and L(y) = u^3 R(s)/2 for u = 2y (integrating ln|2 cos t| = ln 2 +
+// ln|cos t| from 0 to y gives Cl2(pi - 2y) = 2y ln 2 - 2 L(y)). Each lane
+// takes its form by its quadrant; the two polynomials run as one chain, the
+// coefficients chosen per lane. The reduction modulo pi/2 is the tier's
+// exact one (src/precise/trig-inl.h: three-double pi/2 below 2^50, the
+// table of the bits of 2/pi above), r within about 2^-100 of the true
+// remainder for every double.
+//
+// clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt), every
+// finite x. With v = |x|, by range (the array kernel's classes):
+//   0        v < 2^-30: v (1 - ln v) (v^3/72 is below 2^-70 of it), at
+//            v 2^128 and scaled back with one rounding (subnormal results
+//            for subnormal v); 0 gives 0 with its sign.
+//   1        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is normal), u = 2r,
+//            v = q pi + u: Cl2(v) = Cl2(u) (about 0) for an even q, and
+//            -Cl2(pi - u) (about pi) for an odd one, the factor in
+//            double-double and its product with u rounded once.
+//   2        NaN and +-inf: the scalar function (NaN; the report for +-inf).
+// The zeros of Cl2 are the multiples of pi, where u is the distance to the
+// zero: the error stays relative to the value there (faithful to the value)
+// wherever the reduction's 2^-100 or so is below 2^-54 |u|, that is for
+// every argument whose distance to the nearest multiple of pi exceeds about
+// 2^-46; the doubles nearer to one are few and far out (the nearest found,
+// in each binade up to the largest double, are points of the search).
 //
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
 // finite x. With v = |x|, by range (the array kernel's classes):
 //   0        v < 2^-359: 0 (v^3/6 < 2^-1080).
 //   1        v < 2^-30: v^3/6, formed at v 2^64 and scaled back with one
 //            rounding (subnormal below 2^-340).
-//   2        v <= pi/4: v^3 S1(v^2), S1 a polynomial of degree 18 in v^2.
-//   3        v <= pi/2: (pi/2) ln 2 - g(r), r = pi/2 - v in double-double,
-//            g(r) = integral from 0 to r of -ln sin u du = r (S2(r^2) - ln r),
-//            S2 a polynomial of degree 12 in r^2, ln r in double-double.
-//   4, 5     v <= 2^62: v = N pi + y, |y| <= pi/2, in two steps (N rounded
-//            to an integer, then the rest's multiple of pi), each y - n pi
-//            with pi in three parts and the products exact (two_prod), y a
-//            double-double to about 2^-100; L = N pi ln 2 + L(y), L(y) by
-//            class 2's form where |y| <= pi/4 (4), else by class 3's (5, on
-//            either side of pi/2), all in double-double.
-//   6        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
-//            0.51, below 2^-8 of the result's unit in the last place).
-//   7        NaN and +-inf: the scalar function (NaN; the report for +-inf).
-// Every polynomial has c0, c1, c2 double-doubles.
+//   2        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 + r f,
+//            f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q, s R(s)
+//            (about pi) for an even one, from L(x) = x ln 2 - Cl2(pi - 2x)/2;
+//            where v <= pi/4, v - r = 0 exactly and L = 4 v^3 R(4 v^2).
+//   3        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(pi - 2v)/2 is at
+//            most 0.51, below 2^-8 of the result's unit in the last place).
+//   4        NaN and +-inf: the scalar function (NaN; the report for +-inf).
 //
 // arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
 // every x. By range of t = |x| (the array kernel's classes):
@@ -38,20 +59,20 @@
 // Every polynomial has c0, c1, c2 double-doubles.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 20,000 random
-// points per range for arctan_int, 10,000 for lobachevsky, refinement around
-// the worst; lobachevsky searched up to 1e60, where its truth still reduces
-// x); the worst points and their neighbours are tests/data/precise/NAME.csv:
-//   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
-//   lobachevsky  0.5001 ulp at x = 5.360629803075048e-10, 84,342 points
+// true value; every range's ends approached from both sides, random points
+// per range, refinement around the worst; for clausen also the doubles
+// nearest to multiples of pi); the worst points and their neighbours are
+// tests/data/precise/NAME.csv:
+//   ACCURACY_TABLE
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns
+//   x = +-inf          "CLAUSEN - Warning!" / "  Argument      0.0
+//                      magnitude too large for accurate
+//                      computation."
 //   x = +-inf          "LOBACHEVSKY - Fatal error!" /          0.0
 //                      "  Argument magnitude too large."
 //   x is NaN           none                                    NaN
-// Clausen's function keeps its standard form: its reduction for large |x|
-// is not yet faithful.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise/clausen.cpp"
 #if MORVAX7_HAVE_HWY
@@ -79,43 +100,65 @@ MORVAX7_TARGET_BEGIN
 // double-double; s = u^2), as the factor that multiplies u:
 //   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
 //   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
-// each lane by its own form, chosen by the parity of its quadrant (odd:
-// about 0 for L, about pi for Cl2), with the caller's constant c0 for each.
-// The polynomials run as one: each step takes the coefficient of the lane's
-// form (P has fewer; its higher ones are 0), so that a vector whose lanes
-// mix the forms runs one chain, not two.
-template <bool OddAboutZero>
+// each lane by its own form (about_zero: the parity of its quadrant), with
+// the caller's constant c0 for each. The polynomials run as one (of the
+// same degree): in a vector each step takes the coefficient of the lane's
+// form, so that a vector whose lanes mix the forms runs one chain, not two;
+// the logarithm runs where some lane needs it.
 struct ClausenForms {
-    static constexpr int kAboutZero = 14;  // kClausenAboutZero: 3 double-doubles, 8 doubles
-    static constexpr int kAboutPi = 22;    // kClausenAboutPi: 3 double-doubles, 16 doubles
+    static constexpr int kCoefficients = 22;  // each table: 3 double-doubles, 16 doubles
 
-    // the lane's value of the form about 0 (zero) or about pi
-    template <class M, class V>
-    static V pick(M odd, V zero, V pi) {
-        if constexpr (OddAboutZero) {
-            return where(odd, zero, pi);
+    // coefficient k of the form chosen: from its table, or per lane
+    static auto coefficients(bool about_zero) {
+        const double* c = about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi;
+        return [c](int k) { return c[k]; };
+    }
+#if MORVAX7_HAVE_HWY
+    static auto coefficients(LaneMask about_zero) {
+        return [about_zero](int k) {
+            return where(about_zero, Lanes(precise_data::kClausenAboutZero[k]),
+                         Lanes(precise_data::kClausenAboutPi[k]));
+        };
+    }
+#endif
+    // x^H for H a power of 2, by squaring
+    template <int H, class T>
+    static T power(T x) {
+        if constexpr (H == 1) {
+            return x;
         } else {
-            return where(odd, pi, zero);
+            const T y = power<H / 2>(x);
+            return y * y;
+        }
+    }
+    // c(K) + x c(K+1) + ... + x^(N-1) c(K+N-1) by Estrin's scheme: halves
+    // joined by a power of x, a chain of about 2 log2(N) operations where
+    // Horner's is 2N (the dependent chain is what a scalar call waits for)
+    template <int K, int N, class T, class C>
+    static T estrin(C c, T x) {
+        if constexpr (N == 1) {
+            return c(K);
+        } else {
+            constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
+            return estrin<K, H>(c, x) + power<H>(x) * estrin<K + H, N - H>(c, x);
         }
     }
     template <class M, class T>
-    static DD<T> pick(M odd, DD<T> zero, DD<T> pi) {
-        return {pick(odd, zero.hi, pi.hi), pick(odd, zero.lo, pi.lo)};
-    }
-    template <class M, class T>
-    static DD<T> factor(M odd, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+    static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
-        const DD<T> w = poly_dd3_of<kAboutPi - 3, T>(
-            [odd](int k) { return pick(odd, T(k < kAboutZero ? kClausenAboutZero[k] : 0.0), T(kClausenAboutPi[k])); },
-            s);
-        const DD<T> f = dd_add(pick(odd, c0_zero, c0_pi), dd_mul(s, w));
-        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take the
-        // logarithm of 1, and their u.hi may be 0 (Cl2(pi))
-        const T a = pick(odd, u.hi, T(1.0));
+        const auto c = coefficients(about_zero);
+        const DD<T> w = poly_dd3_steps(c, s, estrin<6, kCoefficients - 6>(c, s.hi));
+        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, w));
+        if (!any(about_zero)) {
+            return f;
+        }
+        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take
+        // the logarithm of 1 (their u.hi may be 0: Cl2(pi))
+        const T a = where(about_zero, u.hi, T(1.0));
         const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
-        return pick(odd, dd_sub(f, log_u), f);
+        return dd_where(about_zero, dd_sub(f, log_u), f);
     }
 };
 
@@ -140,8 +183,8 @@ struct PreciseClausen {
             // an odd one
             const Quadrant<T> a = reduce_phase(v * 0.5);
             const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms<false>::factor(odd_quadrant(a.q), u, dd_constant<T>(1.0, 0.0),
-                                                        dd_constant<T>(-kLn2Hi, -kLn2Lo));
+            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
+                                                 dd_constant<T>(-kLn2Hi, -kLn2Lo));
             return rounded(dd_mul(u, f));
         }
     }
@@ -198,10 +241,10 @@ struct PreciseLobachevsky {
             // L(v) = 4 v^3 R(4 v^2) with nothing cancelled
             const Quadrant<T> a = reduce_phase(v);
             const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms<true>::factor(odd_quadrant(a.q), u,
-                                                       dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
-                                                       dd_constant<T>(0.0, 0.0));
-            const DD<T> m = dd_sub(DD<T>{v, T(0.0)}, a.r);
+            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
+                                                 dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
+                                                 dd_constant<T>(0.0, 0.0));
+            const DD<T> m = dd_add(dd_neg(a.r), v);
             return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly

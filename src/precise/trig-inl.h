@@ -81,6 +81,10 @@ template <class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> normalise(Quadrant<T> a) {
     using namespace precise_data;
     const T k = round_int(a.r.hi * kTwoOverPi);
+    if (!any(absolute(k) > 0.5)) {
+        // what follows would give r itself, bit for bit (r is normalised)
+        return {mod4(a.q), a.r};
+    }
     DD<T> r = dd_add(a.r, dd_neg(two_prod(k, T(kHalfPi1))));
     r = dd_add(r, -(k * kHalfPi2));
     return {mod4(a.q + k), r};
@@ -154,25 +158,32 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
     return normalise(Quadrant<T>{a.q + b.q, dd_add(a.r, b.r)});
 }
 
-// c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, the rest by Horner
-// in double; c(k) is entry k of {c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3,
-// ..., c[N-1]} in T (from one table, or each lane's own of several).
-template <int N, class T, class C>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3_of(C c, DD<T> u) {
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 6; --k) {
-        p = p * u.hi + c(k);
-    }
+// c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, p the rest as the
+// caller forms it in double; c(k) is entry k of {c0hi, c0lo, c1hi, c1lo,
+// c2hi, c2lo, c3, ...} in T (from one table, or each lane's own of several).
+template <class T, class C>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd3_steps(C c, DD<T> u, T p) {
     const DD<T> a2 = fast_two_sum(c(4), u.hi * p);
     DD<T> a = {a2.hi, a2.lo + c(5)};
     a = dd_horner_step(DD<T>{c(2), c(3)}, u, a);
     return dd_horner_step(DD<T>{c(0), c(1)}, u, a);
 }
 
-// Whether the quadrant q (0 .. 3) is 1 or 3.
+// The same for a polynomial of N coefficients, the rest c3 .. c[N-1] by
+// Horner.
+template <int N, class T, class C>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd3_of(C c, DD<T> u) {
+    T p = c(N + 2);
+    for (int k = N + 1; k >= 6; --k) {
+        p = p * u.hi + c(k);
+    }
+    return poly_dd3_steps(c, u, p);
+}
+
+// q mod 2 (0 or 1) for a quadrant q in 0 .. 3.
 template <class T>
-MORVAX7_PRECISE_INLINE auto odd_quadrant(T q) {
-    return q - round_int(q * 0.5 - 0.25) * 2.0 > 0.5;
+MORVAX7_PRECISE_INLINE T quadrant_parity(T q) {
+    return q - round_int(q * 0.5 - 0.25) * 2.0;
 }
 
 template <class T>
@@ -196,7 +207,7 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
                                                           [](int k) { return T(kSinPoly[k]); }, u)));
     const DD<T> c = poly_dd3_of<kCosPolyDegree + 1, T>([](int k) { return T(kCosPoly[k]); }, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
-    const auto odd = odd_quadrant(a.q);
+    const auto odd = quadrant_parity(a.q) > 0.5;
     DD<T> sn = dd_where(odd, c, s);
     DD<T> cs = dd_where(odd, dd_neg(s), c);
     sn = dd_where(a.q > 1.5, dd_neg(sn), sn);

@@ -5,7 +5,7 @@ src/precise/clausen_coefficients.inc.
 clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt) and
 lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos t| dt) share two
 forms on a remainder u, |u| <= pi/2, s = u^2:
-  Cl2(u)      = u (1 - ln|u| + s P(s)), P of degree 10 in s;
+  Cl2(u)      = u (1 - ln|u| + s P(s)), P of degree 18 in s;
   Cl2(pi - u) = u (ln 2 - s R(s)),      R of degree 18 in s;
 and L(y) = u^3 R(s)/2 for u = 2y, since integrating ln|2 cos t| =
 ln 2 + ln|cos t| from 0 to y gives Cl2(pi - 2y) = 2y ln 2 - 2 L(y). P and R
@@ -51,7 +51,7 @@ def ti2_over_t(t):
 # ln|cos t| from 0 to y), L(y) = u^3 R(s)/2 with u = 2y: R is also
 # Lobachevsky's function about 0.
 FORM_END = (pi / 2) ** 2
-P_DEGREE = 10
+P_DEGREE = 18
 R_DEGREE = 18
 CLAUSEN_TINY_END = 2.0 ** -30
 CLAUSEN_TABLE_START = 2.0 ** 51  # x/2 reduced by the table from 2^50 on
