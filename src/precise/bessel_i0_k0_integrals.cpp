@@ -253,7 +253,7 @@ MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(bessel_i0_int)
-MORVAX7_PRECISE_FORMS(bessel_k0_int)
+MORVAX7_PRECISE_HAND_WRITTEN(bessel_i0_int)
+MORVAX7_PRECISE_HAND_WRITTEN(bessel_k0_int)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

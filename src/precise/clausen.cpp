@@ -80,6 +80,7 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/limit_minus_tail-inl.h"
 #include "precise/trig-inl.h"
 
@@ -163,7 +164,6 @@ struct ClausenForms {
 };
 
 struct PreciseClausen {
-    static constexpr int kScalar = 2;
     static constexpr double tiny_end = 0x1p-30;
 
     // v on class C
@@ -188,39 +188,32 @@ struct PreciseClausen {
             return rounded(dd_mul(u, f));
         }
     }
-    template <int C, class T>
-    static T range(T x) {
-        return odd_function(x, [](T v) { return magnitude<C>(v); });
+    // The parity of the quadrant v/2 takes before its normalisation (for
+    // v < 2^51; 0 above, where the table reduces): the array kernel's
+    // classes within the reduced range, so that a vector's lanes mostly
+    // take one form (each lane still takes its own).
+    template <class T>
+    static T parity(T v) {
+        const T n = round_int((v * 0.5) * precise_data::kTwoOverPi);
+        return where(v < 0x1p51, quadrant_parity(mod4(n)), T(0.0));
     }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        const Lanes c = where(v <= std::numeric_limits<double>::max(), 1.0, double(kScalar));
-        return where(v < tiny_end, 0.0, c);
-    }
-#endif
 };
 
-double precise_clausen_scalar(double x) {
-    using R = PreciseClausen;
-    const double v = x < 0.0 ? -x : x;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (v > std::numeric_limits<double>::max()) {
-        detail::failure_report("CLAUSEN", MORVAX7_WARNING,
-                               "  Argument magnitude too large for accurate computation.", x);
-        return 0.0;
-    }
-    if (v < R::tiny_end) {
-        return R::range<0>(x);
-    }
-    return R::range<1>(x);
-}
+constexpr auto precise_clausen_method = method<Symmetry::odd>(
+    "CLAUSEN", nan_returned,
+    rejections(reject(above(std::numeric_limits<double>::max()), MORVAX7_WARNING,
+                      "  Argument magnitude too large for accurate computation.", 0.0),
+               reject(below(-std::numeric_limits<double>::max()), MORVAX7_WARNING,
+                      "  Argument magnitude too large for accurate computation.", 0.0)),
+    pieces(piece("v (1 - ln v)", below(PreciseClausen::tiny_end), [](auto v) { return PreciseClausen::magnitude<0>(v); },
+                 no_series()),
+           piece("reduced by pi/2", upto(std::numeric_limits<double>::max()),
+                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series(),
+                 split_by<2>([](auto v) { return PreciseClausen::parity(v); }))),
+    nothing_beyond());
+MORVAX7_PRECISE_METHOD_KERNEL(clausen)
 
 struct PreciseLobachevsky {
-    static constexpr int kScalar = 4;
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double reduced_end = 0x1p62;
@@ -251,46 +244,32 @@ struct PreciseLobachevsky {
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
         }
     }
-    template <int C, class T>
-    static T range(T x) {
-        return odd_function(x, [](T v) { return magnitude<C>(v); });
+    // The parity of the quadrant v takes (v < 2^50; 0 above): the array
+    // kernel's classes within the reduced range.
+    template <class T>
+    static T parity(T v) {
+        const T n = round_int(v * precise_data::kTwoOverPi);
+        return where(v < 0x1p50, quadrant_parity(mod4(n)), T(0.0));
     }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, double(kScalar));
-        c = where(v <= reduced_end, 2.0, c);
-        c = where(v < tiny_end, 1.0, c);
-        return where(v < zero_end, 0.0, c);
-    }
-#endif
 };
 
-double precise_lobachevsky_scalar(double x) {
-    using R = PreciseLobachevsky;
-    const double v = x < 0.0 ? -x : x;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (v > std::numeric_limits<double>::max()) {
-        detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL, "  Argument magnitude too large.", x);
-        return 0.0;
-    }
-    if (v < R::zero_end) {
-        return R::range<0>(x);
-    }
-    if (v < R::tiny_end) {
-        return R::range<1>(x);
-    }
-    if (v <= R::reduced_end) {
-        return R::range<2>(x);
-    }
-    return R::range<3>(x);
-}
+constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
+    "LOBACHEVSKY", nan_returned,
+    rejections(reject(above(std::numeric_limits<double>::max()), MORVAX7_FATAL,
+                      "  Argument magnitude too large.", 0.0),
+               reject(below(-std::numeric_limits<double>::max()), MORVAX7_FATAL,
+                      "  Argument magnitude too large.", 0.0)),
+    pieces(piece("zero", below(PreciseLobachevsky::zero_end), [](auto v) { return PreciseLobachevsky::magnitude<0>(v); },
+                 no_series()),
+           piece("leading term", below(PreciseLobachevsky::tiny_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
+           piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series(),
+                 split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }));
+MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {
-    static constexpr int kScalar = 8;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double third_end = 1.3333333333333333;  // 4/3 rounded down
     static constexpr double log_end = 0x1p62;
@@ -325,70 +304,31 @@ struct PreciseArctanInt {
             return where(t < std::numeric_limits<double>::infinity(), rounded(half_pi_log(t)), t);
         }
     }
-    template <int C, class T>
-    static T range(T x) {
-        return odd_function(x, [](T t) { return magnitude<C>(t); });
-    }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        const Lanes t = absolute(x);
-        Lanes c = where(t >= log_end, 7.0, double(kScalar));
-        c = where(t < log_end, 6.0, c);
-        c = where(t < 2.0, 5.0, c);
-        c = where(t <= third_end, 4.0, c);
-        c = where(t <= 1.0, 3.0, c);
-        c = where(t <= 0.75, 2.0, c);
-        c = where(t <= 0.5, 1.0, c);
-        return where(t < tiny_end, 0.0, c);
-    }
-#endif
 };
 
-double precise_arctan_int_scalar(double x) {
-    using R = PreciseArctanInt;
-    const double t = x < 0.0 ? -x : x;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (t < R::tiny_end) {
-        return R::range<0>(x);
-    }
-    if (t <= 0.5) {
-        return R::range<1>(x);
-    }
-    if (t <= 0.75) {
-        return R::range<2>(x);
-    }
-    if (t <= 1.0) {
-        return R::range<3>(x);
-    }
-    if (t <= R::third_end) {
-        return R::range<4>(x);
-    }
-    if (t < 2.0) {
-        return R::range<5>(x);
-    }
-    if (t < R::log_end) {
-        return R::range<6>(x);
-    }
-    return R::range<7>(x);
-}
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_arctan_int, RangesKernel<PreciseArctanInt, precise_arctan_int_scalar>)
-
-MORVAX7_ARRAY_KERNEL(precise_lobachevsky, RangesKernel<PreciseLobachevsky, precise_lobachevsky_scalar>)
-
-MORVAX7_ARRAY_KERNEL(precise_clausen, RangesKernel<PreciseClausen, precise_clausen_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+// Ti2 is odd; a NaN is returned, the ranges of |x| in order.
+constexpr auto precise_arctan_int_method = method<Symmetry::odd>(
+    "ARCTAN_INT", nan_returned, rejections(),
+    pieces(piece("leading term", below(PreciseArctanInt::tiny_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<0>(t); }, no_series()),
+           piece("t P(t)", upto(0.5), [](auto t) { return PreciseArctanInt::magnitude<1>(t); }, no_series()),
+           piece("t P(t)", upto(0.75), [](auto t) { return PreciseArctanInt::magnitude<2>(t); }, no_series()),
+           piece("t P(t)", upto(1.0), [](auto t) { return PreciseArctanInt::magnitude<3>(t); }, no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", upto(PreciseArctanInt::third_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<4>(t); }, no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", below(2.0), [](auto t) { return PreciseArctanInt::magnitude<5>(t); },
+                 no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", below(PreciseArctanInt::log_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<6>(t); }, no_series())),
+    otherwise("(pi/2) ln t", [](auto t) { return PreciseArctanInt::magnitude<7>(t); }));
+MORVAX7_PRECISE_METHOD_KERNEL(arctan_int)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(clausen)
-MORVAX7_PRECISE_FORMS(arctan_int)
-MORVAX7_PRECISE_FORMS(lobachevsky)
+MORVAX7_PRECISE_METHOD_FUNCTION(clausen)
+MORVAX7_PRECISE_METHOD_FUNCTION(arctan_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(lobachevsky)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

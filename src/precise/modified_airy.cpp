@@ -334,7 +334,7 @@ MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(airy_gi)
-MORVAX7_PRECISE_FORMS(airy_hi)
+MORVAX7_PRECISE_HAND_WRITTEN(airy_gi)
+MORVAX7_PRECISE_HAND_WRITTEN(airy_hi)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

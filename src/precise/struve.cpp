@@ -271,7 +271,7 @@ MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(struve_h0)
-MORVAX7_PRECISE_FORMS(struve_h1)
+MORVAX7_PRECISE_HAND_WRITTEN(struve_h0)
+MORVAX7_PRECISE_HAND_WRITTEN(struve_h1)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE
