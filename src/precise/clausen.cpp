@@ -15,34 +15,41 @@
 // remainder for every double.
 //
 // clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt), every
-// finite x. With v = |x|, by range (the array kernel's classes):
-//   0        v < 2^-30: v (1 - ln v) (v^3/72 is below 2^-70 of it), at
-//            v 2^128 and scaled back with one rounding (subnormal results
-//            for subnormal v); 0 gives 0 with its sign.
-//   1        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is normal), u = 2r,
-//            v = q pi + u: Cl2(v) = Cl2(u) (about 0) for an even q, and
-//            -Cl2(pi - u) (about pi) for an odd one, the factor in
-//            double-double and its product with u rounded once.
-//   2        NaN and +-inf: the scalar function (NaN; the report for +-inf).
+// finite x. With v = |x|, by piece:
+//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; formed at
+//                  v 2^128 and scaled back with one rounding (subnormal
+//                  results for subnormal v); -0.0 gives +0.0, as in the
+//                  standard function.
+//   reduced        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is
+//                  normal), u = 2r, v = q pi + u: Cl2(v) = Cl2(u) (about 0)
+//                  for an even q, -Cl2(pi - u) (about pi) for an odd one, the
+//                  factor in double-double and its product with u rounded
+//                  once; the array kernel's two classes are the parities of q.
+//   NaN gives NaN; +-inf the report.
 // The zeros of Cl2 are the multiples of pi, where u is the distance to the
-// zero: the error stays relative to the value there (faithful to the value)
-// wherever the reduction's 2^-100 or so is below 2^-54 |u|, that is for
-// every argument whose distance to the nearest multiple of pi exceeds about
-// 2^-46; the doubles nearer to one are few and far out (the nearest found,
-// in each binade up to the largest double, are points of the search).
+// zero and Cl2 about u ln 2 (at odd multiples) or u (1 - ln|u|) (at even
+// ones): the error stays relative to the value there, faithful to the
+// value, wherever the reduction's error (about 2^-100 absolute) is below
+// 2^-56 |u|, that is for every x farther than 2^-44 from a multiple of pi.
+// Doubles nearer to one exist only far out (the nearest found in each of a
+// dozen binades up to the largest double are points of the search); there
+// the error is that fraction of the value (its condition number, x/|u|,
+// is above 2^44 x).
 //
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
-// finite x. With v = |x|, by range (the array kernel's classes):
-//   0        v < 2^-359: 0 (v^3/6 < 2^-1080).
-//   1        v < 2^-30: v^3/6, formed at v 2^64 and scaled back with one
-//            rounding (subnormal below 2^-340).
-//   2        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 + r f,
-//            f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q, s R(s)
-//            (about pi) for an even one, from L(x) = x ln 2 - Cl2(pi - 2x)/2;
-//            where v <= pi/4, v - r = 0 exactly and L = 4 v^3 R(4 v^2).
-//   3        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(pi - 2v)/2 is at
-//            most 0.51, below 2^-8 of the result's unit in the last place).
-//   4        NaN and +-inf: the scalar function (NaN; the report for +-inf).
+// finite x. With v = |x|, by piece:
+//   zero           v < 2^-359: 0 (v^3/6 < 2^-1080).
+//   leading term   v < 2^-30: v^3/6, formed at v 2^64 and scaled back with
+//                  one rounding (subnormal below 2^-340).
+//   v s R(s)       v <= pi/4 (rounded down): s = (2v)^2, L = v s R(s).
+//   reduced        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 +
+//                  r f, f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q,
+//                  s R(s) (about pi) for an even one, from L(x) = x ln 2 -
+//                  Cl2(pi - 2x)/2; the array kernel's two classes are the
+//                  parities of q.
+//   v ln 2         finite v > 2^62: L - v ln 2 = -Cl2(pi - 2v)/2 is at most
+//                  0.51, below 2^-8 of the result's unit in the last place.
+//   NaN gives NaN; +-inf the report.
 //
 // arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
 // every x. By range of t = |x| (the array kernel's classes):
@@ -109,10 +116,14 @@ MORVAX7_TARGET_BEGIN
 struct ClausenForms {
     static constexpr int kCoefficients = 22;  // each table: 3 double-doubles, 16 doubles
 
+    // coefficient k of a table in T
+    template <class T>
+    static auto table(const double* c) {
+        return [c](int k) { return T(c[k]); };
+    }
     // coefficient k of the form chosen: from its table, or per lane
     static auto coefficients(bool about_zero) {
-        const double* c = about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi;
-        return [c](int k) { return c[k]; };
+        return table<double>(about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi);
     }
 #if MORVAX7_HAVE_HWY
     static auto coefficients(LaneMask about_zero) {
@@ -144,14 +155,17 @@ struct ClausenForms {
             return estrin<K, H>(c, x) + power<H>(x) * estrin<K + H, N - H>(c, x);
         }
     }
+    // P(s) or R(s), c their coefficients
+    template <class C, class T>
+    static DD<T> series(C c, DD<T> s) {
+        return poly_dd3_steps(c, s, estrin<6, kCoefficients - 6>(c, s.hi));
+    }
     template <class M, class T>
     static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
-        const auto c = coefficients(about_zero);
-        const DD<T> w = poly_dd3_steps(c, s, estrin<6, kCoefficients - 6>(c, s.hi));
-        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, w));
+        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, series(coefficients(about_zero), s)));
         if (!any(about_zero)) {
             return f;
         }
@@ -216,6 +230,7 @@ MORVAX7_PRECISE_METHOD_KERNEL(clausen)
 struct PreciseLobachevsky {
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
+    static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded down: 2v <= pi/2
     static constexpr double reduced_end = 0x1p62;
 
     // v on class C
@@ -227,11 +242,16 @@ struct PreciseLobachevsky {
         } else if constexpr (C == 1) {
             return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
         } else if constexpr (C == 2) {
+            // L(v) = v s R(s), s = (2v)^2 (exact)
+            const DD<T> s0 = two_prod(v, v);
+            const DD<T> s = {s0.hi * 4.0, s0.lo * 4.0};
+            const DD<T> w = ClausenForms::series(ClausenForms::table<T>(kClausenAboutPi), s);
+            return rounded(dd_mul(dd_mul(s, w), v));
+        } else if constexpr (C == 3) {
             // v = q pi/2 + r, u = 2r; from L(x) = x ln 2 - Cl2(pi - 2x)/2,
             // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0
             // (c0 = 1 + ln 2) for an odd q, about pi (c0 = 0) for an even
-            // one; v - r = 0 exactly where v <= pi/4, and f = s R(s) there:
-            // L(v) = 4 v^3 R(4 v^2) with nothing cancelled
+            // one
             const Quadrant<T> a = reduce_phase(v);
             const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
             const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
@@ -263,10 +283,12 @@ constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
                  no_series()),
            piece("leading term", below(PreciseLobachevsky::tiny_end),
                  [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
+           piece("v s R(s)", upto(PreciseLobachevsky::quarter_pi),
+                 [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series()),
            piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
-                 [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series(),
+                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series(),
                  split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
-    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }));
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }));
 MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {

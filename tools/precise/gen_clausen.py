@@ -136,7 +136,7 @@ def near_multiples_of_pi():
 
 def lobachevsky_layout():
     return [("zero", 0.0, LOB_ZERO_END), ("y^3/6", LOB_ZERO_END, LOB_TINY_END),
-            ("about 0 (2^-30 .. pi/4]", LOB_TINY_END, float(pi / 4)),
+            ("v s R(s) (2^-30 .. pi/4]", LOB_TINY_END, float(pi / 4)),
             ("(pi/4 .. pi/2]", float(pi / 4), float(pi / 2)),
             ("reduced (pi/2 .. 100]", float(pi / 2), 100.0),
             ("reduced (100 .. 2^62]", 100.0, LOB_REDUCED_END),

@@ -100,7 +100,7 @@ def _lob_reduced(y):
 
 
 def _reduction_digits(x):
-    return REDUCTION_DIGITS + max(0, int(mp.mag(x) * 0.30103) + 1)
+    return REDUCTION_DIGITS + (max(0, int(mp.mag(x) * 0.30103) + 1) if x != 0 else 0)
 
 
 def clausen_true(x):
