@@ -27,14 +27,17 @@
 //                  once; the array kernel's two classes are the parities of q.
 //   NaN gives NaN; +-inf the report.
 // The zeros of Cl2 are the multiples of pi, where u is the distance to the
-// zero and Cl2 about u ln 2 (at odd multiples) or u (1 - ln|u|) (at even
-// ones): the error stays relative to the value there, faithful to the
-// value, wherever the reduction's error (about 2^-100 absolute) is below
-// 2^-56 |u|, that is for every x farther than 2^-44 from a multiple of pi.
-// Doubles nearer to one exist only far out (the nearest found in each of a
-// dozen binades up to the largest double are points of the search); there
-// the error is that fraction of the value (its condition number, x/|u|,
-// is above 2^44 x).
+// zero and Cl2 about u ln 2 (odd multiples) or u (1 - ln|u|) (even ones),
+// with the condition number x/|u|: the error stays relative to the value,
+// faithful to the value, while the reduction's absolute error is below
+// 2^-56 |u|: about 2^-109 below 2^51, so for x farther than 2^-53 from a
+// multiple of pi (by the count of doubles and multiples in a binade the
+// nearest come to about 2^-55; not searched exhaustively); and
+// about 2^-100 from 2^51 on (the table), where doubles come within 1e-15
+// of a zero and the error is measured, as the accuracy tools measure the
+// standard function's, against the amplitude max |Cl2| = Cl2(pi/3) =
+// 1.0149 (faithful to it; in ulp of the value, the search's nearest points
+// to a zero lose up to 6 ulp at 1.24e308, a value of 1.0e-15).
 //
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
 // finite x. With v = |x|, by piece:

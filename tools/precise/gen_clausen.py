@@ -31,7 +31,7 @@ from mpmath import mp, mpf, pi, log, clsin
 import fitlib
 
 sys.path.insert(0, os.path.join(fitlib.ROOT, "tools", "accuracy"))
-from families.clausen import CL_COEF, LOB_COEF, arctan_int_true  # noqa: E402
+from families.clausen import CL_AMPLITUDE, CL_COEF, LOB_COEF, arctan_int_true  # noqa: E402
 
 FUNCTIONS = ("clausen", "arctan_int", "lobachevsky")
 DEGREE = 18
@@ -151,6 +151,17 @@ def clausen_layout():
             ("reduced (1e4 .. 2^51)", 1e4, CLAUSEN_TABLE_START),
             ("table [2^51 .. 1e100]", CLAUSEN_TABLE_START, 1e100),
             ("table (1e100 .. max]", 1e100, BIGGEST)]
+
+
+def envelope(name, x):
+    """The size errors are measured against: for Cl2 from 2^51 on (where the
+    table of 2/pi reduces x/2, to about 2^-100), its amplitude Cl2(pi/3)
+    where it exceeds |Cl2|, as the accuracy tools measure it (the doubles
+    nearest to a multiple of pi there are within 1e-15 or so of the zero);
+    below, the value's."""
+    if name == "clausen" and abs(x) >= CLAUSEN_TABLE_START:
+        return CL_AMPLITUDE
+    return None
 
 
 def special_points(name):
