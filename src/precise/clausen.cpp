@@ -68,12 +68,29 @@
 //   8        NaN: the scalar function (NaN).
 // Every polynomial has c0, c1, c2 double-doubles.
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, random points
-// per range, refinement around the worst; for clausen also the doubles
-// nearest to multiples of pi); the worst points and their neighbours are
+// Accuracy: the largest error found by tools/precise/search.py (every
+// range's ends approached from both sides, random points per range,
+// refinement around the worst; for clausen also the doubles nearest to
+// multiples of pi); the worst points and their neighbours are
 // tests/data/precise/NAME.csv:
-//   ACCURACY_TABLE
+//   clausen, 716,332 points, 100,000 random per range (ulp of the value;
+//   from 2^51 on of max(|Cl2|, 1.0149)):
+//     x(1 - ln x) [0, 2^-30)       0.5000 at 9.175814946951483e-193
+//     about 0 [2^-30, pi/2]        0.5000 at 1.0599801382302505
+//     about pi (pi/2, 3pi/2]       0.5001 at 1.850471474940778
+//     reduced (3pi/2, 1e4]         0.5000 at 7947.222881625618
+//     reduced (1e4, 2^51)          0.5000 at 347213.5012298483
+//     table [2^51, 1e100]          0.4997 at 8.366922965540526e+99
+//     table (1e100, max]           0.5000 at 1.2362760820268547e+306
+//   lobachevsky, 714,223 points, 100,000 random per range (ulp of the value):
+//     zero [0, 2^-359)             0.0208 at 8.515919680016301e-109
+//     leading term [2^-359, 2^-30) 0.5003 at 8.343405246738835e-10
+//     v s R(s) [2^-30, pi/4]       0.5002 at 0.6767000821168334
+//     reduced (pi/4, pi/2]         0.5000 at 1.4807220320926895
+//     reduced (pi/2, 100]          0.5000 at 6.009142404352742
+//     reduced (100, 2^62]          0.5000 at 2061560.2190784933
+//     v ln 2 (2^62, max]           0.5000 at 1.0675148424415567e+308
+//   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns
