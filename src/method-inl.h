@@ -18,9 +18,18 @@
 // scalar function, its dispatched array form and its description. A range
 // and a Chebyshev variable are generic lambdas over the arithmetic T.
 //
+// A piece may also hold one range per array class, each taking the class
+// (ranges_at(points) or ranges_at(points, index): pieces of one form on
+// consecutive intervals, the range's data chosen by the class, the scalar
+// function finding it by index where the family has a quicker form), or be
+// split by a function of v (split_by<K>(f)) whose range decides between its
+// forms by the same test (choose). The precise tier writes its functions
+// this way too (src/precise/forms.hpp).
+//
 // The scalar function tests, in this order: NaN (where nan_first says what
-// it returns), each rejection on x, then the pieces on v (x, or |x| for a
-// symmetric function) in their order, each the first whose bound holds,
+// it returns, or nan_returned returns it as it is), each rejection on x,
+// then the pieces on v (x, or |x| for a symmetric function) in their order,
+// each the first whose bound holds,
 // and else what otherwise says (a NaN v that no test caught ends there too);
 // an odd function's result takes the sign of x.
 //
@@ -190,23 +199,13 @@ struct SplitAt {
 // PointsInTurn, by the points in turn.
 struct PointsInTurn {};
 template <std::size_t N, class Index>
-struct RangesAt {
-    static constexpr int kClasses = static_cast<int>(N) + 1;
+struct RangesAt : SplitAt<N> {
     static constexpr const char* kBy = "ranges at points";
-    double at[N];
     Index index;
-    template <class T>
-    T operator()(T v) const {
-        T c = static_cast<double>(N);
-        for (std::size_t i = N; i-- > 0;) {
-            c = where(v <= at[i], static_cast<double>(i), c);
-        }
-        return c;
-    }
     int scalar_index(double v) const {
         if constexpr (std::is_same_v<Index, PointsInTurn>) {
             std::size_t i = 0;
-            while (i < N && !(v <= at[i])) {
+            while (i < N && !(v <= this->at[i])) {
                 ++i;
             }
             return static_cast<int>(i);
@@ -356,11 +355,11 @@ constexpr method_parts::SplitAt<sizeof...(P)> split_at(P... at) {
 }
 template <class... P>
 constexpr method_parts::RangesAt<sizeof...(P), method_parts::PointsInTurn> ranges_at(P... at) {
-    return {{at...}, {}};
+    return {{{at...}}, {}};
 }
 template <std::size_t N, class Index = method_parts::PointsInTurn>
 constexpr method_parts::RangesAt<N, Index> ranges_at(const double (&at)[N], Index index = {}) {
-    method_parts::RangesAt<N, Index> r{{}, index};
+    method_parts::RangesAt<N, Index> r{{{}}, index};
     for (std::size_t i = 0; i < N; ++i) {
         r.at[i] = at[i];
     }
@@ -548,15 +547,39 @@ inline double evaluate(double x) {
 
 namespace method_parts {
 
-// The first class of piece I: the classes of the pieces before it.
+// The first class of each piece (the classes of the pieces before it), and
+// after the last the number of the pieces' classes: one table per method,
+// so that finding a class's piece costs no recursion of templates.
+template <std::size_t N>
+struct ClassStarts {
+    int at[N + 1];
+};
+template <const auto& M, std::size_t... I>
+constexpr ClassStarts<sizeof...(I)> class_starts(std::index_sequence<I...>) {
+    constexpr int classes[] = {decltype(get<I>(M.pieces).split)::kClasses..., 0};
+    ClassStarts<sizeof...(I)> s{};
+    for (std::size_t k = 0; k < sizeof...(I); ++k) {
+        s.at[k + 1] = s.at[k] + classes[k];
+    }
+    return s;
+}
+template <const auto& M>
+constexpr ClassStarts<MethodType<M>::kPieces> kClassStarts =
+    class_starts<M>(std::make_index_sequence<MethodType<M>::kPieces>());
+
 template <const auto& M, std::size_t I>
 constexpr int first_class() {
-    if constexpr (I == 0) {
-        return 0;
-    } else {
-        constexpr auto& p = get<I - 1>(M.pieces);
-        return first_class<M, I - 1>() + decltype(p.split)::kClasses;
+    return kClassStarts<M>.at[I];
+}
+
+// The piece of class C (kPieces for the range beyond the last piece).
+template <const auto& M>
+constexpr std::size_t piece_of_class(int c) {
+    std::size_t i = 0;
+    while (i < MethodType<M>::kPieces && c >= kClassStarts<M>.at[i + 1]) {
+        ++i;
     }
+    return i;
 }
 
 template <class O>
@@ -619,19 +642,18 @@ struct MethodKernel {
         return classify_rejections<0>(x, classify_pieces<Mt::kPieces - 1>(v, c));
     }
 
-    template <int C, std::size_t I = 0>
+    template <int C>
     [[gnu::always_inline]] static Lanes on_range(Lanes v) {
+        constexpr std::size_t I = method_parts::piece_of_class<M>(C);
         if constexpr (I == Mt::kPieces) {
             return M.otherwise.range(v);
-        } else if constexpr (C < method_parts::first_class<M, I + 1>()) {
+        } else {
             constexpr auto& p = method_parts::get<I>(M.pieces);
             if constexpr (method_parts::is_ranges_at<decltype(p.split)>::value) {
                 return p.range(v, std::integral_constant<int, C - method_parts::first_class<M, I>()>());
             } else {
                 return p.range(v);
             }
-        } else {
-            return on_range<C, I + 1>(v);
         }
     }
     template <int C>

@@ -51,21 +51,20 @@ struct Described {
 std::vector<Described> methods() {
     std::vector<Described> all;
     std::size_t i = 0;
-#define MORVAX7_DESCRIPTION_ENTRY(name)                       \
-    if (const auto* m = morvax7::detail::describe_##name()) { \
-        all.push_back({m, &kFunctions[i]});                   \
-    }                                                         \
+#define MORVAX7_DESCRIBED_ENTRY(describe, functions)              \
+    if (const auto* m = morvax7::detail::describe()) {            \
+        all.push_back({m, &functions[i]});                        \
+    }                                                             \
     ++i;
-    MORVAX7_FUNCTIONS(MORVAX7_DESCRIPTION_ENTRY)
-#undef MORVAX7_DESCRIPTION_ENTRY
+#define MORVAX7_STANDARD_ENTRY(name) MORVAX7_DESCRIBED_ENTRY(describe_##name, kFunctions)
+#define MORVAX7_PRECISE_DESCRIBED_ENTRY(name) \
+    MORVAX7_DESCRIBED_ENTRY(describe_precise_##name, kPreciseFunctions)
+    MORVAX7_FUNCTIONS(MORVAX7_STANDARD_ENTRY)
     i = 0;
-#define MORVAX7_PRECISE_DESCRIPTION_ENTRY(name)                       \
-    if (const auto* m = morvax7::detail::describe_precise_##name()) { \
-        all.push_back({m, &kPreciseFunctions[i]});                    \
-    }                                                                 \
-    ++i;
-    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIPTION_ENTRY)
-#undef MORVAX7_PRECISE_DESCRIPTION_ENTRY
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIBED_ENTRY)
+#undef MORVAX7_PRECISE_DESCRIBED_ENTRY
+#undef MORVAX7_STANDARD_ENTRY
+#undef MORVAX7_DESCRIBED_ENTRY
     return all;
 }
 
@@ -79,6 +78,17 @@ TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
     }
     MORVAX7_FUNCTIONS(MORVAX7_DESCRIBED)
 #undef MORVAX7_DESCRIBED
+}
+
+TEST(MethodDescription, EveryPreciseFunctionIsAMethod) {
+#define MORVAX7_PRECISE_DESCRIBED(name)                                \
+    if (const auto* m = morvax7::detail::describe_precise_##name()) { \
+        EXPECT_STREQ(m->function, #name);                              \
+    } else {                                                           \
+        ADD_FAILURE() << #name;                                        \
+    }
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIBED)
+#undef MORVAX7_PRECISE_DESCRIBED
 }
 
 TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {

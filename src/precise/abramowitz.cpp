@@ -92,14 +92,6 @@ struct PreciseAbramowitz {
     static constexpr int kRanges = 6;  // of the exponential form
     static constexpr double kLeadingEnd = 8.673617379884035e-19;  // 2^-60
 
-    // c + t*r, t a double, with the sum exact (t*r may exceed c).
-    template <class T>
-    static DD<T> horner_step(const double* c, T t, DD<T> r) {
-        const DD<T> p = two_prod(r.hi, t);
-        const DD<T> s = two_sum(T(c[0]), p.hi);
-        return fast_two_sum(s.hi, s.lo + (c[1] + (p.lo + r.lo * t)));
-    }
-
     // Up to 2^-60, J_n = p0 + x (p1 + ln x, for J0), the rest below 2^-110 of
     // J_n: the first order in double, beside p0 a double-double.
     template <class T>
@@ -117,16 +109,11 @@ struct PreciseAbramowitz {
     template <class T>
     static T series(T x) {
         using namespace precise_data;
-        constexpr int kDD = kSeriesDoubleDoubles;
         const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
         const double* q = N == 0 ? kJ0Q : N == 1 ? kJ1Q : kJ2Q;
-        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, x);
-        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * x);
-        sp.lo = sp.lo + p[2 * kDD - 1];
-        for (int k = kDD - 2; k >= 0; --k) {
-            sp = horner_step(p + 2 * k, x, sp);
-        }
-        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(x, x));
+        // the sums exact: at 0.5 the terms up to x^5 exceed 2^-7 of J_n
+        const DD<T> sp = poly_dd<kSeriesDegree + 1, kSeriesDoubleDoubles, DDSum::exact_sums>(p, x);
+        const DD<T> sq = poly_dd<kLogSeriesDegree + 1, 2>(q, two_prod(x, x));
         const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(x), log_dd(x)), sq);
         return rounded(N == 1 ? dd_sub(sp, l) : dd_add(sp, l));
     }
@@ -142,7 +129,7 @@ struct PreciseAbramowitz {
         const DD<T> s = dd_div(dd_constant<T>(1.0, 0.0), v);
         DD<T> t = two_sum(s.hi, T(-kCentres[I]));
         t.lo = t.lo + s.lo;
-        DD<T> f = poly_dd2<kDegrees[I] + 1>(g, t);
+        DD<T> f = poly_dd<kDegrees[I] + 1, 2>(g, t);
         if constexpr (N == 1) {
             f = dd_mul(f, c);
         } else if constexpr (N == 2) {

@@ -167,18 +167,24 @@ struct ClausenForms {
     // joined by a power of x, a chain of about 2 log2(N) operations where
     // Horner's is 2N (the dependent chain is what a scalar call waits for)
     template <int K, int N, class T, class C>
-    static T estrin(C c, T x) {
+    static T estrin_halves(C c, T x) {
         if constexpr (N == 1) {
             return c(K);
         } else {
             constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
-            return estrin<K, H>(c, x) + power<H>(x) * estrin<K + H, N - H>(c, x);
+            return estrin_halves<K, H>(c, x) + power<H>(x) * estrin_halves<K + H, N - H>(c, x);
         }
     }
-    // P(s) or R(s), c their coefficients
+    // P(s) or R(s), c their coefficients: the tail by estrin_halves, then
+    // c2 + s p by fast_two_sum (|s p| < |c2|) and c1, c0 by full steps (the
+    // core's poly_dd, fast_first, but for its tail by Horner)
     template <class C, class T>
     static DD<T> series(C c, DD<T> s) {
-        return poly_dd3_steps(c, s, estrin<6, kCoefficients - 6>(c, s.hi));
+        const T p = estrin_halves<6, kCoefficients - 6>(c, s.hi);
+        const DD<T> a2 = fast_two_sum(c(4), s.hi * p);
+        DD<T> a = {a2.hi, a2.lo + c(5)};
+        a = dd_horner_step(DD<T>{c(2), c(3)}, s, a);
+        return dd_horner_step(DD<T>{c(0), c(1)}, s, a);
     }
     template <class M, class T>
     static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
@@ -322,7 +328,7 @@ struct PreciseArctanInt {
     template <class T>
     static DD<T> unit(int i, DD<T> v) {
         const DD<T> t = {v.hi - centre[i], v.lo};
-        return dd_mul(poly_dd3<kCoefficients>(precise_data::kArctanIntPieces[i], t), v);
+        return dd_mul(poly_dd<kCoefficients, 3>(precise_data::kArctanIntPieces[i], t), v);
     }
     template <class T>
     static DD<T> half_pi_log(T t) {

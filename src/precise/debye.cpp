@@ -103,7 +103,7 @@ struct PreciseDebye {
         using namespace precise_data;
         const double* c = kDebyePieces[8 * (N - 1) + i];
         // x - centre is exact but below 1/8, where its rounding is kept
-        return rounded(poly_dd2<kDebyeDegree + 1>(c, two_sum(x, T(-kDebyeCentre[i]))));
+        return rounded(poly_dd<kDebyeDegree + 1, 2>(c, two_sum(x, T(-kDebyeCentre[i]))));
     }
 
     // P_n(x, k) in double, from its coefficients of x^n down.

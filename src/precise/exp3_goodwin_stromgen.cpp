@@ -13,7 +13,7 @@
 //            Gamma(1/3, x^3)/3 being below 2^-66 of it.
 //   8        NaN and x < 0: the scalar function (the report).
 // Every polynomial has c0, c1, c2 double-doubles (limit_minus_tail-inl.h's
-// poly_dd3); the product with x is formed in double-double and rounded once.
+// poly_dd); the product with x is formed in double-double and rounded once.
 //
 // goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, x > 0,
 //   = e^(-x^2) ((pi/2) erfi(x) - Ei(x^2)/2) = S(x) - e^(-x^2) ln x, S entire.
@@ -83,13 +83,13 @@ struct PreciseExp3 {
 
     template <class T>
     static T series(T x) {
-        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[0], power_dd<3>(x));
+        const DD<T> g = poly_dd<kCoefficients, 3>(precise_data::kExp3Pieces[0], power_dd<3>(x));
         return rounded(dd_mul(g, x));
     }
     // piece i = 1 .. 5, (i/2 + 1/2, i/2 + 1]
     template <class T>
     static T piece(int i, T x) {
-        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[i], x - (0.5 * i + 0.75));
+        const DD<T> g = poly_dd<kCoefficients, 3>(precise_data::kExp3Pieces[i], x - (0.5 * i + 0.75));
         return rounded(dd_mul(g, x));
     }
     // The piece (k/2, (k+1)/2] of (1, 3.5] holding x, as k - 2.
@@ -122,7 +122,7 @@ struct PreciseGoodwin {
     template <class T>
     static T small(int i, T x) {
         const double centre = i == 0 ? 0.0 : 0.25 * i + 0.125;
-        const DD<T> s = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[i], x - centre);
+        const DD<T> s = poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[i], x - centre);
         // x^2 exactly, but 0 where it would underflow (e^-x^2 is 1 there)
         const T xs = where(x < 1e-150, T(0.0), x);
         const DD<T> e = exp_dd(dd_neg(two_prod(xs, xs)));
@@ -131,13 +131,13 @@ struct PreciseGoodwin {
     // piece i = 0 .. 5 of (2, 16]
     template <class T>
     static T middle(int i, T x) {
-        const DD<T> p = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[8 + i], x - middle_centre[i]);
+        const DD<T> p = poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[8 + i], x - middle_centre[i]);
         return rounded(dd_div(p, x));
     }
     template <class T>
     static T large(T x) {
         const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
-        return rounded(dd_mul(poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[14], u), u));
+        return rounded(dd_mul(poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[14], u), u));
     }
     template <class T>
     static T limit(T x) {

@@ -56,11 +56,6 @@
     }
 #endif
 
-// A precise function whose ranges are still written by hand: no description.
-#define MORVAX7_PRECISE_HAND_WRITTEN(name) \
-    MORVAX7_PRECISE_FORMS(name)            \
-    const detail::MethodInfo* detail::describe_precise_##name() { return nullptr; }
-
 #define MORVAX7_PRECISE_METHOD_FUNCTION(name)                                      \
     MORVAX7_PRECISE_FORMS(name)                                                    \
     const detail::MethodInfo* detail::describe_precise_##name() {                  \

@@ -83,21 +83,6 @@ struct LimitMinusTail {
 
 MORVAX7_TARGET_BEGIN
 
-// A polynomial of N coefficients whose first three are double-doubles,
-// c = {c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3, ..., c[N-1]}: the core's
-// poly_dd2 for c1 + t*(c2 + ...), then c0 + t*r wholly in double-double.
-// Where a piece's function varies by a few percent, the rounding of c2 alone
-// would cost 2^-58 of the result. t may carry a small correction t.lo.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, DD<T> t) {
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), t, poly_dd2<N - 1>(c + 2, t));
-}
-
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, T t) {
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), DD<T>{t, T(0.0)}, poly_dd2<N - 1>(c + 2, t));
-}
-
 template <const precise_data::LimitMinusTail& M>
 struct LimitMinusTailForm {
     static constexpr double tiny_end = 0x1p-64;
@@ -119,7 +104,7 @@ struct LimitMinusTailForm {
     template <class T>
     static T piece(int i, T x) {
         const double* c = M.piece[i];
-        const DD<T> g = poly_dd3<precise_data::kTailPieceLength - 3>(c, x - centre(i));
+        const DD<T> g = poly_dd<precise_data::kTailPieceLength - 3, 3>(c, x - centre(i));
         return rounded(dd_mul(g, power_dd<M.power>(x)));
     }
 

@@ -20,9 +20,9 @@
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into
 //          the subnormal numbers (from about x = 712 on).
-//   9      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
-//          below 2^-1090).
-//   10     x < 0 (the standard function: its report and value) and NaN.
+//   9      x > 760 and +inf: 0.0 (above 760 both are below 2^-1090).
+//   10     x = 0 (either sign; 0.0), x < 0 (the standard function's report
+//          and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search
 // (tools/precise/search.py), in ulp of the true value, per range with its
@@ -111,8 +111,8 @@ struct PreciseSynchrotron {
         const DD<T> p = cbrt_dd(x);
         const DD<T> q = dd_mul(p, p);
         const DD<T> u = two_prod(x, x);
-        const DD<T> sa = poly_dd2<kSeriesDegree + 1>(a, u);
-        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd2<kSeriesDegree + 1>(b, u));
+        const DD<T> sa = poly_dd<kSeriesDegree + 1, 2>(a, u);
+        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd<kSeriesDegree + 1, 2>(b, u));
         DD<T> g;
         if constexpr (N == 1) {
             sb = dd_mul(sb, u);
@@ -129,7 +129,7 @@ struct PreciseSynchrotron {
         const double* c = N == 1 ? kF1Value[I] : kF2Value[I];
         const DD<T> p = cbrt_dd(x);
         // p.hi - centre is exact: each range's p lies within a factor 2 of its centre
-        const DD<T> v = poly_dd2<kValueDegree + 1>(c, DD<T>{p.hi - kValueCentre[I], p.lo});
+        const DD<T> v = poly_dd<kValueDegree + 1, 2>(c, DD<T>{p.hi - kValueCentre[I], p.lo});
         return rounded(dd_mul(dd_mul(p, exp_dd(-x)), v));
     }
 
@@ -142,7 +142,7 @@ struct PreciseSynchrotron {
         const DD<T> sx = two_prod(s, x);
         DD<T> t = two_sum(s, T(-kTailCentre[I]));
         t.lo = t.lo + ((1.0 - sx.hi) - sx.lo) * s;
-        const DD<T> g = poly_dd2<kTailDegree[I] + 1>(c, t);
+        const DD<T> g = poly_dd<kTailDegree[I] + 1, 2>(c, t);
         T y = -x;
         if constexpr (last) {
             y = double(kTailShift) - x;  // exact: x >= 200
@@ -168,7 +168,7 @@ constexpr auto precise_synchrotron_method(const char* name, std::index_sequence<
     return method<Symmetry::none>(
         name, nan_first(std::numeric_limits<double>::quiet_NaN()),
         rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
-        pieces(piece("zero", upto(0.0), [](auto) { return 0.0; }, no_series()),
+        pieces(piece("zero", upto(0.0), [](double) { return 0.0; }, no_series(), left_to_scalar()),
                piece("leading terms", upto(R::leading_end), [](auto x) { return R::leading(x); },
                      no_series()),
                piece("series", upto(R::series_end), [](auto x) { return R::series(x); }, no_series()),

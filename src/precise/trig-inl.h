@@ -45,16 +45,6 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// table[i] for an integer-valued i: a load, or a gather in Lanes.
-inline double table_entry(const double* table, double i) { return table[static_cast<int>(i)]; }
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
-    const hn::RebindToSigned<LaneTag> di;
-    return hn::GatherIndex(LaneTag(), table, hn::ConvertTo(di, i.v));
-}
-#endif
-
 // a where m holds, else b.
 template <class M, class T>
 MORVAX7_PRECISE_INLINE DD<T> dd_where(M m, DD<T> a, DD<T> b) {
@@ -158,28 +148,6 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
     return normalise(Quadrant<T>{a.q + b.q, dd_add(a.r, b.r)});
 }
 
-// c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, p the rest as the
-// caller forms it in double; c(k) is entry k of {c0hi, c0lo, c1hi, c1lo,
-// c2hi, c2lo, c3, ...} in T (from one table, or each lane's own of several).
-template <class T, class C>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3_steps(C c, DD<T> u, T p) {
-    const DD<T> a2 = fast_two_sum(c(4), u.hi * p);
-    DD<T> a = {a2.hi, a2.lo + c(5)};
-    a = dd_horner_step(DD<T>{c(2), c(3)}, u, a);
-    return dd_horner_step(DD<T>{c(0), c(1)}, u, a);
-}
-
-// The same for a polynomial of N coefficients, the rest c3 .. c[N-1] by
-// Horner.
-template <int N, class T, class C>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3_of(C c, DD<T> u) {
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 6; --k) {
-        p = p * u.hi + c(k);
-    }
-    return poly_dd3_steps(c, u, p);
-}
-
 // q mod 2 (0 or 1) for a quadrant q in 0 .. 3.
 template <class T>
 MORVAX7_PRECISE_INLINE T quadrant_parity(T q) {
@@ -203,9 +171,9 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     const T rh = where(tiny, T(0.0), a.r.hi);
     const DD<T> uu = two_prod(rh, rh);
     const DD<T> u = fast_two_sum(uu.hi, uu.lo + (rh + rh) * a.r.lo);
-    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, poly_dd3_of<kSinPolyDegree + 1, T>(
-                                                          [](int k) { return T(kSinPoly[k]); }, u)));
-    const DD<T> c = poly_dd3_of<kCosPolyDegree + 1, T>([](int k) { return T(kCosPoly[k]); }, u);
+    const DD<T> sp = poly_dd<kSinPolyDegree + 1, 3, DDSum::fast_first>(kSinPoly, u);
+    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, sp));
+    const DD<T> c = poly_dd<kCosPolyDegree + 1, 3, DDSum::fast_first>(kCosPoly, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
     const auto odd = quadrant_parity(a.q) > 0.5;
     DD<T> sn = dd_where(odd, c, s);
