@@ -294,6 +294,11 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::goodwin, 4e307, 2.215567313631895e-308},
         {precise::lobachevsky, 0x1p-340, 1.4833825723381344e-308},
         {precise::lobachevsky, -0x1p-350, -1.381508e-317},
+        // Cl2(x) = x (1 - ln x) rounded once into the subnormals; clausen(-0.0)
+        // is +0.0, as in the standard function; at the largest double,
+        // reduced by the table of 2/pi
+        {precise::clausen, 5e-324, 3.68e-321}, {precise::clausen, -0.0, 0.0},
+        {precise::clausen, 1.7976931348623157e308, 0.0034393739953665053},
         // x ln 2 at the largest arguments
         {precise::lobachevsky, 1e308, 6.931471805599453e+307},
         {precise::lobachevsky, -1e308, -6.931471805599453e+307},

@@ -56,6 +56,7 @@
     X(bessel_j0_int) \
     X(bessel_k0_int) \
     X(bessel_y0_int) \
+    X(clausen) \
     X(debye1) \
     X(debye2) \
     X(debye3) \

@@ -1,27 +1,58 @@
-// Precise Lobachevsky function and inverse tangent integral, faithfully
-// rounded over their domains; both are odd, computed on |x| with the sign
-// of x restored (-0.0 gives -0.0). tools/precise/gen_clausen.py fits the
+// Precise Clausen and Lobachevsky functions and inverse tangent integral,
+// faithfully rounded over their domains; all three are odd, computed on |x|
+// with the sign of x restored. tools/precise/gen_clausen.py fits the
 // polynomials (src/precise/clausen_coefficients.inc holds them).
 //
+// Cl2 and L share two forms on a remainder u, |u| <= pi/2, s = u^2:
+//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 10 in s,
+//   about pi   Cl2(pi - u) = u (ln 2 - s R(s)),       R of degree 18 in s,
+// and L(y) = u^3 R(s)/2 for u = 2y (integrating ln|2 cos t| = ln 2 +
+// ln|cos t| from 0 to y gives Cl2(pi - 2y) = 2y ln 2 - 2 L(y)). Each lane
+// takes its form by its quadrant; the two polynomials run as one chain, the
+// coefficients chosen per lane. The reduction modulo pi/2 is the tier's
+// exact one (src/precise/trig-inl.h: three-double pi/2 below 2^50, the
+// table of the bits of 2/pi above), r within about 2^-100 of the true
+// remainder for every double.
+//
+// clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt), every
+// finite x. With v = |x|, by piece:
+//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; formed at
+//                  v 2^128 and scaled back with one rounding (subnormal
+//                  results for subnormal v); -0.0 gives +0.0, as in the
+//                  standard function.
+//   reduced        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is
+//                  normal), u = 2r, v = q pi + u: Cl2(v) = Cl2(u) (about 0)
+//                  for an even q, -Cl2(pi - u) (about pi) for an odd one, the
+//                  factor in double-double and its product with u rounded
+//                  once; the array kernel's two classes are the parities of q.
+//   NaN gives NaN; +-inf the report.
+// The zeros of Cl2 are the multiples of pi, where u is the distance to the
+// zero and Cl2 about u ln 2 (odd multiples) or u (1 - ln|u|) (even ones),
+// with the condition number x/|u|: the error stays relative to the value,
+// faithful to the value, while the reduction's absolute error is below
+// 2^-56 |u|: about 2^-109 below 2^51, so for x farther than 2^-53 from a
+// multiple of pi (by the count of doubles and multiples in a binade the
+// nearest come to about 2^-55; not searched exhaustively); and
+// about 2^-100 from 2^51 on (the table), where doubles come within 1e-15
+// of a zero and the error is measured, as the accuracy tools measure the
+// standard function's, against the amplitude max |Cl2| = Cl2(pi/3) =
+// 1.0149 (faithful to it; in ulp of the value, the search's nearest points
+// to a zero lose up to 6 ulp at 1.24e308, a value of 1.0e-15).
+//
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
-// finite x. With v = |x|, by range (the array kernel's classes):
-//   0        v < 2^-359: 0 (v^3/6 < 2^-1080).
-//   1        v < 2^-30: v^3/6, formed at v 2^64 and scaled back with one
-//            rounding (subnormal below 2^-340).
-//   2        v <= pi/4: v^3 S1(v^2), S1 a polynomial of degree 18 in v^2.
-//   3        v <= pi/2: (pi/2) ln 2 - g(r), r = pi/2 - v in double-double,
-//            g(r) = integral from 0 to r of -ln sin u du = r (S2(r^2) - ln r),
-//            S2 a polynomial of degree 12 in r^2, ln r in double-double.
-//   4, 5     v <= 2^62: v = N pi + y, |y| <= pi/2, in two steps (N rounded
-//            to an integer, then the rest's multiple of pi), each y - n pi
-//            with pi in three parts and the products exact (two_prod), y a
-//            double-double to about 2^-100; L = N pi ln 2 + L(y), L(y) by
-//            class 2's form where |y| <= pi/4 (4), else by class 3's (5, on
-//            either side of pi/2), all in double-double.
-//   6        finite v > 2^62: v ln 2 (L - v ln 2 = -Cl2(2v + pi)/2 is at most
-//            0.51, below 2^-8 of the result's unit in the last place).
-//   7        NaN and +-inf: the scalar function (NaN; the report for +-inf).
-// Every polynomial has c0, c1, c2 double-doubles.
+// finite x. With v = |x|, by piece:
+//   zero           v < 2^-359: 0 (v^3/6 < 2^-1080).
+//   leading term   v < 2^-30: v^3/6, formed at v 2^64 and scaled back with
+//                  one rounding (subnormal below 2^-340).
+//   v s R(s)       v <= pi/4 (rounded down): s = (2v)^2, L = v s R(s).
+//   reduced        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 +
+//                  r f, f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q,
+//                  s R(s) (about pi) for an even one, from L(x) = x ln 2 -
+//                  Cl2(pi - 2x)/2; the array kernel's two classes are the
+//                  parities of q.
+//   v ln 2         finite v > 2^62: L - v ln 2 = -Cl2(pi - 2v)/2 is at most
+//                  0.51, below 2^-8 of the result's unit in the last place.
+//   NaN gives NaN; +-inf the report.
 //
 // arctan_int(x) = Ti2(x) = integral from 0 to x of arctan(u)/u du,
 // every x. By range of t = |x| (the array kernel's classes):
@@ -37,21 +68,38 @@
 //   8        NaN: the scalar function (NaN).
 // Every polynomial has c0, c1, c2 double-doubles.
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 20,000 random
-// points per range for arctan_int, 10,000 for lobachevsky, refinement around
-// the worst; lobachevsky searched up to 1e60, where its truth still reduces
-// x); the worst points and their neighbours are tests/data/precise/NAME.csv:
+// Accuracy: the largest error found by tools/precise/search.py (every
+// range's ends approached from both sides, random points per range,
+// refinement around the worst; for clausen also the doubles nearest to
+// multiples of pi); the worst points and their neighbours are
+// tests/data/precise/NAME.csv:
+//   clausen, 716,332 points, 100,000 random per range (ulp of the value;
+//   from 2^51 on of max(|Cl2|, 1.0149)):
+//     x(1 - ln x) [0, 2^-30)       0.5000 at 9.175814946951483e-193
+//     about 0 [2^-30, pi/2]        0.5000 at 1.0599801382302505
+//     about pi (pi/2, 3pi/2]       0.5001 at 1.850471474940778
+//     reduced (3pi/2, 1e4]         0.5000 at 7947.222881625618
+//     reduced (1e4, 2^51)          0.5000 at 347213.5012298483
+//     table [2^51, 1e100]          0.4997 at 8.366922965540526e+99
+//     table (1e100, max]           0.5000 at 1.2362760820268547e+306
+//   lobachevsky, 714,223 points, 100,000 random per range (ulp of the value):
+//     zero [0, 2^-359)             0.0208 at 8.515919680016301e-109
+//     leading term [2^-359, 2^-30) 0.5003 at 8.343405246738835e-10
+//     v s R(s) [2^-30, pi/4]       0.5002 at 0.6767000821168334
+//     reduced (pi/4, pi/2]         0.5000 at 1.4807220320926895
+//     reduced (pi/2, 100]          0.5000 at 6.009142404352742
+//     reduced (100, 2^62]          0.5000 at 2061560.2190784933
+//     v ln 2 (2^62, max]           0.5000 at 1.0675148424415567e+308
 //   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
-//   lobachevsky  0.5001 ulp at x = 5.360629803075048e-10, 84,342 points
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns
+//   x = +-inf          "CLAUSEN - Warning!" / "  Argument      0.0
+//                      magnitude too large for accurate
+//                      computation."
 //   x = +-inf          "LOBACHEVSKY - Fatal error!" /          0.0
 //                      "  Argument magnitude too large."
 //   x is NaN           none                                    NaN
-// Clausen's function keeps its standard form: its reduction for large |x|
-// is not yet faithful.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise/clausen.cpp"
 #if MORVAX7_HAVE_HWY
@@ -61,6 +109,7 @@
 #include "array_lanes-inl.h"
 #include "method-inl.h"
 #include "precise/limit_minus_tail-inl.h"
+#include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_CLAUSEN_DATA
 #define MORVAX7_PRECISE_CLAUSEN_DATA
@@ -75,73 +124,141 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
+// The two forms that Cl2 and L share, on a remainder u (|u| <= pi/2, a
+// double-double; s = u^2), as the factor that multiplies u:
+//   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
+//   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
+// each lane by its own form (about_zero: the parity of its quadrant), with
+// the caller's constant c0 for each. The polynomials run as one (of the
+// same degree): in a vector each step takes the coefficient of the lane's
+// form, so that a vector whose lanes mix the forms runs one chain, not two;
+// the logarithm runs where some lane needs it.
+struct ClausenForms {
+    static constexpr int kCoefficients = 22;  // each table: 3 double-doubles, 16 doubles
+
+    // coefficient k of a table in T
+    template <class T>
+    static auto table(const double* c) {
+        return [c](int k) { return T(c[k]); };
+    }
+    // coefficient k of the form chosen: from its table, or per lane
+    static auto coefficients(bool about_zero) {
+        return table<double>(about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi);
+    }
+#if MORVAX7_HAVE_HWY
+    static auto coefficients(LaneMask about_zero) {
+        return [about_zero](int k) {
+            return where(about_zero, Lanes(precise_data::kClausenAboutZero[k]),
+                         Lanes(precise_data::kClausenAboutPi[k]));
+        };
+    }
+#endif
+    // x^H for H a power of 2, by squaring
+    template <int H, class T>
+    static T power(T x) {
+        if constexpr (H == 1) {
+            return x;
+        } else {
+            const T y = power<H / 2>(x);
+            return y * y;
+        }
+    }
+    // c(K) + x c(K+1) + ... + x^(N-1) c(K+N-1) by Estrin's scheme: halves
+    // joined by a power of x, a chain of about 2 log2(N) operations where
+    // Horner's is 2N (the dependent chain is what a scalar call waits for)
+    template <int K, int N, class T, class C>
+    static T estrin_halves(C c, T x) {
+        if constexpr (N == 1) {
+            return c(K);
+        } else {
+            constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
+            return estrin_halves<K, H>(c, x) + power<H>(x) * estrin_halves<K + H, N - H>(c, x);
+        }
+    }
+    // P(s) or R(s), c their coefficients: the tail by estrin_halves, then
+    // c2 + s p by fast_two_sum (|s p| < |c2|) and c1, c0 by full steps (the
+    // core's poly_dd, fast_first, but for its tail by Horner)
+    template <class C, class T>
+    static DD<T> series(C c, DD<T> s) {
+        const T p = estrin_halves<6, kCoefficients - 6>(c, s.hi);
+        const DD<T> a2 = fast_two_sum(c(4), s.hi * p);
+        DD<T> a = {a2.hi, a2.lo + c(5)};
+        a = dd_horner_step(DD<T>{c(2), c(3)}, s, a);
+        return dd_horner_step(DD<T>{c(0), c(1)}, s, a);
+    }
+    template <class M, class T>
+    static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+        using namespace precise_data;
+        const DD<T> uu = two_prod(u.hi, u.hi);
+        const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
+        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, series(coefficients(about_zero), s)));
+        if (!any(about_zero)) {
+            return f;
+        }
+        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take
+        // the logarithm of 1 (their u.hi may be 0: Cl2(pi))
+        const T a = where(about_zero, u.hi, T(1.0));
+        const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
+        return dd_where(about_zero, dd_sub(f, log_u), f);
+    }
+};
+
+struct PreciseClausen {
+    static constexpr double tiny_end = 0x1p-30;
+
+    // v on class C
+    template <int C, class T>
+    static T magnitude(T v) {
+        using namespace precise_data;
+        if constexpr (C == 0) {
+            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it; at
+            // v 2^128 (the product's error term within range) and scaled
+            // back with one rounding (subnormal results for subnormal v);
+            // v = 0 takes the logarithm of 1 and gives v
+            const DD<T> f = dd_sub(dd_constant<T>(1.0, 0.0), log_dd(where(v > 0.0, v, T(1.0))));
+            return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
+        } else {
+            // v = 2w, w = q pi/2 + r: v = q pi + u with u = 2r, and
+            // Cl2(v) = Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for
+            // an odd one
+            const Quadrant<T> a = reduce_phase(v * 0.5);
+            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
+                                                 dd_constant<T>(-kLn2Hi, -kLn2Lo));
+            return rounded(dd_mul(u, f));
+        }
+    }
+    // The parity of the quadrant v/2 takes before its normalisation (for
+    // v < 2^51; 0 above, where the table reduces): the array kernel's
+    // classes within the reduced range, so that a vector's lanes mostly
+    // take one form (each lane still takes its own).
+    template <class T>
+    static T parity(T v) {
+        const T n = round_int((v * 0.5) * precise_data::kTwoOverPi);
+        return where(v < 0x1p51, quadrant_parity(mod4(n)), T(0.0));
+    }
+};
+
+constexpr auto precise_clausen_method = method<Symmetry::odd>(
+    "CLAUSEN", nan_returned,
+    rejections(reject(above(std::numeric_limits<double>::max()), MORVAX7_WARNING,
+                      "  Argument magnitude too large for accurate computation.", 0.0),
+               reject(below(-std::numeric_limits<double>::max()), MORVAX7_WARNING,
+                      "  Argument magnitude too large for accurate computation.", 0.0)),
+    pieces(piece("v (1 - ln v)", below(PreciseClausen::tiny_end), [](auto v) { return PreciseClausen::magnitude<0>(v); },
+                 no_series()),
+           piece("reduced by pi/2", upto(std::numeric_limits<double>::max()),
+                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series(),
+                 split_by<2>([](auto v) { return PreciseClausen::parity(v); }))),
+    nothing_beyond());
+MORVAX7_PRECISE_METHOD_KERNEL(clausen)
+
 struct PreciseLobachevsky {
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
-    static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded
-    static constexpr double half_pi = precise_data::kHalfPiHi;
+    static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded down: 2v <= pi/2
     static constexpr double reduced_end = 0x1p62;
 
-    // L(y) for |y| <= pi/4 (and a rounding beyond), y >= 0 a double-double
-    template <class T>
-    static DD<T> near_zero(DD<T> y) {
-        const DD<T> s = dd_mul(y, y);
-        return dd_mul(poly_dd<19, 3>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
-    }
-    // L(y) for |pi/2 - y| <= pi/4, on either side of pi/2:
-    // L(pi/2 -+ r) = (pi/2) ln 2 -+ g(r)
-    template <class T>
-    static DD<T> near_half_pi(DD<T> y) {
-        using namespace precise_data;
-        const DD<T> d = dd_sub(dd_constant<T>(kHalfPiHi, kHalfPiLo), y);
-        const T sign = where(d.hi < 0.0, T(-1.0), T(1.0));
-        const DD<T> r = {d.hi * sign, d.lo * sign};
-        const DD<T> log_r = dd_add(log_dd(r.hi), r.lo / r.hi);
-        const DD<T> s = dd_mul(r, r);
-        const DD<T> g = dd_mul(dd_sub(poly_dd<13, 3>(kLobachevskyNearHalfPi, s), log_r), r);
-        return dd_sub(dd_constant<T>(kHalfPiLn2Hi, kHalfPiLn2Lo), DD<T>{g.hi * sign, g.lo * sign});
-    }
-    // a - n pi, n an integer-valued double (|n| < 2^61)
-    template <class T>
-    static DD<T> minus_multiple_of_pi(DD<T> a, T n) {
-        using namespace precise_data;
-        const DD<T> p1 = two_prod(n, T(kPi1));
-        const DD<T> p2 = two_prod(n, T(kPi2));
-        DD<T> r = dd_add(DD<T>{a.hi - p1.hi, a.lo}, -p1.lo);  // a.hi - p1.hi exact (Sterbenz)
-        r = dd_add(r, -p2.hi);
-        r = dd_add(r, -p2.lo);
-        return dd_add(r, -(n * kPi3));
-    }
-    // the integer nearest to q (|q| < 2^52), or q (an integer above)
-    template <class T>
-    static T nearest_integer(T q) {
-        constexpr double shift = 0x1.8p52;
-        return where(q < 0x1p52, (q + shift) - shift, q);
-    }
-    // v = (n1 + n2) pi + y
-    template <class T>
-    struct Reduced {
-        T n1;
-        T n2;
-        DD<T> y;
-    };
-    template <class T>
-    static Reduced<T> reduce(T v) {
-        const T n1 = nearest_integer(v * precise_data::kInvPi);
-        const DD<T> y1 = minus_multiple_of_pi(DD<T>{v, T(0.0)}, n1);
-        const T n2 = nearest_integer(y1.hi * precise_data::kInvPi);
-        return {n1, n2, minus_multiple_of_pi(y1, n2)};
-    }
-    // L(v) from its reduction, by the form for |y| <= pi/4 (Low) or the other
-    template <bool Low, class T>
-    static T reduced(const Reduced<T>& r) {
-        using namespace precise_data;
-        const T sign = where(r.y.hi < 0.0, T(-1.0), T(1.0));
-        const DD<T> a = {r.y.hi * sign, r.y.lo * sign};
-        const DD<T> f = Low ? near_zero(a) : near_half_pi(a);
-        const DD<T> k = dd_constant<T>(kPiLn2Hi, kPiLn2Lo);
-        return rounded(dd_add(dd_add(dd_mul(k, r.n1), dd_mul(k, r.n2)), DD<T>{f.hi * sign, f.lo * sign}));
-    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
@@ -151,29 +268,37 @@ struct PreciseLobachevsky {
         } else if constexpr (C == 1) {
             return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
         } else if constexpr (C == 2) {
-            return rounded(near_zero(DD<T>{v, T(0.0)}));
+            // L(v) = v s R(s), s = (2v)^2 (exact)
+            const DD<T> s0 = two_prod(v, v);
+            const DD<T> s = {s0.hi * 4.0, s0.lo * 4.0};
+            const DD<T> w = ClausenForms::series(ClausenForms::table<T>(kClausenAboutPi), s);
+            return rounded(dd_mul(dd_mul(s, w), v));
         } else if constexpr (C == 3) {
-            return rounded(near_half_pi(DD<T>{v, T(0.0)}));
+            // v = q pi/2 + r, u = 2r; from L(x) = x ln 2 - Cl2(pi - 2x)/2,
+            // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0
+            // (c0 = 1 + ln 2) for an odd q, about pi (c0 = 0) for an even
+            // one
+            const Quadrant<T> a = reduce_phase(v);
+            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
+                                                 dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
+                                                 dd_constant<T>(0.0, 0.0));
+            const DD<T> m = dd_add(dd_neg(a.r), v);
+            return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
         }
     }
-    // The class of v in the reduced range: 0 for |y| <= pi/4, 1 beyond.
+    // The parity of the quadrant v takes (v < 2^50; 0 above): the array
+    // kernel's classes within the reduced range.
     template <class T>
-    static T reduced_class(T v) {
-        return where(absolute(reduce(v).y.hi) <= quarter_pi, T(0.0), T(1.0));
-    }
-    template <class T>
-    static T by_reduction(T v) {
-        const Reduced<T> r = reduce(v);
-        return choose(absolute(r.y.hi) <= quarter_pi, [&] { return reduced<true>(r); },
-                      [&] { return reduced<false>(r); });
+    static T parity(T v) {
+        const T n = round_int(v * precise_data::kTwoOverPi);
+        return where(v < 0x1p50, quadrant_parity(mod4(n)), T(0.0));
     }
 };
 
-// L is odd; a NaN is returned, an infinite x rejected, the ranges of |x| in
-// order.
 constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
     "LOBACHEVSKY", nan_returned,
     rejections(reject(above(std::numeric_limits<double>::max()), MORVAX7_FATAL,
@@ -184,14 +309,12 @@ constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
                  no_series()),
            piece("leading term", below(PreciseLobachevsky::tiny_end),
                  [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
-           piece("near 0", upto(PreciseLobachevsky::quarter_pi),
+           piece("v s R(s)", upto(PreciseLobachevsky::quarter_pi),
                  [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series()),
-           piece("near pi/2", upto(PreciseLobachevsky::half_pi),
-                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series()),
-           piece("reduced by pi", upto(PreciseLobachevsky::reduced_end),
-                 [](auto v) { return PreciseLobachevsky::by_reduction(v); }, no_series(),
-                 split_by<2>([](auto v) { return PreciseLobachevsky::reduced_class(v); }))),
-    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<6>(v); }));
+           piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series(),
+                 split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }));
 MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {
@@ -252,6 +375,7 @@ MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
+MORVAX7_PRECISE_METHOD_FUNCTION(clausen)
 MORVAX7_PRECISE_METHOD_FUNCTION(arctan_int)
 MORVAX7_PRECISE_METHOD_FUNCTION(lobachevsky)
 }  // namespace morvax7

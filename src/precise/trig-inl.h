@@ -71,6 +71,10 @@ template <class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> normalise(Quadrant<T> a) {
     using namespace precise_data;
     const T k = round_int(a.r.hi * kTwoOverPi);
+    if (!any(absolute(k) > 0.5)) {
+        // what follows would give r itself, bit for bit (r is normalised)
+        return {mod4(a.q), a.r};
+    }
     DD<T> r = dd_add(a.r, dd_neg(two_prod(k, T(kHalfPi1))));
     r = dd_add(r, -(k * kHalfPi2));
     return {mod4(a.q + k), r};
@@ -144,6 +148,12 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
     return normalise(Quadrant<T>{a.q + b.q, dd_add(a.r, b.r)});
 }
 
+// q mod 2 (0 or 1) for a quadrant q in 0 .. 3.
+template <class T>
+MORVAX7_PRECISE_INLINE T quadrant_parity(T q) {
+    return q - round_int(q * 0.5 - 0.25) * 2.0;
+}
+
 template <class T>
 struct SinCosDD {
     DD<T> sin;
@@ -165,7 +175,7 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, sp));
     const DD<T> c = poly_dd<kCosPolyDegree + 1, 3, DDSum::fast_first>(kCosPoly, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
-    const auto odd = a.q - round_int(a.q * 0.5 - 0.25) * 2.0 > 0.5;
+    const auto odd = quadrant_parity(a.q) > 0.5;
     DD<T> sn = dd_where(odd, c, s);
     DD<T> cs = dd_where(odd, dd_neg(s), c);
     sn = dd_where(a.q > 1.5, dd_neg(sn), sn);

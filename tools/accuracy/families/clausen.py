@@ -30,8 +30,9 @@ from accuracy import Function, Method, Range, both_signs, first_double, mirrored
 TINY = 5e-324
 BIG = 1.7976931348623157e308
 
-# Working precision of the argument reductions: arguments reach 4.5e15 and a
-# reduced argument can lie within 1e-20 or so of a multiple of the period.
+# Working precision of the argument reductions: a reduced argument can lie
+# within 1e-20 or so of a multiple of the period, and the reduction of x
+# needs the digits of x's integer part besides (to 1.8e308).
 REDUCTION_DIGITS = 130
 SERIES_TERMS = 260
 
@@ -50,8 +51,10 @@ CL_COEF, LOB_COEF = _coefficients()
 
 
 def _power_series(coef, v, first):
-    # first + sum_n coef[n] v^(2n+1), stopping when the terms fall below the precision.
-    eps = mpf(10) ** (-mp.dps - 3)
+    # first + sum_n coef[n] v^(2n+1), stopping when the terms fall below the
+    # precision of the coefficients (the working precision of a reduction
+    # can be higher).
+    eps = mpf(10) ** (-min(mp.dps, REDUCTION_DIGITS) - 3)
     v2 = v * v
     p = v
     total = first
@@ -96,16 +99,20 @@ def _lob_reduced(y):
     return r if y > 0 else -r
 
 
+def _reduction_digits(x):
+    return REDUCTION_DIGITS + (max(0, int(mp.mag(x) * 0.30103) + 1) if x != 0 else 0)
+
+
 def clausen_true(x):
     x = mpf(x)
-    with mp.workdps(REDUCTION_DIGITS):
+    with mp.workdps(_reduction_digits(x)):
         v = x - 2 * pi * nint(x / (2 * pi))
         return +_cl2_reduced(v)
 
 
 def lobachevsky_true(x):
     x = mpf(x)
-    with mp.workdps(REDUCTION_DIGITS):
+    with mp.workdps(_reduction_digits(x)):
         n = nint(x / pi)
         y = x - n * pi
         return +(n * pi * ln2 + _lob_reduced(y))
@@ -165,7 +172,7 @@ def _minus_log_cos(u):
 def clausen_quadrature(x):
     x = mpf(x)
     sign = 1 if x >= 0 else -1
-    with mp.workdps(REDUCTION_DIGITS):
+    with mp.workdps(_reduction_digits(x)):
         v = abs(x)
         v = v - 2 * pi * floor(v / (2 * pi))
         if v > pi:  # Cl2(2 pi - v) = -Cl2(v)
@@ -183,7 +190,7 @@ def clausen_quadrature(x):
 def lobachevsky_quadrature(x):
     x = mpf(x)
     sign = 1 if x >= 0 else -1
-    with mp.workdps(REDUCTION_DIGITS):
+    with mp.workdps(_reduction_digits(x)):
         a = abs(x)
         n = floor(a / pi)
         y = a - n * pi
