@@ -1,40 +1,75 @@
-// Precise modified Airy functions for x >= 0,
+// Precise modified Airy functions,
 //   Gi(x) = (1/pi) * integral from 0 to infinity of sin(u^3/3 + x*u) du,
 //   Hi(x) = (1/pi) * integral from 0 to infinity of exp(-u^3/3 + x*u) du,
-// faithfully rounded for every x >= 0 (tools/precise/gen_modified_airy.py
-// fits the coefficients, src/precise/modified_airy_coefficients.inc holds
-// them). For x < 0, until a later change, precise::airy_gi and
-// precise::airy_hi forward to the standard functions airy_gi and airy_hi
-// (their values, reports and bits, with the standard accuracy): Gi
-// oscillates there, and Hi's side x < 0 follows with it.
+// with Gi + Hi = Bi (tools/precise/gen_modified_airy.py fits the
+// coefficients, src/precise/modified_airy_coefficients.inc holds them).
+//
+// What "faithful" means for each:
+//   Hi is positive and smooth on both sides: faithful (within 1 ulp) to the
+//   value for every x. Gi is positive for x >= 0: faithful to the value.
+//   For x = -y < 0 Gi oscillates with the modulus M = sqrt(Ai^2 + Bi^2) of
+//   the Airy functions (0.71 at 0, about 1/(sqrt(pi) y^(1/4)) from y = 8
+//   on) about -Hi(-y), -1/(pi y): Gi(-y) = -M sin(theta) - Hi(-y), theta =
+//   (2/3) y^(3/2) - pi/4 + phi(y). It passes through zero at y = 0.738,
+//   3.391, 4.752, 6.227, 7.330, ... At a zero z its relative condition
+//   number y Gi'/Gi is unbounded: near z about z/|y - z|, so one ulp of x
+//   moves Gi by |Gi'(z)| ulp(z) (|Gi'| about M sqrt(y), 0.51 at 0.738), and
+//   within a few ulp of z the value is decided by the argument's last bits.
+//   On [-8, 0) the pieces holding a zero are centred on it (the zero in
+//   three doubles, c0 = 0), so the error stays relative to the value through
+//   the zero: faithful to the value on [-8, 0). Below -8 the error is
+//   absolute, below about 2^-60 of M before the final rounding: faithful to
+//   the envelope (max(|Gi|, 1/(sqrt(pi) y^(1/4))), as docs/accuracy.md
+//   measures it) down to -2^64, and to the value wherever |Gi| is at least a
+//   sixteenth of the amplitude.
 //
 // Polynomials in x converge slowly here: across the lines arg x = +-pi/3,
-// at a distance 0.87x from the positive axis, Gi and Hi e^-z (z =
-// (2/3) x^(3/2)) switch to exponential growth, so a range of half-width h
-// at x gives about log2(1.7x/h) bits per degree; and the series in 1/x^3 of
-// Gi diverges, its smallest term about e^-z. Hence ranges a quarter of an
-// octave wide, and the series form only from x = 2^(17/4) = 19.03 on, where
-// e^-z is below 2^-79.
+// at a distance 0.87|x| from the real axis, Gi and Hi switch to exponential
+// growth, so a range of half-width h at x gives about log2(1.7|x|/h) bits
+// per degree; and the series in 1/x^3 of Gi (x > 0) and Hi (x < 0)
+// diverge, their smallest term about e^-z (z = (2/3) |x|^(3/2)). Hence
+// ranges a quarter of an octave wide, and the series forms only from
+// |x| = 2^(17/4) = 19.03 on, where e^-z is below 2^-79. The same holds for
+// the modulus and phase of the Airy functions.
 //
-// Method, by range of x (the array kernel's classes), polynomials in
-// t = x - centre with c0 and c1 double-doubles:
-//   Gi:
-//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi, degree kGiNearDegree.
+// Method, by range (the array kernel's classes), polynomials in t = v -
+// centre with c0 and c1 double-doubles:
+//   Gi, x >= 0, and Hi, x = -v < 0 (PiVForm, in v):
+//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi(v) or Hi(-v), degree 12.
 //     4 .. 20   (2^(k/4), 2^((k+1)/4)], k = 0 .. 16 (up to 19.03):
-//               Gi = R(x) / (pi x), R of degree kGiMidDegree, 1/(pi x) a
-//               double-double.
-//     21        x <= 2^22: Gi = (1 + w H(w)) / (pi x), w = 1/x^3 and H in
-//               double (w H <= 3e-4), degree kGiFarDegree.
-//     22        x <= 2^512: 1/(pi x) (w H is below 2^-65).
-//     23        x > 2^512: 1/(pi x), rounded once, subnormal results
-//               (from 1.43e307 on) included.
-//     24        +inf: 0.
-//   Hi:
-//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree kHiNearDegree.
+//               R(v) / (pi v), R of degree 16, 1/(pi v) a double-double.
+//     21        v <= 2^22: (1 + w H(w)) / (pi v), w = 1/v^3 and H in double
+//               (|w H| <= 3e-4), degree 12.
+//     22        v <= 2^512: 1/(pi v) (w H is below 2^-65).
+//     23        v > 2^512: 1/(pi v), rounded once, subnormal results (from
+//               1.43e307 on) included.
+//     24        v = inf: 0.
+//   Gi, x = -y < 0 (GiNegative, in y):
+//     25        y <= 8: the polynomial of the quarter unit holding y, degree
+//               13, the centre the midpoint or the zero (the array kernel
+//               gathers each lane's row).
+//     26 .. 30  the quarter octaves of (8, 19.03]: -M sin(theta) - Hi(-y),
+//               M = m(y) / (sqrt(pi) y^(1/4)), m of degree 16, phi of
+//               degree 12, Hi(-y) from Hi's range of the same y.
+//     31        y <= 2^64: the same with m = 1 + w mu(w), phi = psi(w)
+//               y^(-3/2) (degree 8 in w = 1/y^3) and Hi's series form.
+//               theta: zeta = (2/3) y^(3/2) reduced modulo pi/2 as y s
+//               4/(3 pi) mod 4 with s = sqrt(y) in three doubles (2^-159):
+//               y s0 and y s1 exact, the large part reduced with a table
+//               of the bits of 4/(3 pi) like trig-inl.h's, the others with
+//               4/(3 pi) in three doubles; -pi/4 and phi added to the
+//               remainder, the sine in double-double (precise/trig-inl.h);
+//               M, Hi and the sum in double-double. The standard function
+//               rejects y > 4.33e10; these have the true values.
+//     y > 2^64  the standard function (a report; the phase would need
+//               sqrt(y) to more than three doubles).
+//   Hi, x >= 0:
+//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree 12.
 //     4 ..      (2^(k/4), 2^((k+1)/4)], the last one ending at kHiTop: Hi =
-//               e^z h(x), h of degree kHiMidDegree, z a double-double
-//               (x sqrt_dd(x) 2/3) whose exponential is not rounded.
-//   x < 0: the standard function; NaN: NaN.
+//               e^z h(x), h of degree 16, z a double-double (x sqrt_dd(x)
+//               2/3) whose exponential is not rounded; then the classes of
+//               Hi for x < 0 (PiVForm) after these.
+//   NaN: NaN.
 //
 // Accuracy: the largest error found by the worst-case search
 // (tools/precise/search.py), in ulp of the true value, per range with its
@@ -115,6 +150,7 @@
 
 #include "array_lanes-inl.h"
 #include "precise/core-inl.h"
+#include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 #define MORVAX7_PRECISE_MODIFIED_AIRY_DATA
@@ -133,108 +169,303 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// The range of x >= 0 a scalar argument falls in: ends[i-1] < x <= ends[i]
-// (x >= 0 in the first), or n for x above the last end.
-inline int piece_of(double x, const double* ends, int n) {
+// The range of v >= 0 a scalar argument falls in: ends[i-1] < v <= ends[i]
+// (v >= 0 in the first), or n for v above the last end.
+inline int piece_of(double v, const double* ends, int n) {
     int i = 0;
-    while (i < n && x > ends[i]) {
+    while (i < n && v > ends[i]) {
         ++i;
     }
     return i;
 }
 
-struct PreciseGi {
+template <class R, int... C>
+double dispatch(double v, int c, std::integer_sequence<int, C...>) {
+    double y = 0.0;
+    ((c == C ? (y = R::template range<C>(v), true) : false) || ...);
+    return y;
+}
+
+// The forms of a function of v >= 0 that decays like 1/(pi v): Gi(x) for
+// x = v and Hi(x) for x = -v. Classes 0 .. 3 the quarter units of [0, 1],
+// then the quarter octaves up to 2^(17/4) (R = pi v F), the series in
+// w = 1/v^3 up to 2^22, 1/(pi v) up to 2^512 and beyond (rounded once),
+// and v = inf.
+template <class Tables>
+struct PiVForm {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kGiMidRanges;
-    static constexpr int kFar = kNear + kMid;  // class of the series in 1/x^3
+    static constexpr int kFar = kNear + kMid;  // class of the series in 1/v^3
+    static constexpr int kClasses = kFar + 4;
     static constexpr double kFarEnd = 4194304.0;  // 2^22: above, w H(w) < 2^-65
     static constexpr double kLimitEnd = 1.3407807929942597e154;  // 2^512
 
     template <int I, class T>
-    static T near(T x) {
-        using namespace precise_data;
-        return rounded(poly_dd2<kGiNearDegree + 1>(kGiNear[I], two_sum(x, T(-kGiNearCentre[I]))));
+    static T near(T v) {
+        return rounded(poly_dd2<Tables::near_degree + 1>(Tables::near[I], two_sum(v, T(-Tables::near_centre[I]))));
     }
 
-    // 1/(pi x) as a double-double.
+    // 1/(pi v) as a double-double.
     template <class T>
-    static DD<T> inverse(T x) {
+    static DD<T> inverse(T v) {
         using namespace precise_data;
-        return dd_div(dd_constant<T>(kInvPiHi, kInvPiLo), x);
+        return dd_div(dd_constant<T>(kInvPiHi, kInvPiLo), v);
     }
 
     template <int I, class T>
-    static T mid(T x) {
-        using namespace precise_data;
-        // x - centre is exact: the range lies within a factor 2 of its centre
-        const DD<T> r = poly_dd2<kGiMidDegree + 1>(kGiMid[I], x - kGiMidCentre[I]);
-        return rounded(dd_mul(inverse(x), r));
+    static DD<T> mid_dd(T v) {
+        // v - centre is exact: the range lies within a factor 2 of its centre
+        const DD<T> r = poly_dd2<Tables::mid_degree + 1>(Tables::mid[I], v - Tables::mid_centre[I]);
+        return dd_mul(inverse(v), r);
     }
 
     template <class T>
-    static T far(T x) {
-        using namespace precise_data;
-        // w below 2^-300 counts for nothing; x^3 is not formed where it would overflow
-        const T xm = where(x < 1.2676506002282294e30, x, T(1.2676506002282294e30));  // 2^100
-        const T w = 1.0 / ((xm * xm) * xm);
-        const DD<T> r = fast_two_sum(T(1.0), w * horner<kGiFarDegree + 1>(kGiFar, w));
-        return rounded(dd_mul(inverse(x), r));
+    static DD<T> far_dd(T v) {
+        // w below 2^-300 counts for nothing; v^3 is not formed where it would overflow
+        const T vm = where(v < 1.2676506002282294e30, v, T(1.2676506002282294e30));  // 2^100
+        const T w = 1.0 / ((vm * vm) * vm);
+        const DD<T> r = fast_two_sum(T(1.0), w * horner<Tables::far_degree + 1>(Tables::far, w));
+        return dd_mul(inverse(v), r);
     }
 
-    // 1/(pi x), up to 2^512 as it is, above formed at x 2^-600 and scaled
-    // back with one rounding.
+    // 1/(pi v) formed at v 2^-600 and scaled back with one rounding.
     template <class T>
-    static T leading(T x) {
-        return rounded(inverse(x));
-    }
-    template <class T>
-    static T limit(T x) {
-        return scale_round(inverse(x * 2.409919865102884e-181), T(-600.0));
+    static T limit(T v) {
+        return scale_round(inverse(v * 2.409919865102884e-181), T(-600.0));
     }
 
     template <int C, class T>
-    static T range(T x) {
+    static T range(T v) {
         if constexpr (C < kNear) {
-            return near<C>(x);
+            return near<C>(v);
         } else if constexpr (C < kFar) {
-            return mid<C - kNear>(x);
+            return rounded(mid_dd<C - kNear>(v));
         } else if constexpr (C == kFar) {
-            return far(x);
+            return rounded(far_dd(v));
         } else if constexpr (C == kFar + 1) {
-            return leading(x);
+            return rounded(inverse(v));
         } else if constexpr (C == kFar + 2) {
-            return limit(x);
+            return limit(v);
         } else {
             return T(0.0);
         }
     }
 
-    template <int... C>
-    static double dispatch(double x, int c, std::integer_sequence<int, C...>) {
-        double y = 0.0;
-        ((c == C ? (y = range<C>(x), true) : false) || ...);
-        return y;
+    static int class_of(double v) {
+        const int c = piece_of(v, Tables::ends, kFar);
+        if (c < kFar || v <= kFarEnd) {
+            return c;
+        }
+        return v <= kLimitEnd ? kFar + 1 : v <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
     }
 
-    static double scalar(double x) {
+    static double scalar(double v) { return dispatch<PiVForm>(v, class_of(v), std::make_integer_sequence<int, kClasses>()); }
+
+#if MORVAX7_HAVE_HWY
+    // first + the class of each lane of v >= 0 (inf included), or other
+    // where v is NaN.
+    static Lanes classify(Lanes v, double first, double other) {
+        Lanes c = where(v > 1.7976931348623157e308, first + (kFar + 3), other);
+        c = where(v <= 1.7976931348623157e308, first + (kFar + 2), c);
+        c = where(v <= kLimitEnd, first + (kFar + 1), c);
+        c = where(v <= kFarEnd, first + kFar, c);
+        for (int i = kFar - 1; i >= 0; --i) {
+            c = where(v <= Tables::ends[i], first + i, c);
+        }
+        return c;
+    }
+#endif
+};
+
+struct GiTables {
+    static constexpr int near_degree = precise_data::kGiNearDegree;
+    static constexpr int mid_degree = precise_data::kGiMidDegree;
+    static constexpr int far_degree = precise_data::kGiFarDegree;
+    static constexpr const double (&near)[4][near_degree + 3] = precise_data::kGiNear;
+    static constexpr const double* near_centre = precise_data::kGiNearCentre;
+    static constexpr const double (&mid)[precise_data::kGiMidRanges][mid_degree + 3] = precise_data::kGiMid;
+    static constexpr const double* mid_centre = precise_data::kGiMidCentre;
+    static constexpr const double* far = precise_data::kGiFar;
+    static constexpr const double* ends = precise_data::kGiEnds;
+};
+
+struct HiNegativeTables {
+    static constexpr int near_degree = precise_data::kHiNearDegree;
+    static constexpr int mid_degree = precise_data::kHiNegMidDegree;
+    static constexpr int far_degree = precise_data::kHiNegFarDegree;
+    static constexpr const double (&near)[4][near_degree + 3] = precise_data::kHiNegNear;
+    static constexpr const double* near_centre = precise_data::kHiNegNearCentre;
+    static constexpr const double (&mid)[precise_data::kGiMidRanges][mid_degree + 3] = precise_data::kHiNegMid;
+    static constexpr const double* mid_centre = precise_data::kHiNegMidCentre;
+    static constexpr const double* far = precise_data::kHiNegFar;
+    static constexpr const double* ends = precise_data::kGiEnds;  // the same ends in v = -x
+};
+
+using GiPositive = PiVForm<GiTables>;
+using HiNegative = PiVForm<HiNegativeTables>;
+
+// zeta = (2/3) y^(3/2) as q pi/2 + r (not normalised) for 0 < y <= 2^64,
+// and y^(1/4) and y^(3/2) (to a double) for the modulus and phi. sqrt(y) =
+// s0 + s1 + s2 to about 2^-159 by two Newton corrections, y s the exact
+// products y s0 and y s1 and the rounded y s2; y s 4/(3 pi) mod 4 the sum
+// of their turns (the table's where y s0 >= 2^50), whose fraction times
+// pi/2 is the remainder.
+template <class T>
+struct AiryPhase {
+    Quadrant<T> zeta;
+    DD<T> quarter_power;
+    T three_halves;
+};
+
+template <class T>
+MORVAX7_PRECISE_INLINE AiryPhase<T> airy_phase(T y) {
+    using namespace precise_data;
+    const T s0 = square_root(y);
+    const T twice = s0 + s0;
+    const DD<T> p = two_prod(s0, s0);
+    const T e1 = (y - p.hi) - p.lo;  // y - s0^2, exact
+    const T s1 = e1 / twice;
+    const DD<T> q = two_prod(twice, s1);
+    const T s2 = (((e1 - q.hi) - q.lo) - s1 * s1) / twice;
+    const DD<T> a = two_prod(y, s0);
+    const DD<T> b = two_prod(y, s1);
+    const auto far = a.hi >= kReductionTableStart;
+    Turns<T> t = turns_near(where(far, T(0.0), a.hi), kFourOverThreePi);
+    if (any(far)) {
+        const Turns<T> f = turns_far(a.hi, kFourOverThreePiRows, kGiPhaseRows - 1.0);
+        t = {where(far, f.n, t.n), dd_where(far, f.fraction, t.fraction)};
+    }
+    const Turns<T> ta = turns_near(a.lo, kFourOverThreePi);
+    const Turns<T> tb = turns_near(b.hi, kFourOverThreePi);
+    DD<T> fraction = dd_add(t.fraction, ta.fraction);
+    fraction = dd_add(fraction, tb.fraction);
+    fraction = dd_add(fraction, (b.lo + y * s2) * kFourOverThreePi[0]);
+    const Quadrant<T> zeta{t.n + ta.n + tb.n, dd_mul(fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
+    // y^(1/4) = sqrt(s0) (1 + s1/(2 s0)) to first order
+    DD<T> quarter = sqrt_dd(s0);
+    quarter.lo = quarter.lo + quarter.hi * (s1 / twice);
+    return {zeta, quarter, a.hi};
+}
+
+// Gi(-y) = -M sin(theta) - Hi(-y), M = m / (sqrt(pi) y^(1/4)), theta =
+// zeta - pi/4 + phi.
+template <class T>
+MORVAX7_PRECISE_INLINE T modulus_phase(const AiryPhase<T>& a, DD<T> m, DD<T> phi, DD<T> hi) {
+    using namespace precise_data;
+    Quadrant<T> theta = a.zeta;
+    theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
+    theta.r = dd_add(theta.r, phi);
+    const DD<T> sine = sin_cos(normalise(theta)).sin;
+    const DD<T> modulus = dd_div(dd_mul(m, dd_constant<T>(kInvSqrtPiHi, kInvSqrtPiLo)), a.quarter_power);
+    return -rounded(dd_add(dd_mul(modulus, sine), hi));
+}
+
+// Gi(-y) for y = -x > 0: the pieces of (0, 8], the modulus and phase on
+// the quarter octaves of (8, 2^(17/4)] and in w = 1/y^3 above, up to
+// 2^64 (class kTop).
+struct GiNegative {
+    static constexpr double kPiecesEnd = 8.0;
+    static constexpr int kFirstOctave = 12;  // (2^(12/4), 2^(13/4)] = (8, 9.51]
+    static constexpr int kOctaves = precise_data::kGiMidRanges - kFirstOctave;
+    static constexpr int kTop = 1 + kOctaves + 1;
+    static constexpr double kTopEnd = 18446744073709551616.0;  // 2^64
+
+    // The interval (i/4, (i+1)/4] holding y (a lane of another class, even
+    // NaN, gets a row of the table all the same); t = y - centre with the
+    // centre in three doubles, y - its first exact (Sterbenz).
+    template <class T>
+    static T piece(T y) {
         using namespace precise_data;
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
+        const T u = y * 4.0;
+        const T f = truncate(u);
+        const T i0 = where(u > f, f, f - 1.0);
+        const T i = where(i0 > kGiNegPieces - 1.0, T(kGiNegPieces - 1.0), where(i0 >= 0.0, i0, T(0.0)));
+        const T ci = i * 3.0;
+        const DD<T> t1 = two_sum(y - table_entry(kGiNegCentre, ci), -table_entry(kGiNegCentre + 1, ci));
+        const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(kGiNegCentre + 2, ci));
+        return rounded(row_poly_dd2<kGiNegPieceDegree>(&kGiNegPiece[0][0], i * (kGiNegPieceDegree + 3.0), t));
+    }
+
+    template <int I, class T>
+    static T octave(T y) {
+        using namespace precise_data;
+        constexpr int k = kFirstOctave + I;
+        const T t = y - kGiNegModulusCentre[I];  // exact, as in the mid forms
+        const DD<T> m = poly_dd2<kGiNegMDegree + 1>(kGiNegModulus[I], t);
+        const DD<T> phi = poly_dd2<kGiNegPhiDegree + 1>(kGiNegPhase[I], t);
+        return modulus_phase(airy_phase(y), m, phi, HiNegative::mid_dd<k>(y));
+    }
+
+    template <class T>
+    static T far(T y) {
+        using namespace precise_data;
+        const T w = 1.0 / ((y * y) * y);
+        const AiryPhase<T> a = airy_phase(y);
+        const DD<T> m = fast_two_sum(T(1.0), w * horner<kGiNegFarDegree + 1>(kGiNegFarModulus, w));
+        const T phi = horner<kGiNegFarDegree + 1>(kGiNegFarPhase, w) / a.three_halves;
+        return modulus_phase(a, m, as_dd(phi), HiNegative::far_dd(y));
+    }
+
+    template <int C, class T>
+    static T range(T y) {
+        if constexpr (C == 0) {
+            return piece(y);
+        } else if constexpr (C <= kOctaves) {
+            return octave<C - 1>(y);
+        } else {
+            return far(y);
         }
-        if (x < 0.0) {
-            return morvax7::airy_gi(x);
+    }
+
+    // The class of y > 0, or kTop + 1 above 2^64 (the standard function).
+    static int class_of(double y) {
+        if (y <= kPiecesEnd) {
+            return 0;
         }
-        int c = piece_of(x, kGiEnds, kFar);
-        if (c == kFar && !(x <= kFarEnd)) {
-            c = x <= kLimitEnd ? kFar + 1 : x <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
+        if (y <= precise_data::kGiEnds[GiPositive::kFar - 1]) {
+            return 1 + piece_of(y, precise_data::kGiEnds + GiPositive::kNear + kFirstOctave, kOctaves - 1);
         }
-        return dispatch(x, c, std::make_integer_sequence<int, kFar + 4>());
+        return y <= kTopEnd ? kTop : kTop + 1;
     }
 };
 
+// Gi: classes 0 .. GiPositive::kClasses - 1 for x >= 0 (-0 included), then
+// those of GiNegative.
+struct PreciseGi {
+    static constexpr int kNegative = GiPositive::kClasses;
+    static constexpr int kClasses = kNegative + GiNegative::kTop + 1;
+
+    template <int C, class T>
+    static T range(T x) {
+        if constexpr (C < kNegative) {
+            return GiPositive::range<C>(x);
+        } else {
+            return GiNegative::range<C - kNegative>(-x);
+        }
+    }
+
+    static double scalar(double x) {
+        if (std::isnan(x)) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (x >= 0.0) {
+            return GiPositive::scalar(x);
+        }
+        const int c = GiNegative::class_of(-x);
+        if (c > GiNegative::kTop) {
+            return morvax7::airy_gi(x);
+        }
+        return dispatch<PreciseGi>(x, kNegative + c, std::make_integer_sequence<int, kClasses>());
+    }
+};
+
+// Hi: for x >= 0 the quarter units of [0, 1], then e^z h(x) on the quarter
+// octaves up to kHiTop; for x < 0 the classes of HiNegative after them.
 struct PreciseHi {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kHiMidRanges;
+    static constexpr int kNegative = kNear + kMid;
+    static constexpr int kClasses = kNegative + HiNegative::kClasses;
 
     template <int I, class T>
     static T near(T x) {
@@ -256,16 +487,11 @@ struct PreciseHi {
     static T range(T x) {
         if constexpr (C < kNear) {
             return near<C>(x);
-        } else {
+        } else if constexpr (C < kNegative) {
             return mid<C - kNear>(x);
+        } else {
+            return HiNegative::range<C - kNegative>(-x);
         }
-    }
-
-    template <int... C>
-    static double dispatch(double x, int c, std::integer_sequence<int, C...>) {
-        double y = 0.0;
-        ((c == C ? (y = range<C>(x), true) : false) || ...);
-        return y;
     }
 
     static double scalar(double x) {
@@ -273,11 +499,13 @@ struct PreciseHi {
         if (std::isnan(x)) {
             return std::numeric_limits<double>::quiet_NaN();
         }
-        if (x < 0.0 || !(x <= kHiEnds[kNear + kMid - 1])) {
-            return morvax7::airy_hi(x);  // x < 0, and the report where Hi overflows
+        if (x < 0.0) {
+            return HiNegative::scalar(-x);
         }
-        constexpr int n = kNear + kMid;
-        return dispatch(x, piece_of(x, kHiEnds, n), std::make_integer_sequence<int, n>());
+        if (!(x <= kHiEnds[kNegative - 1])) {
+            return morvax7::airy_hi(x);  // the report where Hi overflows
+        }
+        return dispatch<PreciseHi>(x, piece_of(x, kHiEnds, kNegative), std::make_integer_sequence<int, kNegative>());
     }
 };
 
@@ -287,18 +515,17 @@ double precise_airy_hi_scalar(double x) { return PreciseHi::scalar(x); }
 #if MORVAX7_HAVE_HWY
 struct PreciseGiKernel {
     using R = PreciseGi;
-    static constexpr int kScalar = R::kFar + 4;
+    static constexpr int kScalar = R::kClasses;
 
     static Lanes classify(Lanes x) {
         using precise_data::kGiEnds;
-        Lanes c = where(x > 1.7976931348623157e308, double(R::kFar + 3), kScalar);
-        c = where(x <= 1.7976931348623157e308, double(R::kFar + 2), c);
-        c = where(x <= R::kLimitEnd, double(R::kFar + 1), c);
-        c = where(x <= R::kFarEnd, double(R::kFar), c);
-        for (int i = R::kFar - 1; i >= 0; --i) {
-            c = where(x <= kGiEnds[i], double(i), c);
+        const Lanes y = -x;
+        Lanes c = where(y <= GiNegative::kTopEnd, double(R::kNegative + GiNegative::kTop), kScalar);
+        for (int i = GiNegative::kOctaves - 1; i >= 0; --i) {
+            c = where(y <= kGiEnds[GiPositive::kNear + GiNegative::kFirstOctave + i], double(R::kNegative + 1 + i), c);
         }
-        return where(x < 0.0, kScalar, c);
+        c = where(y <= GiNegative::kPiecesEnd, double(R::kNegative), c);
+        return where(x >= 0.0, GiPositive::classify(x, 0.0, kScalar), c);
     }
     template <int C>
     static Lanes range(Lanes x) {
@@ -309,15 +536,15 @@ struct PreciseGiKernel {
 
 struct PreciseHiKernel {
     using R = PreciseHi;
-    static constexpr int kScalar = R::kNear + R::kMid;
+    static constexpr int kScalar = R::kClasses;
 
     static Lanes classify(Lanes x) {
         using precise_data::kHiEnds;
         Lanes c = kScalar;
-        for (int i = kScalar - 1; i >= 0; --i) {
+        for (int i = R::kNegative - 1; i >= 0; --i) {
             c = where(x <= kHiEnds[i], double(i), c);
         }
-        return where(x < 0.0, kScalar, c);
+        return where(x < 0.0, HiNegative::classify(-x, R::kNegative, kScalar), c);
     }
     template <int C>
     static Lanes range(Lanes x) {
