@@ -72,73 +72,101 @@
 //   NaN: NaN.
 //
 // Accuracy: the largest error found by the worst-case search
-// (tools/precise/search.py), in ulp of the true value, per range with its
-// argument (points searched; the standard function's largest error on the
-// same points); the worst points are
-// tests/data/precise/airy_gi.csv and airy_hi.csv:
-//   airy_gi: 171206 points searched, largest error 0.5104 ulp at x = 0.012470582401731323
-//     Gi [0 .. 0.25]: 0.5104 at 0.012470582401731323 (7083; standard 4.021)
-//     Gi (0.25 .. 0.5]: 0.5031 at 0.30071548424669436 (7188; standard 2.703)
-//     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (7015; standard 2.01)
-//     Gi (0.75 .. 1]: 0.5011 at 0.9928518041805982 (7102; standard 2.29)
-//     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5004 at 1.1536972445182594 (7111; standard 2.438)
-//     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5014 at 1.3917243013345189 (7300; standard 2.795)
-//     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5011 at 1.414213562373103 (6870; standard 2.369)
-//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5012 at 1.950594987715913 (7084; standard 2.422)
-//     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5009 at 2.035016313460685 (7059; standard 2.224)
-//     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5014 at 2.808243477896689 (7064; standard 2.746)
-//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5000 at 3.21904833730435 (7074; standard 2.944)
-//     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5003 at 3.4814027463795756 (7649; standard 2.384)
-//     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4998 at 4.21921384645942 (7208; standard 2.513)
-//     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.4999 at 5.268726696848798 (7717; standard 4.523)
-//     R(x) (pi x)^-1 (5.65685 .. 6.72717]: 0.5002 at 5.66503841588405 (7036; standard 5.16)
-//     R(x) (pi x)^-1 (6.72717 .. 8]: 0.4998 at 7.961185448886432 (7092; standard 4.731)
-//     R(x) (pi x)^-1 (8 .. 9.51366]: 0.5000 at 8.726881768912778 (7075; standard 2.938)
-//     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.4999 at 11.2463830955631 (7055; standard 4.663)
-//     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.4998 at 12.740537693679592 (7033; standard 4.21)
-//     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 15.544838250118831 (7106; standard 3.591)
-//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.5000 at 18.14834479788291 (7079; standard 2.784)
-//     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 3176161.614607969 (7081; standard 3.824)
-//     (pi x)^-1 (2^22 .. 2^512]: 0.5000 at 7.699361865277577e+153 (7061; standard 1.038)
-//     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.074299950630624e+263
-//         (7064; standard 4.491e+15)
-//   airy_hi: 223792 points searched, largest error 0.5090 ulp at x = 0.758131158043268
-//     Hi [0 .. 0.25]: 0.5007 at 0.05628377622387909 (7024; standard 6.252)
-//     Hi (0.25 .. 0.5]: 0.5035 at 0.26730134130825306 (7669; standard 5.227)
-//     Hi (0.5 .. 0.75]: 0.5033 at 0.743161840764265 (6958; standard 5.654)
-//     Hi (0.75 .. 1]: 0.5090 at 0.758131158043268 (7185; standard 9.268)
-//     e^z h(x) (1 .. 1.189207115002721]: 0.5000 at 1.061003870154262 (7064; standard 7.219)
-//     e^z h(x) (1.18921 .. 1.4142135623730951]: 0.4999 at 1.3310931321033703 (7082; standard 7.751)
-//     e^z h(x) (1.41421 .. 1.681792830507429]: 0.5001 at 1.463740492952189 (7063; standard 9.339)
-//     e^z h(x) (1.68179 .. 2]: 0.5001 at 1.7534257072924342 (7086; standard 8.461)
-//     e^z h(x) (2 .. 2.3784142300054421]: 0.5000 at 2.236954206936429 (7750; standard 12.19)
-//     e^z h(x) (2.37841 .. 2.8284271247461903]: 0.4998 at 2.70507013048168 (7079; standard 12.03)
-//     e^z h(x) (2.82843 .. 3.363585661014858]: 0.5000 at 3.1359223404769856 (7119; standard 15.47)
-//     e^z h(x) (3.36359 .. 4]: 0.5000 at 3.4976883731058916 (7079; standard 14.55)
-//     e^z h(x) (4 .. 4.7568284600108841]: 0.5002 at 4.0422906276639115 (7075; standard 14.32)
-//     e^z h(x) (4.75683 .. 5.6568542494923806]: 0.5000 at 4.808331648840347 (7664; standard 14.19)
-//     e^z h(x) (5.65685 .. 6.727171322029716]: 0.5000 at 5.677548151298762 (7090; standard 12.39)
-//     e^z h(x) (6.72717 .. 8]: 0.5002 at 7.764049933221761 (7116; standard 39.7)
-//     e^z h(x) (8 .. 9.5136569200217682]: 0.5000 at 8.828134958973836 (7075; standard 60.71)
-//     e^z h(x) (9.51366 .. 11.313708498984761]: 0.4998 at 10.486529524793971 (7053; standard 72.16)
-//     e^z h(x) (11.3137 .. 13.454342644059432]: 0.5005 at 13.08482223123519 (7121; standard 92.15)
-//     e^z h(x) (13.4543 .. 16]: 0.4999 at 14.029645493693039 (7060; standard 122.1)
-//     e^z h(x) (16 .. 19.027313840043536]: 0.5002 at 18.81546471090664 (7151; standard 143)
-//     e^z h(x) (19.0273 .. 22.627416997969522]: 0.5006 at 19.027314876008177 (7019; standard 195.3)
-//     e^z h(x) (22.6274 .. 26.908685288118864]: 0.5004 at 26.846968658868004 (8355; standard 226.4)
-//     e^z h(x) (26.9087 .. 32]: 0.5008 at 31.99999015362896 (6982; standard 247.6)
-//     e^z h(x) (32 .. 38.054627680087073]: 0.5000 at 37.867408636941676 (7193; standard 555.4)
-//     e^z h(x) (38.0546 .. 45.254833995939045]: 0.5002 at 39.0101110740113 (7060; standard 604.9)
-//     e^z h(x) (45.2548 .. 53.817370576237728]: 0.4999 at 48.46260096329096 (7675; standard 942.2)
-//     e^z h(x) (53.8174 .. 64]: 0.4999 at 56.85291448926626 (7088; standard 1039)
-//     e^z h(x) (64 .. 76.109255360174146]: 0.4998 at 72.98493573038002 (7723; standard 1188)
-//     e^z h(x) (76.1093 .. 90.509667991878089]: 0.5003 at 90.37440592951572 (7045; standard 1601)
-//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.4999 at 100.91037609190784
-//         (7089; standard 9.775e+14)
+// (tools/precise/search.py), in ulp of the true value (for Gi below 0, of
+// the envelope and of the value), per range with its argument (points
+// searched; the standard function's largest error on the same points, which
+// for Gi below -4.33e10 is its rejection's 0); the worst points are
+// tests/data/precise/airy_gi.csv and airy_hi.csv. The ranges x < 0 were
+// searched with 100000 random points each, those of x >= 0 (whose bits
+// this change keeps) with 7000:
+//   airy_gi: 838320 points searched, largest error 0.5687 ulp (of the
+//   envelope) at x = -6.996191053039019; x < 0 in ulp of the envelope / of
+//   the value (below -8 the value's is large only near a zero, where |Gi| is
+//   a small part of the envelope):
+//     M sin + Hi y (2^22 .. 2^64]: 0.5000 at -1.276460861618272e+19 / 0.6404 at -8.750907726321284e+18
+//         (102046; standard 9.002e+15)
+//     M sin + Hi y (19.0273 .. 2^22]: 0.5000 at -57.98378387411068 / 0.8809 at -110.7280878456868
+//         (102045; standard 7.532e+09)
+//     M sin + Hi y (8 .. 19.0273]: 0.5000 at -14.522323558367724 / 3.4340 at -11.450165573543314
+//         (102376; standard 82.19)
+//     pieces y (4 .. 8]: 0.5687 at -6.996191053039019 / 0.6629 at -6.499999999999789
+//         (103429; standard 4.335)
+//     pieces y (1 .. 4]: 0.5241 at -3.9916007285281805 / 0.5594 at -3.500000812702557
+//         (102781; standard 4.953)
+//     pieces y (0 .. 1]: 0.1356 at -4.6650183715918384e-14 / 0.6463 at -0.9833736697692759
+//         (105912; standard 2.045)
+//     Gi [0 .. 0.25]: 0.5129 at 0.2474650516066663 (9111; standard 3.394)
+//     Gi (0.25 .. 0.5]: 0.5028 at 0.2586040770765202 (9208; standard 3.067)
+//     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (8995; standard 1.937)
+//     Gi (0.75 .. 1]: 0.5012 at 0.9966470294426654 (9079; standard 2.312)
+//     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5026 at 1.0033986411048301 (9070; standard 2.476)
+//     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5036 at 1.3906192403298019 (9309; standard 2.903)
+//     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5012 at 1.4707188393497157 (8911; standard 2.401)
+//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5014 at 1.7048898942876196 (9088; standard 2.258)
+//     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5022 at 2.3397975547660304 (9676; standard 2.181)
+//     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5028 at 2.8244093674948223 (9074; standard 2.837)
+//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5001 at 2.9397517302018654 (9119; standard 2.625)
+//     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5000 at 3.903108262351621 (9125; standard 2.584)
+//     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4999 at 4.4184674618306214 (10242; standard 2.501)
+//     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.5003 at 4.816003316383816 (9070; standard 4.637)
+//     R(x) (pi x)^-1 (5.65685 .. 6.72717]: 0.4999 at 6.2011559339813855 (9059; standard 4.794)
+//     R(x) (pi x)^-1 (6.72717 .. 8]: 0.5000 at 7.360743431020079 (9065; standard 5.22)
+//     R(x) (pi x)^-1 (8 .. 9.51366]: 0.5000 at 9.479973007051917 (9073; standard 2.818)
+//     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.5000 at 9.543817929218386 (9075; standard 4.231)
+//     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.5000 at 12.097982473915602 (9065; standard 4.113)
+//     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 14.166971929215038 (9036; standard 3.96)
+//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.4999 at 18.259799793612206 (9060; standard 2.821)
+//     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 747335.3957464222 (9084; standard 3.854)
+//     (pi x)^-1 (2^22 .. 2^512]: 0.4999 at 2.4137617790772965e+153 (9045; standard 1.041)
+//     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.0597875062682688e+308
+//         (9092; standard 4.497e+15)
+//   airy_hi: 796974 points searched, largest error 0.5113 ulp at x = 0.7529585658401841
+//     x < 0: (pi y)^-1 rounded once y (2^512 .. max]: 0.5000 at -1.3888688833354657e+308
+//         (102061; standard 4.513e+15)
+//     x < 0: (pi y)^-1 y (2^22 .. 2^512]: 0.5000 at -1.357529454404588e+71 (102045; standard 1.053)
+//     x < 0: (1 + w K(w)) (pi y)^-1 y (19.0273 .. 2^22]: 0.5000 at -761619.2811989372
+//         (102045; standard 3.576)
+//     x < 0: R(y) (pi y)^-1 y (1 .. 19.0273]: 0.5021 at -2.3598151070067557
+//         (103376; standard 7.296)
+//     x < 0: Hi y (0 .. 1]: 0.5076 at -6.751061682545805e-12 (105581; standard 3.604)
+//     Hi [0 .. 0.25]: 0.5052 at 0.022701932621408294 (9014; standard 5.197)
+//     Hi (0.25 .. 0.5]: 0.5044 at 0.2588730629320565 (9097; standard 5.385)
+//     Hi (0.5 .. 0.75]: 0.5071 at 0.5024440790604908 (8983; standard 5.471)
+//     Hi (0.75 .. 1]: 0.5113 at 0.7529585658401841 (9177; standard 7.342)
+//     e^z h(x) (1 .. 1.189207115002721]: 0.4999 at 1.1515256279323847 (9101; standard 7.357)
+//     e^z h(x) (1.18921 .. 1.4142135623730951]: 0.5000 at 1.2282235289711017 (9107; standard 8.409)
+//     e^z h(x) (1.41421 .. 1.681792830507429]: 0.4999 at 1.5847792967001701 (9079; standard 9.869)
+//     e^z h(x) (1.68179 .. 2]: 0.5000 at 1.9476322806640498 (9060; standard 8.69)
+//     e^z h(x) (2 .. 2.3784142300054421]: 0.4999 at 2.2814275976219944 (9063; standard 12.9)
+//     e^z h(x) (2.37841 .. 2.8284271247461903]: 0.5001 at 2.745586378101571 (9711; standard 11.03)
+//     e^z h(x) (2.82843 .. 3.363585661014858]: 0.5002 at 2.893638075937983 (9091; standard 14.42)
+//     e^z h(x) (3.36359 .. 4]: 0.5000 at 3.9439775725767188 (9101; standard 13.74)
+//     e^z h(x) (4 .. 4.7568284600108841]: 0.5000 at 4.73010163948722 (9075; standard 12.2)
+//     e^z h(x) (4.75683 .. 5.6568542494923806]: 0.5002 at 5.516795749884041 (9100; standard 13.97)
+//     e^z h(x) (5.65685 .. 6.727171322029716]: 0.5001 at 6.529226486089216 (9059; standard 12.23)
+//     e^z h(x) (6.72717 .. 8]: 0.5006 at 6.827730651954303 (9048; standard 35.06)
+//     e^z h(x) (8 .. 9.5136569200217682]: 0.5003 at 8.037497217457037 (9043; standard 61.55)
+//     e^z h(x) (9.51366 .. 11.313708498984761]: 0.5000 at 10.635313965057396 (9127; standard 73.53)
+//     e^z h(x) (11.3137 .. 13.454342644059432]: 0.5004 at 13.358441812878159 (9005; standard 95.08)
+//     e^z h(x) (13.4543 .. 16]: 0.5000 at 13.928762139368956 (9122; standard 121.2)
+//     e^z h(x) (16 .. 19.027313840043536]: 0.5002 at 16.7022605089605 (9186; standard 152)
+//     e^z h(x) (19.0273 .. 22.627416997969522]: 0.5006 at 19.027314876008177 (8930; standard 214.7)
+//     e^z h(x) (22.6274 .. 26.908685288118864]: 0.5001 at 26.211000981961977 (9094; standard 222.1)
+//     e^z h(x) (26.9087 .. 32]: 0.5015 at 27.009625882631052 (9012; standard 284.3)
+//     e^z h(x) (32 .. 38.054627680087073]: 0.5008 at 32.19327568826022 (9047; standard 537.1)
+//     e^z h(x) (38.0546 .. 45.254833995939045]: 0.5000 at 40.13148077294391 (9122; standard 639.9)
+//     e^z h(x) (45.2548 .. 53.817370576237728]: 0.4998 at 45.449084661878345 (9041; standard 971.8)
+//     e^z h(x) (53.8174 .. 64]: 0.5013 at 63.77857327394454 (9045; standard 1017)
+//     e^z h(x) (64 .. 76.109255360174146]: 0.5000 at 64.58263400493077 (9076; standard 1271)
+//     e^z h(x) (76.1093 .. 90.509667991878089]: 0.5005 at 90.50424796166111 (9033; standard 1486)
+//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.5006 at 104.32373441668634
+//         (9117; standard 1.276e+15)
 //
 // Errors:
 //   condition                      report                       returns
-//   x < 0                          as the standard functions
+//   Gi: x < -2^64 (and -inf)       as the standard function ("AIRY_GI - Fatal
+//                                  error!" / "  Argument too negative for
+//                                  accurate computation.", 0.0)
 //   Hi: x > kHiTop (and +inf)      "AIRY_HI - Fatal error!" /   1.79e308
 //                                  "  Argument too large."
 //   x is NaN                       none                         NaN
@@ -252,14 +280,15 @@ struct PiVForm {
     }
 
     static int class_of(double v) {
-        const int c = piece_of(v, Tables::ends, kFar);
-        if (c < kFar || v <= kFarEnd) {
-            return c;
+        if (v <= Tables::ends[kFar - 1]) {
+            return piece_of(v, Tables::ends, kFar);
         }
-        return v <= kLimitEnd ? kFar + 1 : v <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
+        return v <= kFarEnd ? kFar : v <= kLimitEnd ? kFar + 1 : v <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
     }
 
-    static double scalar(double v) { return dispatch<PiVForm>(v, class_of(v), std::make_integer_sequence<int, kClasses>()); }
+    static double scalar(double v) {
+        return dispatch<PiVForm>(v, class_of(v), std::make_integer_sequence<int, kClasses>());
+    }
 
 #if MORVAX7_HAVE_HWY
     // first + the class of each lane of v >= 0 (inf included), or other
@@ -383,7 +412,7 @@ struct GiNegative {
         const T ci = i * 3.0;
         const DD<T> t1 = two_sum(y - table_entry(kGiNegCentre, ci), -table_entry(kGiNegCentre + 1, ci));
         const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(kGiNegCentre + 2, ci));
-        return rounded(row_poly_dd2<kGiNegPieceDegree>(&kGiNegPiece[0][0], i * (kGiNegPieceDegree + 3.0), t));
+        return rounded(row_poly<kGiNegPieceDegree, 2>(&kGiNegPiece[0][0], i * (kGiNegPieceDegree + 3.0), t));
     }
 
     template <int I, class T>
@@ -522,7 +551,8 @@ struct PreciseGiKernel {
         const Lanes y = -x;
         Lanes c = where(y <= GiNegative::kTopEnd, double(R::kNegative + GiNegative::kTop), kScalar);
         for (int i = GiNegative::kOctaves - 1; i >= 0; --i) {
-            c = where(y <= kGiEnds[GiPositive::kNear + GiNegative::kFirstOctave + i], double(R::kNegative + 1 + i), c);
+            const double end = kGiEnds[GiPositive::kNear + GiNegative::kFirstOctave + i];
+            c = where(y <= end, double(R::kNegative + 1 + i), c);
         }
         c = where(y <= GiNegative::kPiecesEnd, double(R::kNegative), c);
         return where(x >= 0.0, GiPositive::classify(x, 0.0, kScalar), c);

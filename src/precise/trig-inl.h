@@ -55,21 +55,34 @@ MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
 }
 #endif
 
-// poly_dd2 of degree N with each lane's coefficients: entry k of the row
-// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
+// A polynomial of degree N with each lane's coefficients, the row at
+// offset row of the table (a load, or a gather in Lanes): its first Pairs
+// coefficients (2 or 3) double-doubles, c0hi, c0lo, c1hi, c1lo, [c2hi,
+// c2lo,] then one double each, as poly_dd2; t.lo taken to first order.
+template <int N, int Pairs, class T>
+MORVAX7_PRECISE_INLINE DD<T> row_poly(const double* table, T row, DD<T> t) {
+    static_assert(Pairs == 2 || Pairs == 3, "c0 and c1, or c0 .. c2, as double-doubles");
     const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 4; --k) {
+    T p = c(N + Pairs);
+    for (int k = N + Pairs - 1; k >= 2 * Pairs; --k) {
         p = p * t.hi + c(k);
     }
-    const DD<T> r1 = two_sum(c(2), p * t.hi);
-    const T r1lo = r1.lo + c(3);
+    DD<T> r1;
+    T slope;  // c1 + 2 c2 t + ..., to first order
+    if constexpr (Pairs == 2) {
+        const DD<T> a = two_sum(c(2), p * t.hi);
+        r1 = {a.hi, a.lo + c(3)};
+        slope = r1.hi + p * t.hi;
+    } else {
+        const DD<T> a = two_sum(c(4), p * t.hi);
+        const DD<T> q = two_prod(a.hi, t.hi);
+        const DD<T> s = two_sum(c(2), q.hi);
+        r1 = {s.hi, s.lo + ((q.lo + (a.lo + c(5)) * t.hi) + c(3))};
+        slope = r1.hi + a.hi * t.hi;
+    }
     const DD<T> q = two_prod(r1.hi, t.hi);
     const DD<T> s = two_sum(c(0), q.hi);
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
+    return fast_two_sum(s.hi, s.lo + (((q.lo + r1.lo * t.hi) + slope * t.lo) + c(1)));
 }
 
 // a where m holds, else b.

@@ -4,7 +4,9 @@
 H0 is odd, H1 even; v = |x|.
   v <= 1/2        H0 = v P(u), H1 = u P(u), u = v^2, P of degree 7 in u.
   1/2 < v <= 16   31 polynomials of degree 12 in t = v - centre, one per
-                  half-unit interval, c0 and c1 double-doubles; the centre
+                  half-unit interval, c0 and c1 double-doubles (and c2 for
+                  H1, small next to the series where its c2 t^2 term is a
+                  large part of it); the centre
                   is the interval's midpoint, or for H0 the zero it holds
                   or lies within 1/16 of (as three doubles), where c0 = 0:
                   the error stays relative to the value through the zero.
@@ -95,7 +97,7 @@ def function(out, nu, name):
         zero = next((z for z in zeros if a - NEAR_ZERO <= z <= b + NEAR_ZERO), None)
         if zero is None:
             centre = a + mpf(1) / 4
-            c, e = fitlib.fit(lambda x: h(nu, x), a, b, PIECE_DEGREE, centre)
+            c, e = fitlib.fit(lambda x: h(nu, x), a, b, PIECE_DEGREE, centre, n_dd=2 + nu)
             what = f"t = v - {float(centre)}"
         else:
             # H0 = t g(t) about the zero: g fitted, c0 = 0
