@@ -10,6 +10,10 @@
 //   beyond       x = m 2^(E-52), m an integer below 2^53, times the row of
 //                E of the table of (2^(E-52) 2/pi) mod 4 (three doubles):
 //                the products exact, their sum's fraction times pi/2.
+// turns_far and turns_near are the same reductions for another constant c
+// (a table of the bits of c, c in three doubles): x c = n + fraction, for a
+// phase that is a multiple of pi/2 by another factor (the modified Airy
+// functions' (2/3) y^(3/2) = (pi/2) y^(3/2) 4/(3 pi)).
 // sin r = r S(r^2), cos r = C(r^2), relative errors about 2^-64 (the fits'
 // 2^-68.3 and 2^-65.6 and the roundings; tests/precise_trig_test.cpp holds
 // them to the true values of tests/data/precise/trig.csv). Templates over
