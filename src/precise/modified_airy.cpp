@@ -32,8 +32,8 @@
 // |x| = 2^(17/4) = 19.03 on, where e^-z is below 2^-79. The same holds for
 // the modulus and phase of the Airy functions.
 //
-// Method, by range (the array kernel's classes), polynomials in t = v -
-// centre with c0 and c1 double-doubles:
+// Method, by range (the method's pieces, in order of x below), polynomials
+// in t = v - centre with c0 and c1 double-doubles:
 //   Gi, x >= 0, and Hi, x = -v < 0 (PiVForm, in v):
 //     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi(v) or Hi(-v), degree 12.
 //     4 .. 20   (2^(k/4), 2^((k+1)/4)], k = 0 .. 16 (up to 19.03):
@@ -177,14 +177,16 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 #include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 #define MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "morvax7/modified_airy.hpp"
 #include "precise/forms.hpp"
@@ -197,40 +199,22 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// The range of v >= 0 a scalar argument falls in: ends[i-1] < v <= ends[i]
-// (v >= 0 in the first), or n for v above the last end.
-inline int piece_of(double v, const double* ends, int n) {
-    int i = 0;
-    while (i < n && v > ends[i]) {
-        ++i;
-    }
-    return i;
-}
-
-template <class R, int... C>
-double dispatch(double v, int c, std::integer_sequence<int, C...>) {
-    double y = 0.0;
-    ((c == C ? (y = R::template range<C>(v), true) : false) || ...);
-    return y;
-}
-
 // The forms of a function of v >= 0 that decays like 1/(pi v): Gi(x) for
 // x = v and Hi(x) for x = -v. Classes 0 .. 3 the quarter units of [0, 1],
 // then the quarter octaves up to 2^(17/4) (R = pi v F), the series in
 // w = 1/v^3 up to 2^22, 1/(pi v) up to 2^512 and beyond (rounded once),
-// and v = inf.
+// and v = inf: range<C> for C = 0 .. kFar + 3.
 template <class Tables>
 struct PiVForm {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kGiMidRanges;
     static constexpr int kFar = kNear + kMid;  // class of the series in 1/v^3
-    static constexpr int kClasses = kFar + 4;
     static constexpr double kFarEnd = 4194304.0;  // 2^22: above, w H(w) < 2^-65
     static constexpr double kLimitEnd = 1.3407807929942597e154;  // 2^512
 
     template <int I, class T>
     static T near(T v) {
-        return rounded(poly_dd2<Tables::near_degree + 1>(Tables::near[I], two_sum(v, T(-Tables::near_centre[I]))));
+        return rounded(poly_dd<Tables::near_degree + 1, 2>(Tables::near[I], two_sum(v, T(-Tables::near_centre[I]))));
     }
 
     // 1/(pi v) as a double-double.
@@ -243,7 +227,7 @@ struct PiVForm {
     template <int I, class T>
     static DD<T> mid_dd(T v) {
         // v - centre is exact: the range lies within a factor 2 of its centre
-        const DD<T> r = poly_dd2<Tables::mid_degree + 1>(Tables::mid[I], v - Tables::mid_centre[I]);
+        const DD<T> r = poly_dd<Tables::mid_degree + 1, 2>(Tables::mid[I], v - Tables::mid_centre[I]);
         return dd_mul(inverse(v), r);
     }
 
@@ -278,32 +262,6 @@ struct PiVForm {
             return T(0.0);
         }
     }
-
-    static int class_of(double v) {
-        if (v <= Tables::ends[kFar - 1]) {
-            return piece_of(v, Tables::ends, kFar);
-        }
-        return v <= kFarEnd ? kFar : v <= kLimitEnd ? kFar + 1 : v <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
-    }
-
-    static double scalar(double v) {
-        return dispatch<PiVForm>(v, class_of(v), std::make_integer_sequence<int, kClasses>());
-    }
-
-#if MORVAX7_HAVE_HWY
-    // first + the class of each lane of v >= 0 (inf included), or other
-    // where v is NaN.
-    static Lanes classify(Lanes v, double first, double other) {
-        Lanes c = where(v > 1.7976931348623157e308, first + (kFar + 3), other);
-        c = where(v <= 1.7976931348623157e308, first + (kFar + 2), c);
-        c = where(v <= kLimitEnd, first + (kFar + 1), c);
-        c = where(v <= kFarEnd, first + kFar, c);
-        for (int i = kFar - 1; i >= 0; --i) {
-            c = where(v <= Tables::ends[i], first + i, c);
-        }
-        return c;
-    }
-#endif
 };
 
 struct GiTables {
@@ -391,12 +349,11 @@ MORVAX7_PRECISE_INLINE T modulus_phase(const AiryPhase<T>& a, DD<T> m, DD<T> phi
 
 // Gi(-y) for y = -x > 0: the pieces of (0, 8], the modulus and phase on
 // the quarter octaves of (8, 2^(17/4)] and in w = 1/y^3 above, up to
-// 2^64 (class kTop).
+// 2^64: range<C> for C = 0 (the pieces), 1 .. kOctaves, kOctaves + 1.
 struct GiNegative {
     static constexpr double kPiecesEnd = 8.0;
     static constexpr int kFirstOctave = 12;  // (2^(12/4), 2^(13/4)] = (8, 9.51]
     static constexpr int kOctaves = precise_data::kGiMidRanges - kFirstOctave;
-    static constexpr int kTop = 1 + kOctaves + 1;
     static constexpr double kTopEnd = 18446744073709551616.0;  // 2^64
 
     // The interval (i/4, (i+1)/4] holding y (a lane of another class, even
@@ -412,7 +369,8 @@ struct GiNegative {
         const T ci = i * 3.0;
         const DD<T> t1 = two_sum(y - table_entry(kGiNegCentre, ci), -table_entry(kGiNegCentre + 1, ci));
         const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(kGiNegCentre + 2, ci));
-        return rounded(row_poly<kGiNegPieceDegree, 2>(&kGiNegPiece[0][0], i * (kGiNegPieceDegree + 3.0), t));
+        const T row = i * (kGiNegPieceDegree + 3.0);
+        return rounded(poly_dd<kGiNegPieceDegree + 1, 2>(TableRow<T>{&kGiNegPiece[0][0], row}, t));
     }
 
     template <int I, class T>
@@ -420,8 +378,8 @@ struct GiNegative {
         using namespace precise_data;
         constexpr int k = kFirstOctave + I;
         const T t = y - kGiNegModulusCentre[I];  // exact, as in the mid forms
-        const DD<T> m = poly_dd2<kGiNegMDegree + 1>(kGiNegModulus[I], t);
-        const DD<T> phi = poly_dd2<kGiNegPhiDegree + 1>(kGiNegPhase[I], t);
+        const DD<T> m = poly_dd<kGiNegMDegree + 1, 2>(kGiNegModulus[I], t);
+        const DD<T> phi = poly_dd<kGiNegPhiDegree + 1, 2>(kGiNegPhase[I], t);
         return modulus_phase(airy_phase(y), m, phi, HiNegative::mid_dd<k>(y));
     }
 
@@ -445,153 +403,118 @@ struct GiNegative {
             return far(y);
         }
     }
-
-    // The class of y > 0, or kTop + 1 above 2^64 (the standard function).
-    static int class_of(double y) {
-        if (y <= kPiecesEnd) {
-            return 0;
-        }
-        if (y <= precise_data::kGiEnds[GiPositive::kFar - 1]) {
-            return 1 + piece_of(y, precise_data::kGiEnds + GiPositive::kNear + kFirstOctave, kOctaves - 1);
-        }
-        return y <= kTopEnd ? kTop : kTop + 1;
-    }
 };
 
-// Gi: classes 0 .. GiPositive::kClasses - 1 for x >= 0 (-0 included), then
-// those of GiNegative.
-struct PreciseGi {
-    static constexpr int kNegative = GiPositive::kClasses;
-    static constexpr int kClasses = kNegative + GiNegative::kTop + 1;
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < kNegative) {
-            return GiPositive::range<C>(x);
-        } else {
-            return GiNegative::range<C - kNegative>(-x);
-        }
-    }
-
-    static double scalar(double x) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x >= 0.0) {
-            return GiPositive::scalar(x);
-        }
-        const int c = GiNegative::class_of(-x);
-        if (c > GiNegative::kTop) {
-            return morvax7::airy_gi(x);
-        }
-        return dispatch<PreciseGi>(x, kNegative + c, std::make_integer_sequence<int, kClasses>());
-    }
-};
-
-// Hi: for x >= 0 the quarter units of [0, 1], then e^z h(x) on the quarter
-// octaves up to kHiTop; for x < 0 the classes of HiNegative after them.
+// Hi for x >= 0: the quarter units of [0, 1], then e^z h(x) on the quarter
+// octaves up to kHiTop.
 struct PreciseHi {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kHiMidRanges;
-    static constexpr int kNegative = kNear + kMid;
-    static constexpr int kClasses = kNegative + HiNegative::kClasses;
 
     template <int I, class T>
     static T near(T x) {
         using namespace precise_data;
-        return rounded(poly_dd2<kHiNearDegree + 1>(kHiNear[I], two_sum(x, T(-kHiNearCentre[I]))));
+        return rounded(poly_dd<kHiNearDegree + 1, 2>(kHiNear[I], two_sum(x, T(-kHiNearCentre[I]))));
     }
 
     template <int I, class T>
     static T mid(T x) {
         using namespace precise_data;
-        const DD<T> h = poly_dd2<kHiMidDegree + 1>(kHiMid[I], x - kHiMidCentre[I]);
+        const DD<T> h = poly_dd<kHiMidDegree + 1, 2>(kHiMid[I], x - kHiMidCentre[I]);
         const DD<T> z = dd_mul(dd_mul(sqrt_dd(x), x), dd_constant<T>(kTwoThirdsHi, kTwoThirdsLo));
         T k;
         const DD<T> e = exp_reduced(z, k);
         return times_pow2(rounded(dd_mul(h, e)), k);
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < kNear) {
-            return near<C>(x);
-        } else if constexpr (C < kNegative) {
-            return mid<C - kNear>(x);
-        } else {
-            return HiNegative::range<C - kNegative>(-x);
-        }
-    }
-
-    static double scalar(double x) {
-        using namespace precise_data;
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            return HiNegative::scalar(-x);
-        }
-        if (!(x <= kHiEnds[kNegative - 1])) {
-            return morvax7::airy_hi(x);  // the report where Hi overflows
-        }
-        return dispatch<PreciseHi>(x, piece_of(x, kHiEnds, kNegative), std::make_integer_sequence<int, kNegative>());
-    }
 };
 
-double precise_airy_gi_scalar(double x) { return PreciseGi::scalar(x); }
-double precise_airy_hi_scalar(double x) { return PreciseHi::scalar(x); }
+// Gi and Hi for x < 0 below -2^64: the standard functions (the arrays'
+// lanes there go to the scalar function).
+constexpr auto gi_standard = [](double x) { return morvax7::airy_gi(x); };
 
-#if MORVAX7_HAVE_HWY
-struct PreciseGiKernel {
-    using R = PreciseGi;
-    static constexpr int kScalar = R::kClasses;
+// Gi: NaN gives NaN; x < 0 from the most negative (the standard function
+// below -2^64, the modulus-phase form in w, its quarter octaves from 19.03
+// down to 8, the pieces of [-8, 0)), each piece's upper end in y its lower
+// end in x; then the ranges of x >= 0 in order; 0 at +inf.
+template <std::size_t... O, std::size_t... N, std::size_t... M>
+constexpr auto precise_gi_method(std::index_sequence<O...>, std::index_sequence<N...>, std::index_sequence<M...>) {
+    using R = GiPositive;
+    using G = GiNegative;
+    using precise_data::kGiEnds;
+    constexpr int top = G::kOctaves - 1;
+    return method<Symmetry::none>(
+        "AIRY_GI", nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
+        pieces(piece("x < -2^64 (standard function)", below(-G::kTopEnd), gi_standard, no_series(),
+                     left_to_scalar()),
+               piece("-M sin(theta) - Hi, in 1/y^3", below(-kGiEnds[R::kFar - 1]),
+                     [](auto x) { return G::template range<G::kOctaves + 1>(-x); }, no_series()),
+               piece("-M sin(theta) - Hi", below(-kGiEnds[R::kNear + G::kFirstOctave + top - O - 1]),
+                     [](auto x) { return G::template range<1 + top - O>(-x); }, no_series())...,
+               piece("pieces centred on zeros, x < 0", below(0.0), [](auto x) { return G::piece(-x); },
+                     no_series()),
+               piece("polynomial near 0", upto(kGiEnds[N]), [](auto x) { return R::template range<N>(x); },
+                     no_series())...,
+               piece("r(x)/(pi x)", upto(kGiEnds[R::kNear + M]),
+                     [](auto x) { return R::template range<R::kNear + M>(x); }, no_series())...,
+               piece("(1 + w H(w))/(pi x)", upto(R::kFarEnd), [](auto x) { return R::template range<R::kFar>(x); },
+                     no_series()),
+               piece("1/(pi x)", upto(R::kLimitEnd), [](auto x) { return R::template range<R::kFar + 1>(x); },
+                     no_series()),
+               piece("1/(pi x), scaled", upto(std::numeric_limits<double>::max()),
+                     [](auto x) { return R::template range<R::kFar + 2>(x); }, no_series())),
+        otherwise("0 at +inf", [](auto) { return 0.0; }));
+}
 
-    static Lanes classify(Lanes x) {
-        using precise_data::kGiEnds;
-        const Lanes y = -x;
-        Lanes c = where(y <= GiNegative::kTopEnd, double(R::kNegative + GiNegative::kTop), kScalar);
-        for (int i = GiNegative::kOctaves - 1; i >= 0; --i) {
-            const double end = kGiEnds[GiPositive::kNear + GiNegative::kFirstOctave + i];
-            c = where(y <= end, double(R::kNegative + 1 + i), c);
-        }
-        c = where(y <= GiNegative::kPiecesEnd, double(R::kNegative), c);
-        return where(x >= 0.0, GiPositive::classify(x, 0.0, kScalar), c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return precise_airy_gi_scalar(x); }
-};
-
-struct PreciseHiKernel {
+// Hi: NaN gives NaN, x above the last finite result is rejected with the
+// standard function's report and value; x < 0 from the most negative (0 at
+// -inf, 1/(pi y) and its series in 1/y^3, r(y)/(pi y) on the quarter
+// octaves, the polynomials of [-1, 0)), each piece's upper end in y its
+// lower end in x; then the ranges of x >= 0 in order.
+template <std::size_t... N, std::size_t... M, std::size_t... M2>
+constexpr auto precise_hi_method(std::index_sequence<N...>, std::index_sequence<M...>, std::index_sequence<M2...>) {
     using R = PreciseHi;
-    static constexpr int kScalar = R::kClasses;
+    using V = HiNegative;
+    using precise_data::kGiEnds;
+    using precise_data::kHiEnds;
+    constexpr int near_top = V::kNear - 1;
+    constexpr int mid_top = V::kMid - 1;
+    return method<Symmetry::none>(
+        "AIRY_HI", nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(above(kHiEnds[R::kNear + R::kMid - 1]), MORVAX7_FATAL, "  Argument too large.",
+                          1.79e+308)),
+        pieces(piece("0 at -inf", below(-std::numeric_limits<double>::max()), [](auto) { return 0.0; },
+                     no_series()),
+               piece("1/(pi y), scaled", below(-V::kLimitEnd),
+                     [](auto x) { return V::template range<V::kFar + 2>(-x); }, no_series()),
+               piece("1/(pi y)", below(-V::kFarEnd), [](auto x) { return V::template range<V::kFar + 1>(-x); },
+                     no_series()),
+               piece("(1 + w K(w))/(pi y)", below(-kGiEnds[V::kFar - 1]),
+                     [](auto x) { return V::template range<V::kFar>(-x); }, no_series()),
+               piece("r(y)/(pi y)", below(-kGiEnds[V::kNear - 1 + mid_top - M]),
+                     [](auto x) { return V::template range<V::kNear + mid_top - M>(-x); }, no_series())...,
+               piece("polynomial near 0, x < 0", below(near_top - N == 0 ? 0.0 : -kGiEnds[near_top - N - 1]),
+                     [](auto x) { return V::template range<near_top - N>(-x); }, no_series())...,
+               piece("polynomial near 0", upto(kHiEnds[N]), [](auto x) { return R::template near<N>(x); },
+                     no_series())...,
+               piece("e^z h(x)", upto(kHiEnds[R::kNear + M2]), [](auto x) { return R::template mid<M2>(x); },
+                     no_series())...),
+        nothing_beyond());
+}
 
-    static Lanes classify(Lanes x) {
-        using precise_data::kHiEnds;
-        Lanes c = kScalar;
-        for (int i = R::kNegative - 1; i >= 0; --i) {
-            c = where(x <= kHiEnds[i], double(i), c);
-        }
-        return where(x < 0.0, HiNegative::classify(-x, R::kNegative, kScalar), c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return precise_airy_hi_scalar(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_airy_gi, PreciseGiKernel)
-MORVAX7_ARRAY_KERNEL(precise_airy_hi, PreciseHiKernel)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_airy_gi_method =
+    precise_gi_method(std::make_index_sequence<GiNegative::kOctaves>(), std::make_index_sequence<GiPositive::kNear>(),
+                      std::make_index_sequence<GiPositive::kMid>());
+constexpr auto precise_airy_hi_method =
+    precise_hi_method(std::make_index_sequence<PreciseHi::kNear>(), std::make_index_sequence<HiNegative::kMid>(),
+                      std::make_index_sequence<PreciseHi::kMid>());
+MORVAX7_PRECISE_METHOD_KERNEL(airy_gi)
+MORVAX7_PRECISE_METHOD_KERNEL(airy_hi)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(airy_gi)
-MORVAX7_PRECISE_FORMS(airy_hi)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_gi)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_hi)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

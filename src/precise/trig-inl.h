@@ -49,46 +49,6 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// table[i] for an integer-valued i: a load, or a gather in Lanes.
-inline double table_entry(const double* table, double i) { return table[static_cast<int>(i)]; }
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
-    const hn::RebindToSigned<LaneTag> di;
-    return hn::GatherIndex(LaneTag(), table, hn::ConvertTo(di, i.v));
-}
-#endif
-
-// A polynomial of degree N with each lane's coefficients, the row at
-// offset row of the table (a load, or a gather in Lanes): its first Pairs
-// coefficients (2 or 3) double-doubles, c0hi, c0lo, c1hi, c1lo, [c2hi,
-// c2lo,] then one double each, as poly_dd2; t.lo taken to first order.
-template <int N, int Pairs, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly(const double* table, T row, DD<T> t) {
-    static_assert(Pairs == 2 || Pairs == 3, "c0 and c1, or c0 .. c2, as double-doubles");
-    const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + Pairs);
-    for (int k = N + Pairs - 1; k >= 2 * Pairs; --k) {
-        p = p * t.hi + c(k);
-    }
-    DD<T> r1;
-    T slope;  // c1 + 2 c2 t + ..., to first order
-    if constexpr (Pairs == 2) {
-        const DD<T> a = two_sum(c(2), p * t.hi);
-        r1 = {a.hi, a.lo + c(3)};
-        slope = r1.hi + p * t.hi;
-    } else {
-        const DD<T> a = two_sum(c(4), p * t.hi);
-        const DD<T> q = two_prod(a.hi, t.hi);
-        const DD<T> s = two_sum(c(2), q.hi);
-        r1 = {s.hi, s.lo + ((q.lo + (a.lo + c(5)) * t.hi) + c(3))};
-        slope = r1.hi + a.hi * t.hi;
-    }
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(c(0), q.hi);
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1.lo * t.hi) + slope * t.lo) + c(1)));
-}
-
 // a where m holds, else b.
 template <class M, class T>
 MORVAX7_PRECISE_INLINE DD<T> dd_where(M m, DD<T> a, DD<T> b) {
@@ -211,17 +171,6 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
     return normalise(Quadrant<T>{a.q + b.q, dd_add(a.r, b.r)});
 }
 
-// c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, the rest by Horner
-// in double.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, DD<T> u) {
-    const T p = horner<N - 3>(c + 6, u.hi);
-    const DD<T> a2 = fast_two_sum(T(c[4]), u.hi * p);
-    DD<T> a = {a2.hi, a2.lo + c[5]};
-    a = dd_horner_step(dd_constant<T>(c[2], c[3]), u, a);
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), u, a);
-}
-
 template <class T>
 struct SinCosDD {
     DD<T> sin;
@@ -239,8 +188,9 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     const T rh = where(tiny, T(0.0), a.r.hi);
     const DD<T> uu = two_prod(rh, rh);
     const DD<T> u = fast_two_sum(uu.hi, uu.lo + (rh + rh) * a.r.lo);
-    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, poly_dd3<kSinPolyDegree + 1>(kSinPoly, u)));
-    const DD<T> c = poly_dd3<kCosPolyDegree + 1>(kCosPoly, u);
+    const DD<T> sp = poly_dd<kSinPolyDegree + 1, 3, DDSum::fast_first>(kSinPoly, u);
+    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, sp));
+    const DD<T> c = poly_dd<kCosPolyDegree + 1, 3, DDSum::fast_first>(kCosPoly, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
     const auto odd = a.q - round_int(a.q * 0.5 - 0.25) * 2.0 > 0.5;
     DD<T> sn = dd_where(odd, c, s);
