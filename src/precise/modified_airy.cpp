@@ -32,8 +32,9 @@
 // |x| = 2^(17/4) = 19.03 on, where e^-z is below 2^-79. The same holds for
 // the modulus and phase of the Airy functions.
 //
-// Method, by range (the method's pieces, in order of x below), polynomials
-// in t = v - centre with c0 and c1 double-doubles:
+// Method, by range (the forms' range numbers; the methods below list them
+// as pieces in order of x), polynomials in t = v - centre with c0 and c1
+// double-doubles:
 //   Gi, x >= 0, and Hi, x = -v < 0 (PiVForm, in v):
 //     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi(v) or Hi(-v), degree 12.
 //     4 .. 20   (2^(k/4), 2^((k+1)/4)], k = 0 .. 16 (up to 19.03):
@@ -45,13 +46,13 @@
 //               1.43e307 on) included.
 //     24        v = inf: 0.
 //   Gi, x = -y < 0 (GiNegative, in y):
-//     25        y <= 8: the polynomial of the quarter unit holding y, degree
+//     0         y <= 8: the polynomial of the quarter unit holding y, degree
 //               13, the centre the midpoint or the zero (the array kernel
 //               gathers each lane's row).
-//     26 .. 30  the quarter octaves of (8, 19.03]: -M sin(theta) - Hi(-y),
+//     1 .. 5    the quarter octaves of (8, 19.03]: -M sin(theta) - Hi(-y),
 //               M = m(y) / (sqrt(pi) y^(1/4)), m of degree 16, phi of
 //               degree 12, Hi(-y) from Hi's range of the same y.
-//     31        y <= 2^64: the same with m = 1 + w mu(w), phi = psi(w)
+//     6         y <= 2^64: the same with m = 1 + w mu(w), phi = psi(w)
 //               y^(-3/2) (degree 8 in w = 1/y^3) and Hi's series form.
 //               theta: zeta = (2/3) y^(3/2) reduced modulo pi/2 as y s
 //               4/(3 pi) mod 4 with s = sqrt(y) in three doubles (2^-159):
@@ -67,8 +68,7 @@
 //     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree 12.
 //     4 ..      (2^(k/4), 2^((k+1)/4)], the last one ending at kHiTop: Hi =
 //               e^z h(x), h of degree 16, z a double-double (x sqrt_dd(x)
-//               2/3) whose exponential is not rounded; then the classes of
-//               Hi for x < 0 (PiVForm) after these.
+//               2/3) whose exponential is not rounded.
 //   NaN: NaN.
 //
 // Accuracy: the largest error found by the worst-case search
