@@ -306,11 +306,15 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::abram0, -0.0, 0.886226925452758},  {precise::abram1, 0.0, 0.5},
         {precise::abram2, -0.0, 0.443113462726379},  {precise::abram0, 8000.5, 0.0},
         {precise::abram2, inf, 0.0},
-        // Gi = 1/(pi x) rounded once into the subnormals, 0 at +inf; Gi(0), Hi(0)
+        // Gi(x) and Hi(-x) = 1/(pi x) rounded once into the subnormals, 0 at
+        // +inf; Gi(0), Hi(0)
         {precise::airy_gi, 1e308, 3.183098861837906e-309},
         {precise::airy_gi, 1.7976931348623157e308, 1.770657516629887e-309},
         {precise::airy_gi, inf, 0.0}, {precise::airy_gi, -0.0, 0.20497554248200026},
-        {precise::airy_hi, 0.0, 0.4099510849640005},
+        {precise::airy_hi, 0.0, 0.4099510849640005}, {precise::airy_hi, -0.0, 0.4099510849640005},
+        {precise::airy_hi, -1e308, 3.183098861837906e-309},
+        {precise::airy_hi, -1.7976931348623157e308, 1.770657516629887e-309},
+        {precise::airy_hi, -inf, 0.0},
         // F1 and F2 are 0 at 0 and beyond the last subnormal
         {precise::synch1, -0.0, 0.0}, {precise::synch2, 0.0, 0.0}, {precise::synch1, 760.5, 0.0},
         {precise::synch2, inf, 0.0},
@@ -324,12 +328,25 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
     }
 }
 
-// Until their oscillating side is written, precise Gi and Hi are the
-// standard functions for x < 0: the same bits (and reports).
-TEST(PreciseSpecialValues, GiAndHiBelowZeroAreTheStandardFunctions) {
-    for (const double x : {-5e-324, -1e-300, -2e-16, -0.5, -1.0, -7.5, -100.0, -1e6, -4e10}) {
-        EXPECT_EQ(bits(precise::airy_gi(x)), bits(morvax7::airy_gi(x))) << x;
-        EXPECT_EQ(bits(precise::airy_hi(x)), bits(morvax7::airy_hi(x))) << x;
+// Beyond -2^64 precise Gi is the standard function (its phase would need
+// more than three doubles of sqrt(-x)): the same bits and reports.
+TEST(PreciseSpecialValues, GiBelowMinusTwoToThe64IsTheStandardFunction) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {-0x1.0000000000001p64, -1e30, -1.7976931348623157e308, -inf}) {
+        std::vector<Report> precise_reports;
+        std::vector<Report> standard_reports;
+        double precise_value = 0.0;
+        double standard_value = 0.0;
+        {
+            const ScopedFailureHandler handler(collect, &precise_reports);
+            precise_value = precise::airy_gi(x);
+        }
+        {
+            const ScopedFailureHandler handler(collect, &standard_reports);
+            standard_value = morvax7::airy_gi(x);
+        }
+        EXPECT_TRUE(precise_reports == standard_reports) << x;
+        EXPECT_EQ(bits(precise_value), bits(standard_value)) << x;
     }
 }
 

@@ -1,109 +1,172 @@
-// Precise modified Airy functions for x >= 0,
+// Precise modified Airy functions,
 //   Gi(x) = (1/pi) * integral from 0 to infinity of sin(u^3/3 + x*u) du,
 //   Hi(x) = (1/pi) * integral from 0 to infinity of exp(-u^3/3 + x*u) du,
-// faithfully rounded for every x >= 0 (tools/precise/gen_modified_airy.py
-// fits the coefficients, src/precise/modified_airy_coefficients.inc holds
-// them). For x < 0, until a later change, precise::airy_gi and
-// precise::airy_hi forward to the standard functions airy_gi and airy_hi
-// (their values, reports and bits, with the standard accuracy): Gi
-// oscillates there, and Hi's side x < 0 follows with it.
+// with Gi + Hi = Bi (tools/precise/gen_modified_airy.py fits the
+// coefficients, src/precise/modified_airy_coefficients.inc holds them).
+//
+// What "faithful" means for each:
+//   Hi is positive and smooth on both sides: faithful (within 1 ulp) to the
+//   value for every x. Gi is positive for x >= 0: faithful to the value.
+//   For x = -y < 0 Gi oscillates with the modulus M = sqrt(Ai^2 + Bi^2) of
+//   the Airy functions (0.71 at 0, about 1/(sqrt(pi) y^(1/4)) from y = 8
+//   on) about -Hi(-y), -1/(pi y): Gi(-y) = -M sin(theta) - Hi(-y), theta =
+//   (2/3) y^(3/2) - pi/4 + phi(y). It passes through zero at y = 0.738,
+//   3.391, 4.752, 6.227, 7.330, ... At a zero z its relative condition
+//   number y Gi'/Gi is unbounded: near z about z/|y - z|, so one ulp of x
+//   moves Gi by |Gi'(z)| ulp(z) (|Gi'| about M sqrt(y), 0.51 at 0.738), and
+//   within a few ulp of z the value is decided by the argument's last bits.
+//   On [-8, 0) the pieces holding a zero are centred on it (the zero in
+//   three doubles, c0 = 0), so the error stays relative to the value through
+//   the zero: faithful to the value on [-8, 0). Below -8 the error is
+//   absolute, below about 2^-60 of M before the final rounding: faithful to
+//   the envelope (max(|Gi|, 1/(sqrt(pi) y^(1/4))), as docs/accuracy.md
+//   measures it) down to -2^64, and to the value wherever |Gi| is at least a
+//   sixteenth of the amplitude.
 //
 // Polynomials in x converge slowly here: across the lines arg x = +-pi/3,
-// at a distance 0.87x from the positive axis, Gi and Hi e^-z (z =
-// (2/3) x^(3/2)) switch to exponential growth, so a range of half-width h
-// at x gives about log2(1.7x/h) bits per degree; and the series in 1/x^3 of
-// Gi diverges, its smallest term about e^-z. Hence ranges a quarter of an
-// octave wide, and the series form only from x = 2^(17/4) = 19.03 on, where
-// e^-z is below 2^-79.
+// at a distance 0.87|x| from the real axis, Gi and Hi switch to exponential
+// growth, so a range of half-width h at x gives about log2(1.7|x|/h) bits
+// per degree; and the series in 1/x^3 of Gi (x > 0) and Hi (x < 0)
+// diverge, their smallest term about e^-z (z = (2/3) |x|^(3/2)). Hence
+// ranges a quarter of an octave wide, and the series forms only from
+// |x| = 2^(17/4) = 19.03 on, where e^-z is below 2^-79. The same holds for
+// the modulus and phase of the Airy functions.
 //
-// Method, by range of x (the array kernel's classes), polynomials in
-// t = x - centre with c0 and c1 double-doubles:
-//   Gi:
-//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi, degree kGiNearDegree.
+// Method, by range (the forms' range numbers; the methods below list them
+// as pieces in order of x), polynomials in t = v - centre with c0 and c1
+// double-doubles:
+//   Gi, x >= 0, and Hi, x = -v < 0 (PiVForm, in v):
+//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Gi(v) or Hi(-v), degree 12.
 //     4 .. 20   (2^(k/4), 2^((k+1)/4)], k = 0 .. 16 (up to 19.03):
-//               Gi = R(x) / (pi x), R of degree kGiMidDegree, 1/(pi x) a
-//               double-double.
-//     21        x <= 2^22: Gi = (1 + w H(w)) / (pi x), w = 1/x^3 and H in
-//               double (w H <= 3e-4), degree kGiFarDegree.
-//     22        x <= 2^512: 1/(pi x) (w H is below 2^-65).
-//     23        x > 2^512: 1/(pi x), rounded once, subnormal results
-//               (from 1.43e307 on) included.
-//     24        +inf: 0.
-//   Hi:
-//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree kHiNearDegree.
+//               R(v) / (pi v), R of degree 16, 1/(pi v) a double-double.
+//     21        v <= 2^22: (1 + w H(w)) / (pi v), w = 1/v^3 and H in double
+//               (|w H| <= 3e-4), degree 12.
+//     22        v <= 2^512: 1/(pi v) (w H is below 2^-65).
+//     23        v > 2^512: 1/(pi v), rounded once, subnormal results (from
+//               1.43e307 on) included.
+//     24        v = inf: 0.
+//   Gi, x = -y < 0 (GiNegative, in y):
+//     0         y <= 8: the polynomial of the quarter unit holding y, degree
+//               13, the centre the midpoint or the zero (the array kernel
+//               gathers each lane's row).
+//     1 .. 5    the quarter octaves of (8, 19.03]: -M sin(theta) - Hi(-y),
+//               M = m(y) / (sqrt(pi) y^(1/4)), m of degree 16, phi of
+//               degree 12, Hi(-y) from Hi's range of the same y.
+//     6         y <= 2^64: the same with m = 1 + w mu(w), phi = psi(w)
+//               y^(-3/2) (degree 8 in w = 1/y^3) and Hi's series form.
+//               theta: zeta = (2/3) y^(3/2) reduced modulo pi/2 as y s
+//               4/(3 pi) mod 4 with s = sqrt(y) in three doubles (2^-159):
+//               y s0 and y s1 exact, the large part reduced with a table
+//               of the bits of 4/(3 pi) like trig-inl.h's, the others with
+//               4/(3 pi) in three doubles; -pi/4 and phi added to the
+//               remainder, the sine in double-double (precise/trig-inl.h);
+//               M, Hi and the sum in double-double. The standard function
+//               rejects y > 4.33e10; these have the true values.
+//     y > 2^64  the standard function (a report; the phase would need
+//               sqrt(y) to more than three doubles).
+//   Hi, x >= 0:
+//     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree 12.
 //     4 ..      (2^(k/4), 2^((k+1)/4)], the last one ending at kHiTop: Hi =
-//               e^z h(x), h of degree kHiMidDegree, z a double-double
-//               (x sqrt_dd(x) 2/3) whose exponential is not rounded.
-//   x < 0: the standard function; NaN: NaN.
+//               e^z h(x), h of degree 16, z a double-double (x sqrt_dd(x)
+//               2/3) whose exponential is not rounded.
+//   NaN: NaN.
 //
 // Accuracy: the largest error found by the worst-case search
-// (tools/precise/search.py), in ulp of the true value, per range with its
-// argument (points searched; the standard function's largest error on the
-// same points); the worst points are
-// tests/data/precise/airy_gi.csv and airy_hi.csv:
-//   airy_gi: 171206 points searched, largest error 0.5104 ulp at x = 0.012470582401731323
-//     Gi [0 .. 0.25]: 0.5104 at 0.012470582401731323 (7083; standard 4.021)
-//     Gi (0.25 .. 0.5]: 0.5031 at 0.30071548424669436 (7188; standard 2.703)
-//     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (7015; standard 2.01)
-//     Gi (0.75 .. 1]: 0.5011 at 0.9928518041805982 (7102; standard 2.29)
-//     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5004 at 1.1536972445182594 (7111; standard 2.438)
-//     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5014 at 1.3917243013345189 (7300; standard 2.795)
-//     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5011 at 1.414213562373103 (6870; standard 2.369)
-//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5012 at 1.950594987715913 (7084; standard 2.422)
-//     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5009 at 2.035016313460685 (7059; standard 2.224)
-//     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5014 at 2.808243477896689 (7064; standard 2.746)
-//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5000 at 3.21904833730435 (7074; standard 2.944)
-//     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5003 at 3.4814027463795756 (7649; standard 2.384)
-//     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4998 at 4.21921384645942 (7208; standard 2.513)
-//     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.4999 at 5.268726696848798 (7717; standard 4.523)
-//     R(x) (pi x)^-1 (5.65685 .. 6.72717]: 0.5002 at 5.66503841588405 (7036; standard 5.16)
-//     R(x) (pi x)^-1 (6.72717 .. 8]: 0.4998 at 7.961185448886432 (7092; standard 4.731)
-//     R(x) (pi x)^-1 (8 .. 9.51366]: 0.5000 at 8.726881768912778 (7075; standard 2.938)
-//     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.4999 at 11.2463830955631 (7055; standard 4.663)
-//     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.4998 at 12.740537693679592 (7033; standard 4.21)
-//     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 15.544838250118831 (7106; standard 3.591)
-//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.5000 at 18.14834479788291 (7079; standard 2.784)
-//     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 3176161.614607969 (7081; standard 3.824)
-//     (pi x)^-1 (2^22 .. 2^512]: 0.5000 at 7.699361865277577e+153 (7061; standard 1.038)
-//     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.074299950630624e+263
-//         (7064; standard 4.491e+15)
-//   airy_hi: 223792 points searched, largest error 0.5090 ulp at x = 0.758131158043268
-//     Hi [0 .. 0.25]: 0.5007 at 0.05628377622387909 (7024; standard 6.252)
-//     Hi (0.25 .. 0.5]: 0.5035 at 0.26730134130825306 (7669; standard 5.227)
-//     Hi (0.5 .. 0.75]: 0.5033 at 0.743161840764265 (6958; standard 5.654)
-//     Hi (0.75 .. 1]: 0.5090 at 0.758131158043268 (7185; standard 9.268)
-//     e^z h(x) (1 .. 1.189207115002721]: 0.5000 at 1.061003870154262 (7064; standard 7.219)
-//     e^z h(x) (1.18921 .. 1.4142135623730951]: 0.4999 at 1.3310931321033703 (7082; standard 7.751)
-//     e^z h(x) (1.41421 .. 1.681792830507429]: 0.5001 at 1.463740492952189 (7063; standard 9.339)
-//     e^z h(x) (1.68179 .. 2]: 0.5001 at 1.7534257072924342 (7086; standard 8.461)
-//     e^z h(x) (2 .. 2.3784142300054421]: 0.5000 at 2.236954206936429 (7750; standard 12.19)
-//     e^z h(x) (2.37841 .. 2.8284271247461903]: 0.4998 at 2.70507013048168 (7079; standard 12.03)
-//     e^z h(x) (2.82843 .. 3.363585661014858]: 0.5000 at 3.1359223404769856 (7119; standard 15.47)
-//     e^z h(x) (3.36359 .. 4]: 0.5000 at 3.4976883731058916 (7079; standard 14.55)
-//     e^z h(x) (4 .. 4.7568284600108841]: 0.5002 at 4.0422906276639115 (7075; standard 14.32)
-//     e^z h(x) (4.75683 .. 5.6568542494923806]: 0.5000 at 4.808331648840347 (7664; standard 14.19)
-//     e^z h(x) (5.65685 .. 6.727171322029716]: 0.5000 at 5.677548151298762 (7090; standard 12.39)
-//     e^z h(x) (6.72717 .. 8]: 0.5002 at 7.764049933221761 (7116; standard 39.7)
-//     e^z h(x) (8 .. 9.5136569200217682]: 0.5000 at 8.828134958973836 (7075; standard 60.71)
-//     e^z h(x) (9.51366 .. 11.313708498984761]: 0.4998 at 10.486529524793971 (7053; standard 72.16)
-//     e^z h(x) (11.3137 .. 13.454342644059432]: 0.5005 at 13.08482223123519 (7121; standard 92.15)
-//     e^z h(x) (13.4543 .. 16]: 0.4999 at 14.029645493693039 (7060; standard 122.1)
-//     e^z h(x) (16 .. 19.027313840043536]: 0.5002 at 18.81546471090664 (7151; standard 143)
-//     e^z h(x) (19.0273 .. 22.627416997969522]: 0.5006 at 19.027314876008177 (7019; standard 195.3)
-//     e^z h(x) (22.6274 .. 26.908685288118864]: 0.5004 at 26.846968658868004 (8355; standard 226.4)
-//     e^z h(x) (26.9087 .. 32]: 0.5008 at 31.99999015362896 (6982; standard 247.6)
-//     e^z h(x) (32 .. 38.054627680087073]: 0.5000 at 37.867408636941676 (7193; standard 555.4)
-//     e^z h(x) (38.0546 .. 45.254833995939045]: 0.5002 at 39.0101110740113 (7060; standard 604.9)
-//     e^z h(x) (45.2548 .. 53.817370576237728]: 0.4999 at 48.46260096329096 (7675; standard 942.2)
-//     e^z h(x) (53.8174 .. 64]: 0.4999 at 56.85291448926626 (7088; standard 1039)
-//     e^z h(x) (64 .. 76.109255360174146]: 0.4998 at 72.98493573038002 (7723; standard 1188)
-//     e^z h(x) (76.1093 .. 90.509667991878089]: 0.5003 at 90.37440592951572 (7045; standard 1601)
-//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.4999 at 100.91037609190784
-//         (7089; standard 9.775e+14)
+// (tools/precise/search.py), in ulp of the true value (for Gi below 0, of
+// the envelope and of the value), per range with its argument (points
+// searched; the standard function's largest error on the same points, which
+// for Gi below -4.33e10 is its rejection's 0); the worst points are
+// tests/data/precise/airy_gi.csv and airy_hi.csv. The ranges x < 0 were
+// searched with 100000 random points each, those of x >= 0 (whose bits
+// this change keeps) with 7000:
+//   airy_gi: 838320 points searched, largest error 0.5687 ulp (of the
+//   envelope) at x = -6.996191053039019; x < 0 in ulp of the envelope / of
+//   the value (below -8 the value's is large only near a zero, where |Gi| is
+//   a small part of the envelope):
+//     M sin + Hi y (2^22 .. 2^64]: 0.5000 at -1.276460861618272e+19 / 0.6404 at -8.750907726321284e+18
+//         (102046; standard 9.002e+15)
+//     M sin + Hi y (19.0273 .. 2^22]: 0.5000 at -57.98378387411068 / 0.8809 at -110.7280878456868
+//         (102045; standard 7.532e+09)
+//     M sin + Hi y (8 .. 19.0273]: 0.5000 at -14.522323558367724 / 3.4340 at -11.450165573543314
+//         (102376; standard 82.19)
+//     pieces y (4 .. 8]: 0.5687 at -6.996191053039019 / 0.6629 at -6.499999999999789
+//         (103429; standard 4.335)
+//     pieces y (1 .. 4]: 0.5241 at -3.9916007285281805 / 0.5594 at -3.500000812702557
+//         (102781; standard 4.953)
+//     pieces y (0 .. 1]: 0.1356 at -4.6650183715918384e-14 / 0.6463 at -0.9833736697692759
+//         (105912; standard 2.045)
+//     Gi [0 .. 0.25]: 0.5129 at 0.2474650516066663 (9111; standard 3.394)
+//     Gi (0.25 .. 0.5]: 0.5028 at 0.2586040770765202 (9208; standard 3.067)
+//     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (8995; standard 1.937)
+//     Gi (0.75 .. 1]: 0.5012 at 0.9966470294426654 (9079; standard 2.312)
+//     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5026 at 1.0033986411048301 (9070; standard 2.476)
+//     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5036 at 1.3906192403298019 (9309; standard 2.903)
+//     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5012 at 1.4707188393497157 (8911; standard 2.401)
+//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5014 at 1.7048898942876196 (9088; standard 2.258)
+//     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5022 at 2.3397975547660304 (9676; standard 2.181)
+//     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5028 at 2.8244093674948223 (9074; standard 2.837)
+//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5001 at 2.9397517302018654 (9119; standard 2.625)
+//     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5000 at 3.903108262351621 (9125; standard 2.584)
+//     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4999 at 4.4184674618306214 (10242; standard 2.501)
+//     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.5003 at 4.816003316383816 (9070; standard 4.637)
+//     R(x) (pi x)^-1 (5.65685 .. 6.72717]: 0.4999 at 6.2011559339813855 (9059; standard 4.794)
+//     R(x) (pi x)^-1 (6.72717 .. 8]: 0.5000 at 7.360743431020079 (9065; standard 5.22)
+//     R(x) (pi x)^-1 (8 .. 9.51366]: 0.5000 at 9.479973007051917 (9073; standard 2.818)
+//     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.5000 at 9.543817929218386 (9075; standard 4.231)
+//     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.5000 at 12.097982473915602 (9065; standard 4.113)
+//     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 14.166971929215038 (9036; standard 3.96)
+//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.4999 at 18.259799793612206 (9060; standard 2.821)
+//     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 747335.3957464222 (9084; standard 3.854)
+//     (pi x)^-1 (2^22 .. 2^512]: 0.4999 at 2.4137617790772965e+153 (9045; standard 1.041)
+//     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.0597875062682688e+308
+//         (9092; standard 4.497e+15)
+//   airy_hi: 796974 points searched, largest error 0.5113 ulp at x = 0.7529585658401841
+//     x < 0: (pi y)^-1 rounded once y (2^512 .. max]: 0.5000 at -1.3888688833354657e+308
+//         (102061; standard 4.513e+15)
+//     x < 0: (pi y)^-1 y (2^22 .. 2^512]: 0.5000 at -1.357529454404588e+71 (102045; standard 1.053)
+//     x < 0: (1 + w K(w)) (pi y)^-1 y (19.0273 .. 2^22]: 0.5000 at -761619.2811989372
+//         (102045; standard 3.576)
+//     x < 0: R(y) (pi y)^-1 y (1 .. 19.0273]: 0.5021 at -2.3598151070067557
+//         (103376; standard 7.296)
+//     x < 0: Hi y (0 .. 1]: 0.5076 at -6.751061682545805e-12 (105581; standard 3.604)
+//     Hi [0 .. 0.25]: 0.5052 at 0.022701932621408294 (9014; standard 5.197)
+//     Hi (0.25 .. 0.5]: 0.5044 at 0.2588730629320565 (9097; standard 5.385)
+//     Hi (0.5 .. 0.75]: 0.5071 at 0.5024440790604908 (8983; standard 5.471)
+//     Hi (0.75 .. 1]: 0.5113 at 0.7529585658401841 (9177; standard 7.342)
+//     e^z h(x) (1 .. 1.189207115002721]: 0.4999 at 1.1515256279323847 (9101; standard 7.357)
+//     e^z h(x) (1.18921 .. 1.4142135623730951]: 0.5000 at 1.2282235289711017 (9107; standard 8.409)
+//     e^z h(x) (1.41421 .. 1.681792830507429]: 0.4999 at 1.5847792967001701 (9079; standard 9.869)
+//     e^z h(x) (1.68179 .. 2]: 0.5000 at 1.9476322806640498 (9060; standard 8.69)
+//     e^z h(x) (2 .. 2.3784142300054421]: 0.4999 at 2.2814275976219944 (9063; standard 12.9)
+//     e^z h(x) (2.37841 .. 2.8284271247461903]: 0.5001 at 2.745586378101571 (9711; standard 11.03)
+//     e^z h(x) (2.82843 .. 3.363585661014858]: 0.5002 at 2.893638075937983 (9091; standard 14.42)
+//     e^z h(x) (3.36359 .. 4]: 0.5000 at 3.9439775725767188 (9101; standard 13.74)
+//     e^z h(x) (4 .. 4.7568284600108841]: 0.5000 at 4.73010163948722 (9075; standard 12.2)
+//     e^z h(x) (4.75683 .. 5.6568542494923806]: 0.5002 at 5.516795749884041 (9100; standard 13.97)
+//     e^z h(x) (5.65685 .. 6.727171322029716]: 0.5001 at 6.529226486089216 (9059; standard 12.23)
+//     e^z h(x) (6.72717 .. 8]: 0.5006 at 6.827730651954303 (9048; standard 35.06)
+//     e^z h(x) (8 .. 9.5136569200217682]: 0.5003 at 8.037497217457037 (9043; standard 61.55)
+//     e^z h(x) (9.51366 .. 11.313708498984761]: 0.5000 at 10.635313965057396 (9127; standard 73.53)
+//     e^z h(x) (11.3137 .. 13.454342644059432]: 0.5004 at 13.358441812878159 (9005; standard 95.08)
+//     e^z h(x) (13.4543 .. 16]: 0.5000 at 13.928762139368956 (9122; standard 121.2)
+//     e^z h(x) (16 .. 19.027313840043536]: 0.5002 at 16.7022605089605 (9186; standard 152)
+//     e^z h(x) (19.0273 .. 22.627416997969522]: 0.5006 at 19.027314876008177 (8930; standard 214.7)
+//     e^z h(x) (22.6274 .. 26.908685288118864]: 0.5001 at 26.211000981961977 (9094; standard 222.1)
+//     e^z h(x) (26.9087 .. 32]: 0.5015 at 27.009625882631052 (9012; standard 284.3)
+//     e^z h(x) (32 .. 38.054627680087073]: 0.5008 at 32.19327568826022 (9047; standard 537.1)
+//     e^z h(x) (38.0546 .. 45.254833995939045]: 0.5000 at 40.13148077294391 (9122; standard 639.9)
+//     e^z h(x) (45.2548 .. 53.817370576237728]: 0.4998 at 45.449084661878345 (9041; standard 971.8)
+//     e^z h(x) (53.8174 .. 64]: 0.5013 at 63.77857327394454 (9045; standard 1017)
+//     e^z h(x) (64 .. 76.109255360174146]: 0.5000 at 64.58263400493077 (9076; standard 1271)
+//     e^z h(x) (76.1093 .. 90.509667991878089]: 0.5005 at 90.50424796166111 (9033; standard 1486)
+//     e^z h(x) (90.5097 .. 104.43620384480954]: 0.5006 at 104.32373441668634
+//         (9117; standard 1.276e+15)
 //
 // Errors:
 //   condition                      report                       returns
-//   x < 0                          as the standard functions
+//   Gi: x < -2^64 (and -inf)       as the standard function ("AIRY_GI - Fatal
+//                                  error!" / "  Argument too negative for
+//                                  accurate computation.", 0.0)
 //   Hi: x > kHiTop (and +inf)      "AIRY_HI - Fatal error!" /   1.79e308
 //                                  "  Argument too large."
 //   x is NaN                       none                         NaN
@@ -116,6 +179,7 @@
 #include "array_lanes-inl.h"
 #include "method-inl.h"
 #include "precise/core-inl.h"
+#include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 #define MORVAX7_PRECISE_MODIFIED_AIRY_DATA
@@ -135,55 +199,214 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-struct PreciseGi {
+// The forms of a function of v >= 0 that decays like 1/(pi v): Gi(x) for
+// x = v and Hi(x) for x = -v. Classes 0 .. 3 the quarter units of [0, 1],
+// then the quarter octaves up to 2^(17/4) (R = pi v F), the series in
+// w = 1/v^3 up to 2^22, 1/(pi v) up to 2^512 and beyond (rounded once),
+// and v = inf: range<C> for C = 0 .. kFar + 3.
+template <class Tables>
+struct PiVForm {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kGiMidRanges;
+    static constexpr int kFar = kNear + kMid;  // class of the series in 1/v^3
     static constexpr double kFarEnd = 4194304.0;  // 2^22: above, w H(w) < 2^-65
     static constexpr double kLimitEnd = 1.3407807929942597e154;  // 2^512
 
     template <int I, class T>
-    static T near(T x) {
-        using namespace precise_data;
-        return rounded(poly_dd<kGiNearDegree + 1, 2>(kGiNear[I], two_sum(x, T(-kGiNearCentre[I]))));
+    static T near(T v) {
+        return rounded(poly_dd<Tables::near_degree + 1, 2>(Tables::near[I], two_sum(v, T(-Tables::near_centre[I]))));
     }
 
-    // 1/(pi x) as a double-double.
+    // 1/(pi v) as a double-double.
     template <class T>
-    static DD<T> inverse(T x) {
+    static DD<T> inverse(T v) {
         using namespace precise_data;
-        return dd_div(dd_constant<T>(kInvPiHi, kInvPiLo), x);
+        return dd_div(dd_constant<T>(kInvPiHi, kInvPiLo), v);
     }
 
     template <int I, class T>
-    static T mid(T x) {
-        using namespace precise_data;
-        // x - centre is exact: the range lies within a factor 2 of its centre
-        const DD<T> r = poly_dd<kGiMidDegree + 1, 2>(kGiMid[I], x - kGiMidCentre[I]);
-        return rounded(dd_mul(inverse(x), r));
+    static DD<T> mid_dd(T v) {
+        // v - centre is exact: the range lies within a factor 2 of its centre
+        const DD<T> r = poly_dd<Tables::mid_degree + 1, 2>(Tables::mid[I], v - Tables::mid_centre[I]);
+        return dd_mul(inverse(v), r);
     }
 
     template <class T>
-    static T far(T x) {
-        using namespace precise_data;
-        // w below 2^-300 counts for nothing; x^3 is not formed where it would overflow
-        const T xm = where(x < 1.2676506002282294e30, x, T(1.2676506002282294e30));  // 2^100
-        const T w = 1.0 / ((xm * xm) * xm);
-        const DD<T> r = fast_two_sum(T(1.0), w * horner<kGiFarDegree + 1>(kGiFar, w));
-        return rounded(dd_mul(inverse(x), r));
+    static DD<T> far_dd(T v) {
+        // w below 2^-300 counts for nothing; v^3 is not formed where it would overflow
+        const T vm = where(v < 1.2676506002282294e30, v, T(1.2676506002282294e30));  // 2^100
+        const T w = 1.0 / ((vm * vm) * vm);
+        const DD<T> r = fast_two_sum(T(1.0), w * horner<Tables::far_degree + 1>(Tables::far, w));
+        return dd_mul(inverse(v), r);
     }
 
-    // 1/(pi x), up to 2^512 as it is, above formed at x 2^-600 and scaled
-    // back with one rounding.
+    // 1/(pi v) formed at v 2^-600 and scaled back with one rounding.
     template <class T>
-    static T leading(T x) {
-        return rounded(inverse(x));
+    static T limit(T v) {
+        return scale_round(inverse(v * 2.409919865102884e-181), T(-600.0));
     }
-    template <class T>
-    static T limit(T x) {
-        return scale_round(inverse(x * 2.409919865102884e-181), T(-600.0));
+
+    template <int C, class T>
+    static T range(T v) {
+        if constexpr (C < kNear) {
+            return near<C>(v);
+        } else if constexpr (C < kFar) {
+            return rounded(mid_dd<C - kNear>(v));
+        } else if constexpr (C == kFar) {
+            return rounded(far_dd(v));
+        } else if constexpr (C == kFar + 1) {
+            return rounded(inverse(v));
+        } else if constexpr (C == kFar + 2) {
+            return limit(v);
+        } else {
+            return T(0.0);
+        }
     }
 };
 
+struct GiTables {
+    static constexpr int near_degree = precise_data::kGiNearDegree;
+    static constexpr int mid_degree = precise_data::kGiMidDegree;
+    static constexpr int far_degree = precise_data::kGiFarDegree;
+    static constexpr const double (&near)[4][near_degree + 3] = precise_data::kGiNear;
+    static constexpr const double* near_centre = precise_data::kGiNearCentre;
+    static constexpr const double (&mid)[precise_data::kGiMidRanges][mid_degree + 3] = precise_data::kGiMid;
+    static constexpr const double* mid_centre = precise_data::kGiMidCentre;
+    static constexpr const double* far = precise_data::kGiFar;
+    static constexpr const double* ends = precise_data::kGiEnds;
+};
+
+struct HiNegativeTables {
+    static constexpr int near_degree = precise_data::kHiNearDegree;
+    static constexpr int mid_degree = precise_data::kHiNegMidDegree;
+    static constexpr int far_degree = precise_data::kHiNegFarDegree;
+    static constexpr const double (&near)[4][near_degree + 3] = precise_data::kHiNegNear;
+    static constexpr const double* near_centre = precise_data::kHiNegNearCentre;
+    static constexpr const double (&mid)[precise_data::kGiMidRanges][mid_degree + 3] = precise_data::kHiNegMid;
+    static constexpr const double* mid_centre = precise_data::kHiNegMidCentre;
+    static constexpr const double* far = precise_data::kHiNegFar;
+    static constexpr const double* ends = precise_data::kGiEnds;  // the same ends in v = -x
+};
+
+using GiPositive = PiVForm<GiTables>;
+using HiNegative = PiVForm<HiNegativeTables>;
+
+// zeta = (2/3) y^(3/2) as q pi/2 + r (not normalised) for 0 < y <= 2^64,
+// and y^(1/4) and y^(3/2) (to a double) for the modulus and phi. sqrt(y) =
+// s0 + s1 + s2 to about 2^-159 by two Newton corrections, y s the exact
+// products y s0 and y s1 and the rounded y s2; y s 4/(3 pi) mod 4 the sum
+// of their turns (the table's where y s0 >= 2^50), whose fraction times
+// pi/2 is the remainder.
+template <class T>
+struct AiryPhase {
+    Quadrant<T> zeta;
+    DD<T> quarter_power;
+    T three_halves;
+};
+
+template <class T>
+MORVAX7_PRECISE_INLINE AiryPhase<T> airy_phase(T y) {
+    using namespace precise_data;
+    const T s0 = square_root(y);
+    const T twice = s0 + s0;
+    const DD<T> p = two_prod(s0, s0);
+    const T e1 = (y - p.hi) - p.lo;  // y - s0^2, exact
+    const T s1 = e1 / twice;
+    const DD<T> q = two_prod(twice, s1);
+    const T s2 = (((e1 - q.hi) - q.lo) - s1 * s1) / twice;
+    const DD<T> a = two_prod(y, s0);
+    const DD<T> b = two_prod(y, s1);
+    const auto far = a.hi >= kReductionTableStart;
+    Turns<T> t = turns_near(where(far, T(0.0), a.hi), kFourOverThreePi);
+    if (any(far)) {
+        const Turns<T> f = turns_far(a.hi, kFourOverThreePiRows, kGiPhaseRows - 1.0);
+        t = {where(far, f.n, t.n), dd_where(far, f.fraction, t.fraction)};
+    }
+    const Turns<T> ta = turns_near(a.lo, kFourOverThreePi);
+    const Turns<T> tb = turns_near(b.hi, kFourOverThreePi);
+    DD<T> fraction = dd_add(t.fraction, ta.fraction);
+    fraction = dd_add(fraction, tb.fraction);
+    fraction = dd_add(fraction, (b.lo + y * s2) * kFourOverThreePi[0]);
+    const Quadrant<T> zeta{t.n + ta.n + tb.n, dd_mul(fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
+    // y^(1/4) = sqrt(s0) (1 + s1/(2 s0)) to first order
+    DD<T> quarter = sqrt_dd(s0);
+    quarter.lo = quarter.lo + quarter.hi * (s1 / twice);
+    return {zeta, quarter, a.hi};
+}
+
+// Gi(-y) = -M sin(theta) - Hi(-y), M = m / (sqrt(pi) y^(1/4)), theta =
+// zeta - pi/4 + phi.
+template <class T>
+MORVAX7_PRECISE_INLINE T modulus_phase(const AiryPhase<T>& a, DD<T> m, DD<T> phi, DD<T> hi) {
+    using namespace precise_data;
+    Quadrant<T> theta = a.zeta;
+    theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
+    theta.r = dd_add(theta.r, phi);
+    const DD<T> sine = sin_cos(normalise(theta)).sin;
+    const DD<T> modulus = dd_div(dd_mul(m, dd_constant<T>(kInvSqrtPiHi, kInvSqrtPiLo)), a.quarter_power);
+    return -rounded(dd_add(dd_mul(modulus, sine), hi));
+}
+
+// Gi(-y) for y = -x > 0: the pieces of (0, 8], the modulus and phase on
+// the quarter octaves of (8, 2^(17/4)] and in w = 1/y^3 above, up to
+// 2^64: range<C> for C = 0 (the pieces), 1 .. kOctaves, kOctaves + 1.
+struct GiNegative {
+    static constexpr double kPiecesEnd = 8.0;
+    static constexpr int kFirstOctave = 12;  // (2^(12/4), 2^(13/4)] = (8, 9.51]
+    static constexpr int kOctaves = precise_data::kGiMidRanges - kFirstOctave;
+    static constexpr double kTopEnd = 18446744073709551616.0;  // 2^64
+
+    // The interval (i/4, (i+1)/4] holding y (a lane of another class, even
+    // NaN, gets a row of the table all the same); t = y - centre with the
+    // centre in three doubles, y - its first exact (Sterbenz).
+    template <class T>
+    static T piece(T y) {
+        using namespace precise_data;
+        const T u = y * 4.0;
+        const T f = truncate(u);
+        const T i0 = where(u > f, f, f - 1.0);
+        const T i = where(i0 > kGiNegPieces - 1.0, T(kGiNegPieces - 1.0), where(i0 >= 0.0, i0, T(0.0)));
+        const T ci = i * 3.0;
+        const DD<T> t1 = two_sum(y - table_entry(kGiNegCentre, ci), -table_entry(kGiNegCentre + 1, ci));
+        const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(kGiNegCentre + 2, ci));
+        const T row = i * (kGiNegPieceDegree + 3.0);
+        return rounded(poly_dd<kGiNegPieceDegree + 1, 2>(TableRow<T>{&kGiNegPiece[0][0], row}, t));
+    }
+
+    template <int I, class T>
+    static T octave(T y) {
+        using namespace precise_data;
+        constexpr int k = kFirstOctave + I;
+        const T t = y - kGiNegModulusCentre[I];  // exact, as in the mid forms
+        const DD<T> m = poly_dd<kGiNegMDegree + 1, 2>(kGiNegModulus[I], t);
+        const DD<T> phi = poly_dd<kGiNegPhiDegree + 1, 2>(kGiNegPhase[I], t);
+        return modulus_phase(airy_phase(y), m, phi, HiNegative::mid_dd<k>(y));
+    }
+
+    template <class T>
+    static T far(T y) {
+        using namespace precise_data;
+        const T w = 1.0 / ((y * y) * y);
+        const AiryPhase<T> a = airy_phase(y);
+        const DD<T> m = fast_two_sum(T(1.0), w * horner<kGiNegFarDegree + 1>(kGiNegFarModulus, w));
+        const T phi = horner<kGiNegFarDegree + 1>(kGiNegFarPhase, w) / a.three_halves;
+        return modulus_phase(a, m, as_dd(phi), HiNegative::far_dd(y));
+    }
+
+    template <int C, class T>
+    static T range(T y) {
+        if constexpr (C == 0) {
+            return piece(y);
+        } else if constexpr (C <= kOctaves) {
+            return octave<C - 1>(y);
+        } else {
+            return far(y);
+        }
+    }
+};
+
+// Hi for x >= 0: the quarter units of [0, 1], then e^z h(x) on the quarter
+// octaves up to kHiTop.
 struct PreciseHi {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kHiMidRanges;
@@ -205,54 +428,85 @@ struct PreciseHi {
     }
 };
 
-// Gi and Hi of x < 0: the standard functions for now (the arrays' lanes
-// there go to the scalar function).
+// Gi and Hi for x < 0 below -2^64: the standard functions (the arrays'
+// lanes there go to the scalar function).
 constexpr auto gi_standard = [](double x) { return morvax7::airy_gi(x); };
-constexpr auto hi_standard = [](double x) { return morvax7::airy_hi(x); };
 
-// Gi: NaN gives NaN, x < 0 the standard function, then the ranges of x >= 0
-// in order, the near and middle ones with their ends from the fits; 0 at +inf.
-template <std::size_t... N, std::size_t... M>
-constexpr auto precise_gi_method(std::index_sequence<N...>, std::index_sequence<M...>) {
-    using R = PreciseGi;
+// Gi: NaN gives NaN; x < 0 from the most negative (the standard function
+// below -2^64, the modulus-phase form in w, its quarter octaves from 19.03
+// down to 8, the pieces of [-8, 0)), each piece's upper end in y its lower
+// end in x; then the ranges of x >= 0 in order; 0 at +inf.
+template <std::size_t... O, std::size_t... N, std::size_t... M>
+constexpr auto precise_gi_method(std::index_sequence<O...>, std::index_sequence<N...>, std::index_sequence<M...>) {
+    using R = GiPositive;
+    using G = GiNegative;
     using precise_data::kGiEnds;
+    constexpr int top = G::kOctaves - 1;
     return method<Symmetry::none>(
         "AIRY_GI", nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
-        pieces(piece("x < 0 (standard function)", below(0.0), gi_standard, no_series(), left_to_scalar()),
-               piece("polynomial near 0", upto(kGiEnds[N]), [](auto x) { return R::template near<N>(x); },
+        pieces(piece("x < -2^64 (standard function)", below(-G::kTopEnd), gi_standard, no_series(),
+                     left_to_scalar()),
+               piece("-M sin(theta) - Hi, in 1/y^3", below(-kGiEnds[R::kFar - 1]),
+                     [](auto x) { return G::template range<G::kOctaves + 1>(-x); }, no_series()),
+               piece("-M sin(theta) - Hi", below(-kGiEnds[R::kNear + G::kFirstOctave + top - O - 1]),
+                     [](auto x) { return G::template range<1 + top - O>(-x); }, no_series())...,
+               piece("pieces centred on zeros, x < 0", below(0.0), [](auto x) { return G::piece(-x); },
+                     no_series()),
+               piece("polynomial near 0", upto(kGiEnds[N]), [](auto x) { return R::template range<N>(x); },
                      no_series())...,
-               piece("r(x)/(pi x)", upto(kGiEnds[R::kNear + M]), [](auto x) { return R::template mid<M>(x); },
-                     no_series())...,
-               piece("(1 + w H(w))/(pi x)", upto(R::kFarEnd), [](auto x) { return R::far(x); }, no_series()),
-               piece("1/(pi x)", upto(R::kLimitEnd), [](auto x) { return R::leading(x); }, no_series()),
+               piece("r(x)/(pi x)", upto(kGiEnds[R::kNear + M]),
+                     [](auto x) { return R::template range<R::kNear + M>(x); }, no_series())...,
+               piece("(1 + w H(w))/(pi x)", upto(R::kFarEnd), [](auto x) { return R::template range<R::kFar>(x); },
+                     no_series()),
+               piece("1/(pi x)", upto(R::kLimitEnd), [](auto x) { return R::template range<R::kFar + 1>(x); },
+                     no_series()),
                piece("1/(pi x), scaled", upto(std::numeric_limits<double>::max()),
-                     [](auto x) { return R::limit(x); }, no_series())),
+                     [](auto x) { return R::template range<R::kFar + 2>(x); }, no_series())),
         otherwise("0 at +inf", [](auto) { return 0.0; }));
 }
 
 // Hi: NaN gives NaN, x above the last finite result is rejected with the
-// standard function's report and value, x < 0 the standard function, then
-// the ranges of x >= 0 in order.
-template <std::size_t... N, std::size_t... M>
-constexpr auto precise_hi_method(std::index_sequence<N...>, std::index_sequence<M...>) {
+// standard function's report and value; x < 0 from the most negative (0 at
+// -inf, 1/(pi y) and its series in 1/y^3, r(y)/(pi y) on the quarter
+// octaves, the polynomials of [-1, 0)), each piece's upper end in y its
+// lower end in x; then the ranges of x >= 0 in order.
+template <std::size_t... N, std::size_t... M, std::size_t... M2>
+constexpr auto precise_hi_method(std::index_sequence<N...>, std::index_sequence<M...>, std::index_sequence<M2...>) {
     using R = PreciseHi;
+    using V = HiNegative;
+    using precise_data::kGiEnds;
     using precise_data::kHiEnds;
+    constexpr int near_top = V::kNear - 1;
+    constexpr int mid_top = V::kMid - 1;
     return method<Symmetry::none>(
         "AIRY_HI", nan_first(std::numeric_limits<double>::quiet_NaN()),
         rejections(reject(above(kHiEnds[R::kNear + R::kMid - 1]), MORVAX7_FATAL, "  Argument too large.",
                           1.79e+308)),
-        pieces(piece("x < 0 (standard function)", below(0.0), hi_standard, no_series(), left_to_scalar()),
+        pieces(piece("0 at -inf", below(-std::numeric_limits<double>::max()), [](auto) { return 0.0; },
+                     no_series()),
+               piece("1/(pi y), scaled", below(-V::kLimitEnd),
+                     [](auto x) { return V::template range<V::kFar + 2>(-x); }, no_series()),
+               piece("1/(pi y)", below(-V::kFarEnd), [](auto x) { return V::template range<V::kFar + 1>(-x); },
+                     no_series()),
+               piece("(1 + w K(w))/(pi y)", below(-kGiEnds[V::kFar - 1]),
+                     [](auto x) { return V::template range<V::kFar>(-x); }, no_series()),
+               piece("r(y)/(pi y)", below(-kGiEnds[V::kNear - 1 + mid_top - M]),
+                     [](auto x) { return V::template range<V::kNear + mid_top - M>(-x); }, no_series())...,
+               piece("polynomial near 0, x < 0", below(near_top - N == 0 ? 0.0 : -kGiEnds[near_top - N - 1]),
+                     [](auto x) { return V::template range<near_top - N>(-x); }, no_series())...,
                piece("polynomial near 0", upto(kHiEnds[N]), [](auto x) { return R::template near<N>(x); },
                      no_series())...,
-               piece("e^z h(x)", upto(kHiEnds[R::kNear + M]), [](auto x) { return R::template mid<M>(x); },
+               piece("e^z h(x)", upto(kHiEnds[R::kNear + M2]), [](auto x) { return R::template mid<M2>(x); },
                      no_series())...),
         nothing_beyond());
 }
 
-constexpr auto precise_airy_gi_method = precise_gi_method(
-    std::make_index_sequence<PreciseGi::kNear>(), std::make_index_sequence<PreciseGi::kMid>());
-constexpr auto precise_airy_hi_method = precise_hi_method(
-    std::make_index_sequence<PreciseHi::kNear>(), std::make_index_sequence<PreciseHi::kMid>());
+constexpr auto precise_airy_gi_method =
+    precise_gi_method(std::make_index_sequence<GiNegative::kOctaves>(), std::make_index_sequence<GiPositive::kNear>(),
+                      std::make_index_sequence<GiPositive::kMid>());
+constexpr auto precise_airy_hi_method =
+    precise_hi_method(std::make_index_sequence<PreciseHi::kNear>(), std::make_index_sequence<HiNegative::kMid>(),
+                      std::make_index_sequence<PreciseHi::kMid>());
 MORVAX7_PRECISE_METHOD_KERNEL(airy_gi)
 MORVAX7_PRECISE_METHOD_KERNEL(airy_hi)
 

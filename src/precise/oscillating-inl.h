@@ -34,7 +34,7 @@ MORVAX7_TARGET_BEGIN
 // another class, even NaN, gets a row of the table all the same), in
 // t = v - centre with the centre in three doubles, v - its first exact
 // (Sterbenz).
-template <int N, class T>
+template <int N, int Pairs = 2, class T>
 MORVAX7_PRECISE_INLINE DD<T> half_unit_piece(const double* rows, const double* centres, int count, double first,
                                              T v) {
     const T u = v * 2.0;
@@ -44,7 +44,7 @@ MORVAX7_PRECISE_INLINE DD<T> half_unit_piece(const double* rows, const double* c
     const T ci = i * 3.0;
     const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
     const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-    return poly_dd<N + 1, 2>(TableRow<T>{rows, i * (N + 3.0)}, t);
+    return poly_dd<N + 1, Pairs>(TableRow<T>{rows, i * (N + 1.0 + Pairs)}, t);
 }
 
 template <class T>

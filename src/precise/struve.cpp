@@ -29,8 +29,8 @@
 //   1  v <= 1/2      v P(u) and u P(u), u = v^2 exactly, P of degree 7.
 //   2  v <= 16       the polynomial of the half-unit interval holding v,
 //                    degree 12 in t = v - centre (c0 and c1 double-doubles,
-//                    the centre the midpoint or the zero; the array kernel
-//                    gathers each lane's row).
+//                    for H1 c2 too; the centre the midpoint or the zero; the
+//                    array kernel gathers each lane's row).
 //   3  v finite      M sin(theta) + K, M = sqrt(2/(pi v)) (1 + s m(s)),
 //                    theta = v - (2nu+1)pi/4 + psi(s)/v, s = 1/v^2, K =
 //                    (2/(pi v)) (1 + s k(s)) for H0, (2/pi)(1 + s k(s)) for
@@ -47,11 +47,14 @@
 // value for H1 and, for H0, of its envelope from v = 3 on; argument;
 // points searched); the worst points are tests/data/precise/struve_h0.csv
 // and struve_h1.csv:
-//   struve_h1, faithful to the value (612632 points; about 102000 per
-//   range, 100000 of them random):
+//   struve_h1, faithful to the value (612632 points, about 102000 per
+//   range, 100000 of them random; the pieces searched again since c2 is a
+//   double-double, 102182 points, with 20000 random ones in each of the
+//   other ranges, whose bits are the same, 213302 points in all):
 //     tiny        0.5000 at 1.5466963718174354e-142
 //     series      0.5000 at 1.2191936088950806e-41
-//     pieces      0.7265 at 0.5289810418552067
+//     pieces      0.5081 at 0.5178030943143987 (0.7265 at
+//                 0.5289810418552067 with c2 a double)
 //     16..1e6     0.5053 at 19.116530442943652
 //     1e6..2^53   0.5000 at 7140817535279088.0
 //     above 2^53  0.5000 at 2.4203210909209857e+33
@@ -102,6 +105,9 @@ struct PreciseStruve {
     static constexpr double pieces_end = 16.0;
     static constexpr const double* series_coefficients = Nu == 0 ? precise_data::kH0Series : precise_data::kH1Series;
     static constexpr const double* piece_rows = Nu == 0 ? &precise_data::kH0Piece[0][0] : &precise_data::kH1Piece[0][0];
+    // H1's pieces hold c2 as a double-double too: next to the series, at
+    // v = 0.53, H1 is 0.06 and c2 t^2 rounded was 0.16 ulp of it
+    static constexpr int piece_pairs = Nu == 0 ? 2 : 3;
     static constexpr const double* centres = Nu == 0 ? precise_data::kH0Centre : precise_data::kH1Centre;
     static constexpr const double* m_coefficients = Nu == 0 ? precise_data::kH0M : precise_data::kH1M;
     static constexpr const double* psi_coefficients = Nu == 0 ? precise_data::kH0Psi : precise_data::kH1Psi;
@@ -142,7 +148,7 @@ struct PreciseStruve {
     template <class T>
     static T piece(T v) {
         using namespace precise_data;
-        return rounded(half_unit_piece<kStruvePieceDegree>(piece_rows, centres, kStruvePieces, 0.5, v));
+        return rounded(half_unit_piece<kStruvePieceDegree, piece_pairs>(piece_rows, centres, kStruvePieces, 0.5, v));
     }
 
     template <class T>

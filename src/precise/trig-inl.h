@@ -10,6 +10,10 @@
 //   beyond       x = m 2^(E-52), m an integer below 2^53, times the row of
 //                E of the table of (2^(E-52) 2/pi) mod 4 (three doubles):
 //                the products exact, their sum's fraction times pi/2.
+// turns_far and turns_near are the same reductions for another constant c
+// (a table of the bits of c, c in three doubles): x c = n + fraction, for a
+// phase that is a multiple of pi/2 by another factor (the modified Airy
+// functions' (2/3) y^(3/2) = (pi/2) y^(3/2) 4/(3 pi)).
 // sin r = r S(r^2), cos r = C(r^2), relative errors about 2^-64 (the fits'
 // 2^-68.3 and 2^-65.6 and the roundings; tests/precise_trig_test.cpp holds
 // them to the true values of tests/data/precise/trig.csv). Templates over
@@ -93,32 +97,55 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near(T x) {
     return {n, r};
 }
 
-// x 2/pi mod 4 for x >= 2^50 (finite; other lanes give a bounded row and
-// a value that is not used): m times the row's three doubles, m p0 exact
-// and its multiple of 4 removed exactly, the products summed to 2^-104;
-// the nearest integer n is the quadrant, the fraction times pi/2 the
-// remainder.
+// x c mod 4 = n + fraction for a constant c and x >= 2^50 (finite; other
+// lanes give a bounded row and a value that is not used): rows[3 (E - 50)
+// ..] holds (2^(E-52) c) mod 4 in three doubles for E = 50 .. last_row +
+// 50, x = m 2^(E-52); m times the row's three doubles, m p0 exact and its
+// multiple of 4 removed exactly, the products summed to 2^-104; n the
+// nearest integer.
 template <class T>
-MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
-    using namespace precise_data;
+struct Turns {
+    T n;
+    DD<T> fraction;
+};
+
+template <class T>
+MORVAX7_PRECISE_INLINE Turns<T> turns_far(T x, const double* rows, double last_row) {
     constexpr double two52 = 4503599627370496.0;
-    constexpr double last_row = 1023.0 - 50.0;
     const T e = exponent_field(x) - (1023.0 + 50.0);
     const T row = where(e > last_row, T(last_row), where(e < 0.0, T(0.0), e)) * 3.0;
     const T m = significand(x) * two52;
-    const DD<T> p0 = two_prod(m, table_entry(kTwoOverPiRows, row));
+    const DD<T> p0 = two_prod(m, table_entry(rows, row));
     // p0.hi is a multiple of 4 from 2^54 on, a quarter of it below 2^52
     // rounds to an integer by the shift
     const T quarter = p0.hi * 0.25;
     const T f0 = p0.hi - where(quarter < two52, (quarter + two52) - two52, quarter) * 4.0;
-    const DD<T> p1 = two_prod(m, table_entry(kTwoOverPiRows + 1, row));
-    const T p2 = m * table_entry(kTwoOverPiRows + 2, row);
+    const DD<T> p1 = two_prod(m, table_entry(rows + 1, row));
+    const T p2 = m * table_entry(rows + 2, row);
     DD<T> s = two_sum(f0, p0.lo);
     s = dd_add(s, p1.hi);
     s = dd_add(s, p1.lo + p2);
     const T n = round_int(s.hi);
-    const DD<T> fraction = fast_two_sum(s.hi - n, s.lo);
-    return {n, dd_mul(fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
+    return {n, fast_two_sum(s.hi - n, s.lo)};
+}
+
+// x c = n + fraction for |x c| < 2^49, c = c[0] + c[1] + c[2]: x c[0] and
+// x c[1] exact (two_prod), x c[2] and the rest of c below 2^-105 of x.
+template <class T>
+MORVAX7_PRECISE_INLINE Turns<T> turns_near(T x, const double* c) {
+    const DD<T> p = two_prod(x, T(c[0]));
+    const T n = round_int(p.hi);
+    DD<T> f = two_sum(p.hi - n, p.lo);
+    f = dd_add(f, two_prod(x, T(c[1])));
+    return {n, dd_add(f, x * c[2])};
+}
+
+// x 2/pi mod 4 for x >= 2^50: the quadrant and the fraction times pi/2.
+template <class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
+    using namespace precise_data;
+    const Turns<T> t = turns_far(x, kTwoOverPiRows, 1023.0 - 50.0);
+    return {t.n, dd_mul(t.fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
 }
 
 // A double phase x (finite) reduced and normalised. The table's reduction

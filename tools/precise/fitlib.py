@@ -143,10 +143,11 @@ def zeros(f, a, b, per_unit=64):
             for i in range(len(grid) - 1) if values[i] * values[i + 1] < 0]
 
 
-def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) / 16):
+def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) / 16, n_dd=2):
     """Writes k{label}Piece, one polynomial of the given degree per interval
-    (first + i/2, first + (i+1)/2], i < count, in t = x - centre with c0 and
-    c1 double-doubles, and k{label}Centre, the centres in three doubles. The
+    (first + i/2, first + (i+1)/2], i < count, in t = x - centre with its
+    first n_dd coefficients double-doubles, and k{label}Centre, the centres
+    in three doubles. The
     centre is the interval's midpoint, or the zero of f it holds or lies
     within `near` of, where c0 = 0: f = t g(t) with g fitted, so that the
     error stays relative to the value through the zero."""
@@ -156,9 +157,10 @@ def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) 
         zero = next((z for z in zeros if a - near <= z <= b + near), None)
         if zero is None:
             centre = a + mpf(1) / 4
-            c, e = fit(f, a, b, degree, centre)
+            c, e = fit(f, a, b, degree, centre, n_dd=n_dd)
             what = f"t = v - {float(centre)}"
         else:
+            assert n_dd == 2, "a piece about a zero holds c1 as a double-double and c2 as a double"
             centre = zero
             g, _ = fit(lambda x: f(x) / (x - zero), a, b, degree - 1, zero)
             c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double

@@ -4,7 +4,9 @@
 H0 is odd, H1 even; v = |x|.
   v <= 1/2        H0 = v P(u), H1 = u P(u), u = v^2, P of degree 7 in u.
   1/2 < v <= 16   31 polynomials of degree 12 in t = v - centre, one per
-                  half-unit interval, c0 and c1 double-doubles; the centre
+                  half-unit interval, c0 and c1 double-doubles (and c2 for
+                  H1, small next to the series where its c2 t^2 term is a
+                  large part of it); the centre
                   is the interval's midpoint, or for H0 the zero it holds
                   or lies within 1/16 of (as three doubles), where c0 = 0:
                   the error stays relative to the value through the zero.
@@ -86,7 +88,7 @@ def function(out, nu, name):
     out.array(f"k{label}Series", coefficients, f"{label}/{power} in u = v^2 on [0, 1/4]: c0hi, c0lo, c1hi, "
               f"c1lo, c2, ...; relative error 2^{fitlib.log2(error):.1f}")
     fitlib.half_unit_pieces(out, label, lambda x: h(nu, x), 0.5, PIECES, PIECE_DEGREE,
-                            zeros_of_h0() if nu == 0 else (), NEAR_ZERO)
+                            zeros_of_h0() if nu == 0 else (), NEAR_ZERO, n_dd=2 + nu)
     cache = {}
 
     def part(index):

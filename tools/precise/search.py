@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The worst-case search of the precise functions, and their test data.
 
-    search.py NAME [NAME ...] [--random N] [--jobs J] [--build DIR] [--seed S]
+    search.py NAME [NAME ...] [--random N] [--focus TEXT --others M] [--jobs J] [--build DIR] [--seed S]
 
 For each range of NAME's method (the layout its generator, gen_FAMILY.py,
 exports): both ends, and the points its generator's optional
 special_points(name) lists (zeros, say), approached from both sides (the neighbouring doubles,
 then distances spread logarithmically from one ulp to the far end), N random
-arguments in the range (half uniform, half log-uniform where the range spans
-more than a factor 4), then refinement around the worst points (their
+arguments in the range (half uniform, half log-uniform in |x| where the range
+spans more than a factor 4), then refinement around the worst points (their
 neighbouring doubles and random points in a shrinking bracket) while the
 largest error grows. Errors are in ulp of the true value (for a subnormal or
 zero true value, in units of 2^-1074), or where the generator's
@@ -29,7 +29,9 @@ tests/precise_test.cpp holds the function to them. Prints per range the
 points searched, the largest error and its argument, the median and the
 standard function's largest error on the same points.
 
-With the default 100000 random points per range, D1 .. D4 (12 ranges each)
+--focus TEXT --others M searches M random points in each range whose name
+does not hold TEXT (a change to some ranges of a function searched again in
+full, the others as a check). With the default 100000 random points per range, D1 .. D4 (12 ranges each)
 take about 15 minutes on 4 processes.
 """
 import argparse
@@ -141,6 +143,8 @@ def approach(t, lo, hi):
 
 
 def random_points(lo, hi, n, rng):
+    if hi <= 0:  # a range of negative arguments: the mirror of its |x|
+        return {-x for x in random_points(-hi, -lo, n, rng)}
     top = min(hi, BIGGEST)
     xs = {rng.uniform(lo, top) for _ in range(n // 2)}
     bottom = max(lo, 1e-300)
@@ -249,6 +253,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("names", nargs="+")
     ap.add_argument("--random", type=int, default=100000, help="random points per range")
+    ap.add_argument("--focus", default="", help="only the ranges whose names hold this text take --random "
+                    "points; the others take --others")
+    ap.add_argument("--others", type=int, default=100000, help="random points per range outside --focus")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--seed", type=int, default=1)
@@ -266,7 +273,7 @@ def main():
         for range_name, lo, hi in ranges:
             for end in [lo, hi] + [t for t in special if lo <= t <= hi]:
                 xs |= approach(end, lo, hi)
-            xs |= random_points(lo, hi, a.random, rng)
+            xs |= random_points(lo, hi, a.random if a.focus in range_name else a.others, rng)
         search.measure(xs)
         search.refine()
         points = search.test_points()
