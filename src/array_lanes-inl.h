@@ -404,6 +404,17 @@ struct Recheck {
     int& fresh;
 };
 
+// Out of line, and one copy of it: GCC would otherwise clone it for the
+// calls whose arguments are constants (no index, no recheck), compiling the
+// class's code again for each clone.
+#ifndef MORVAX7_ONE_COPY
+#if defined(__GNUC__) && !defined(__clang__)
+#define MORVAX7_ONE_COPY __attribute__((noinline, noclone))
+#else
+#define MORVAX7_ONE_COPY HWY_NOINLINE
+#endif
+#endif
+
 // Class C on the count arguments at x in vectors (the last one padded),
 // results to y[index[j]] for the j-th, or to y[j] if index is null; with a
 // recheck, each vector's flags certified after it. One function for both
@@ -411,7 +422,7 @@ struct Recheck {
 // array_form, whose size reaches GCC's limit on a function's growth by
 // inlining, the range templates would stay calls.
 template <class F, int C>
-HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
+MORVAX7_ONE_COPY void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
                               double* y, Recheck* recheck) {
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
