@@ -28,7 +28,12 @@ ROOT = Path(__file__).resolve().parent
 
 class CMakePackage(build_ext):
     def build_extension(self, ext):
-        build = Path(self.build_temp).resolve() / "cmake"
+        # In the build folder of the source tree, one CMake build per Python
+        # version, which every later build reuses: an editable install
+        # (whose setuptools folders are temporary) after an install, or a
+        # second install, compiles only what changed.
+        base = Path(self.get_finalized_command("build").build_base).resolve()
+        build = base / f"cmake-{sys.implementation.cache_tag}"
         # The folder of the extension module is the package's.
         target = Path(self.get_ext_fullpath(ext.name)).resolve().parent.parent
         # CMAKE_ARGS in the environment adds options, e.g. -DMORVAX7_SIMD_TARGETS=AVX2.

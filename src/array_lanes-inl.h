@@ -397,46 +397,56 @@ HWY_INLINE void certify(HeldEnvironment& held, const double* x, std::size_t coun
     }
 }
 
+// A second run of a class's vectors after the first raised exceptions that
+// the call has not seen (unseen): each vector's flags certified, until
+// those exceptions are all seen or the arguments end.
+struct Recheck {
+    HeldEnvironment& held;
+    int unseen;
+    int& seen;
+    int& fresh;
+};
+
+// Out of line, and one copy of it: GCC would otherwise clone it for the
+// calls whose arguments are constants (no index, no recheck), compiling the
+// class's code again for each clone.
+#ifndef MORVAX7_ONE_COPY
+#if defined(__GNUC__) && !defined(__clang__)
+#define MORVAX7_ONE_COPY __attribute__((noinline, noclone))
+#else
+#define MORVAX7_ONE_COPY HWY_NOINLINE
+#endif
+#endif
+
 // Class C on the count arguments at x in vectors (the last one padded),
-// results to y[index[j]] for the j-th, or to y[j] if index is null. Out of
-// line: inside array_form, whose size reaches GCC's limit on a function's
-// growth by inlining, the range templates would stay calls.
+// results to y[index[j]] for the j-th, or to y[j] if index is null; with a
+// recheck, each vector's flags certified after it. One function for both
+// runs, so that each class's code is compiled once. Out of line: inside
+// array_form, whose size reaches GCC's limit on a function's growth by
+// inlining, the range templates would stay calls.
 template <class F, int C>
-HWY_NOINLINE void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
-                              double* y) {
+MORVAX7_ONE_COPY void run_vectors(const double* x, std::size_t count, const std::int32_t* index,
+                              double* y, Recheck* recheck) {
     const LaneTag d;
     const std::size_t lanes = hn::Lanes(d);
     alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
     for (std::size_t j = 0; j < count; j += lanes) {
+        if (recheck != nullptr && (recheck->unseen & ~recheck->seen) == 0) {
+            return;
+        }
         const std::size_t n = count - j < lanes ? count - j : lanes;
         const LaneVec r = F::template range<C>(padded_load(x + j, n, lane)).v;
         if (index == nullptr && n == lanes) {
             hn::StoreU(r, d, y + j);
-            continue;
+        } else {
+            hn::Store(r, d, lane);
+            for (std::size_t l = 0; l < n; ++l) {
+                y[index == nullptr ? j + l : static_cast<std::size_t>(index[j + l])] = lane[l];
+            }
         }
-        hn::Store(r, d, lane);
-        for (std::size_t l = 0; l < n; ++l) {
-            y[index == nullptr ? j + l : static_cast<std::size_t>(index[j + l])] = lane[l];
+        if (recheck != nullptr) {
+            certify<F>(recheck->held, x + j, n, recheck->seen, recheck->fresh);
         }
-    }
-}
-
-// After run_vectors raised the exceptions unseen, which the call has not
-// seen: class C once more on the same arguments (results dropped), each
-// vector's flags certified, until those exceptions are all seen or the
-// arguments end.
-template <class F, int C>
-HWY_NOINLINE void certify_vectors(const double* x, std::size_t count, HeldEnvironment& held,
-                                  int unseen, int& seen, int& fresh) {
-    const LaneTag d;
-    const std::size_t lanes = hn::Lanes(d);
-    alignas(HWY_MAX_BYTES) double lane[kMaxLanes];
-    held.clear();
-    for (std::size_t j = 0; j < count && (unseen & ~seen) != 0; j += lanes) {
-        const std::size_t n = count - j < lanes ? count - j : lanes;
-        volatile LaneVec result = F::template range<C>(padded_load(x + j, n, lane)).v;
-        static_cast<void>(result);
-        certify<F>(held, x + j, n, seen, fresh);
     }
 }
 
@@ -447,8 +457,9 @@ template <class F, int C>
 struct RangeClass<F, C, std::void_t<decltype(F::template kRangeClass<C>)>>
     : std::integral_constant<int, F::template kRangeClass<C>> {};
 
-// run_vectors, its flags tested once (and certified only when it raised an
-// exception that the call has not seen).
+// run_vectors, its flags tested once; when it raised an exception that the
+// call has not seen, run again on the same arguments (results dropped) to
+// certify them.
 template <class F, int C>
 HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int32_t* index,
                               double* y, HeldEnvironment& held, int& seen, int& fresh) {
@@ -456,10 +467,13 @@ HWY_INLINE void run_certified(const double* x, std::size_t count, const std::int
         return;
     }
     constexpr int R = RangeClass<F, C>::value;
-    run_vectors<F, R>(x, count, index, y);
+    run_vectors<F, R>(x, count, index, y, nullptr);
     const int unseen = held.raised() & ~seen;
     if (unseen != 0) {
-        certify_vectors<F, R>(x, count, held, unseen, seen, fresh);
+        held.clear();
+        Recheck recheck{held, unseen, seen, fresh};
+        alignas(HWY_MAX_BYTES) double dropped[kChunk];
+        run_vectors<F, R>(x, count, nullptr, dropped, &recheck);
     }
 }
 

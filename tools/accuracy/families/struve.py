@@ -55,12 +55,13 @@ def _power_series(nu, v):
         h2 = h * h
         term = h ** (nu + 1) / (gamma(mpf(3) / 2) * gamma(nu + mpf(3) / 2))
         total = term
+        tiny = mpf(10) ** -(mp.dps + 5)
         k = 0
         while True:
             term = -term * h2 / ((k + mpf(3) / 2) * (k + nu + mpf(3) / 2))
             total += term
             k += 1
-            if k > v and abs(term) < abs(total) * mpf(10) ** -(mp.dps + 5):
+            if k > v and abs(term) < abs(total) * tiny:
                 return total
 
 

@@ -11,6 +11,8 @@ their size; the working precision carries those digits. The second method:
 quadrature of K_nu(x) = integral over s >= 0 of e^(-x cosh s) cosh(nu s), and
 of its integral from x to infinity, the same with a factor 1/cosh s.
 """
+import functools
+
 from mpmath import mp, mpf, pi, sqrt, sin, cosh, exp, rgamma, quad, acosh
 
 from accuracy import Function, Method, Range
@@ -23,11 +25,12 @@ def _i_series(mu, x, integrated=False):
     h2 = (x / 2) ** 2
     term = (x / 2) ** mu * rgamma(mu + 1)
     total = mpf(0)
+    tiny = mpf(10) ** -(mp.dps + 5)
     k = 0
     while True:
         piece = term * x / (2 * k + mu + 1) if integrated else term
         total += piece
-        if k > x and abs(piece) < abs(total) * mpf(10) ** -(mp.dps + 5):
+        if k > x and abs(piece) < abs(total) * tiny:
             return total
         k += 1
         term = term * h2 / (k * (k + mu))
@@ -39,6 +42,14 @@ def _precision(x):
 
 
 def _bessel_k(nu, x):
+    return _bessel_k_at(nu, x, mp.prec)
+
+
+# F1 and F2 both need K_{2/3}, at the same points when a tool (the precise
+# tier's generator) evaluates both on one grid: the latest values are kept,
+# for each precision (they are what the working precision makes them).
+@functools.lru_cache(maxsize=8192)
+def _bessel_k_at(nu, x, prec):
     return pi / (2 * sin(nu * pi)) * (_i_series(-nu, x) - _i_series(nu, x))
 
 
