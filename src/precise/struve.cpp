@@ -94,23 +94,6 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// poly_dd2 of degree N with each lane's coefficients: entry k of the row
-// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
-    const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 4; --k) {
-        p = p * t.hi + c(k);
-    }
-    const DD<T> r1 = two_sum(c(2), p * t.hi);
-    const T r1lo = r1.lo + c(3);
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(c(0), q.hi);
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
-}
-
 // H_Nu of v = |x| by range; H0 takes the sign of x back.
 template <int Nu>
 struct PreciseStruve {

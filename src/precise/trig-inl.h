@@ -55,6 +55,23 @@ MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
 }
 #endif
 
+// poly_dd2 of degree N with each lane's coefficients: entry k of the row
+// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
+template <int N, class T>
+MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
+    const auto c = [&](int k) { return table_entry(table + k, row); };
+    T p = c(N + 2);
+    for (int k = N + 1; k >= 4; --k) {
+        p = p * t.hi + c(k);
+    }
+    const DD<T> r1 = two_sum(c(2), p * t.hi);
+    const T r1lo = r1.lo + c(3);
+    const DD<T> q = two_prod(r1.hi, t.hi);
+    const DD<T> s = two_sum(c(0), q.hi);
+    const T dt = (r1.hi + p * t.hi) * t.lo;
+    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
+}
+
 // a where m holds, else b.
 template <class M, class T>
 MORVAX7_PRECISE_INLINE DD<T> dd_where(M m, DD<T> a, DD<T> b) {
@@ -86,25 +103,36 @@ MORVAX7_PRECISE_INLINE Quadrant<T> normalise(Quadrant<T> a) {
     return {mod4(a.q + k), r};
 }
 
-// x - n pi/2 for |x| < 2^50: x - fl(n p1) is exact (Sterbenz), the error
-// terms of n p1 and n p2 exact, n p3 and the rest of pi/2 below 2^-105.
-template <class T>
+// The period of a reduction: p in three doubles, 1/p rounded, and the table
+// of (2^(E-52)/p) mod 4 (tools/precise/gen_trig.py's reduction_rows). A
+// family may reduce modulo another period p (a multiple of pi/2 in its own
+// units) with its own such struct.
+struct HalfPiPeriod {
+    static constexpr double k1 = precise_data::kHalfPi1;
+    static constexpr double k2 = precise_data::kHalfPi2;
+    static constexpr double k3 = precise_data::kHalfPi3;
+    static constexpr double kInverse = precise_data::kTwoOverPi;
+    static constexpr const double* kRows = precise_data::kTwoOverPiRows;
+};
+
+// x - n p for |x| < 2^50: x - fl(n p1) is exact (Sterbenz), the error
+// terms of n p1 and n p2 exact, n p3 and the rest of p below 2^-105.
+template <class P = HalfPiPeriod, class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near(T x) {
-    using namespace precise_data;
-    const T n = round_int(x * kTwoOverPi);
-    const DD<T> a = two_prod(n, T(kHalfPi1));
+    const T n = round_int(x * P::kInverse);
+    const DD<T> a = two_prod(n, T(P::k1));
     DD<T> r = two_sum(x - a.hi, -a.lo);
-    r = dd_add(r, dd_neg(two_prod(n, T(kHalfPi2))));
-    r = dd_add(r, -(n * kHalfPi3));
+    r = dd_add(r, dd_neg(two_prod(n, T(P::k2))));
+    r = dd_add(r, -(n * P::k3));
     return {n, r};
 }
 
-// x 2/pi mod 4 for x >= 2^50 (finite; other lanes give a bounded row and
+// x/p mod 4 for x >= 2^50 (finite; other lanes give a bounded row and
 // a value that is not used): m times the row's three doubles, m p0 exact
 // and its multiple of 4 removed exactly, the products summed to 2^-104;
-// the nearest integer n is the quadrant, the fraction times pi/2 the
+// the nearest integer n is the quadrant, the fraction times p the
 // remainder.
-template <class T>
+template <class P = HalfPiPeriod, class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
     using namespace precise_data;
     constexpr double two52 = 4503599627370496.0;
@@ -112,37 +140,43 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
     const T e = exponent_field(x) - (1023.0 + 50.0);
     const T row = where(e > last_row, T(last_row), where(e < 0.0, T(0.0), e)) * 3.0;
     const T m = significand(x) * two52;
-    const DD<T> p0 = two_prod(m, table_entry(kTwoOverPiRows, row));
+    const DD<T> p0 = two_prod(m, table_entry(P::kRows, row));
     // p0.hi is a multiple of 4 from 2^54 on, a quarter of it below 2^52
     // rounds to an integer by the shift
     const T quarter = p0.hi * 0.25;
     const T f0 = p0.hi - where(quarter < two52, (quarter + two52) - two52, quarter) * 4.0;
-    const DD<T> p1 = two_prod(m, table_entry(kTwoOverPiRows + 1, row));
-    const T p2 = m * table_entry(kTwoOverPiRows + 2, row);
+    const DD<T> p1 = two_prod(m, table_entry(P::kRows + 1, row));
+    const T p2 = m * table_entry(P::kRows + 2, row);
     DD<T> s = two_sum(f0, p0.lo);
     s = dd_add(s, p1.hi);
     s = dd_add(s, p1.lo + p2);
     const T n = round_int(s.hi);
     const DD<T> fraction = fast_two_sum(s.hi - n, s.lo);
-    return {n, dd_mul(fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
+    return {n, dd_mul(fraction, dd_constant<T>(P::k1, P::k2))};
 }
 
-// A double phase x (finite) reduced and normalised. The table's reduction
-// runs only where some lane needs it.
-template <class T>
-MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(T x) {
+// x (finite) as n p + r, |r| <= p/2 (1 + 2^-40), n not taken mod 4. The
+// table's reduction runs only where some lane needs it.
+template <class P = HalfPiPeriod, class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_modulo(T x) {
     using namespace precise_data;
     const T ax = absolute(x);
     const auto far = ax >= kReductionTableStart;
-    Quadrant<T> a = reduce_near(where(far, T(0.0), x));
+    Quadrant<T> a = reduce_near<P>(where(far, T(0.0), x));
     if (any(far)) {
-        const Quadrant<T> f = reduce_far(ax);
+        const Quadrant<T> f = reduce_far<P>(ax);
         const auto negative = x < 0.0;
         const T q = where(negative, -f.q, f.q);
         const DD<T> r = dd_where(negative, dd_neg(f.r), f.r);
         a = {where(far, q, a.q), dd_where(far, r, a.r)};
     }
-    return normalise(a);
+    return a;
+}
+
+// A double phase x (finite) reduced and normalised.
+template <class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(T x) {
+    return normalise(reduce_modulo(x));
 }
 
 // A double-double phase: its two parts reduced apart (the low part can

@@ -15,9 +15,16 @@ def _hypergeometric(airy, limit=None):
         x = mpf(x)
         if limit is not None and x >= limit:
             return mpf(1) / 3
-        with mp.workdps(mp.dps + 10):
+        with mp.workdps(mp.dps + 10 + _phase_digits(x)):
             return +airy(x, derivative=-1)
     return true
+
+
+def _phase_digits(x):
+    # For x < 0 the phase (2/3)|x|^(3/2) has this many digits before the
+    # point, which mpmath's working precision must carry on top of the
+    # digits wanted.
+    return int(1.5 * math.log10(-x)) + 2 if x < -1 else 0
 
 
 def _by_parts(airy, x):
@@ -64,7 +71,7 @@ def _second(airy, below, above, at_minus_inf, at_plus_inf):
     # term is 1e-73 of the first), quadrature of f in between.
     def second(x):
         x = mpf(x)
-        with mp.workdps(mp.dps + 15):
+        with mp.workdps(mp.dps + 15 + _phase_digits(x)):
             if x < below:
                 return +(at_minus_inf + _by_parts(airy, x))
             if above is not None and x > above:
