@@ -47,6 +47,8 @@ NEAR_ZERO = mpf(1) / 16
 TINY_END = 1e-140             # below, x times the derivative at 0
 AI_LIMIT_FROM = -2.0 ** 80    # below, AI = -2/3 (the amplitude is below 2^-60)
 BI_GROWTH_DEGREE = 16
+BI_FAR_FROM = -2.0 ** 64      # below, BI's phase from y^(3/2) to 1728 bits
+LIMBS = 54                    # the fraction of that arithmetic, in 32-bit limbs
 DBL_MAX = 1.7976931348623157e308
 BI_TOP = 104.66360982389503   # bi_top(), checked by main()
 BIGGEST = 1.7976931348623157e308
@@ -126,7 +128,9 @@ def layout(name):
                 ("modulus-phase -1e4..-12", -1e4, -12.0),
                 ("pieces -12..0", -12.0, -TINY_END), ("tiny", -TINY_END, TINY_END),
                 ("pieces 0..16", TINY_END, 16.0), ("limit 1/3", 16.0, BIGGEST)]
-    return [("modulus-phase -1e10..-1e4", -1e10, -1e4),
+    return [("modulus-phase below -2^64", -BIGGEST, BI_FAR_FROM),
+            ("modulus-phase -2^64..-1e10", BI_FAR_FROM, -1e10),
+            ("modulus-phase -1e10..-1e4", -1e10, -1e4),
             ("modulus-phase -1e4..-12", -1e4, -12.0),
             ("pieces -12..0", -12.0, -TINY_END), ("tiny", -TINY_END, TINY_END),
             ("pieces 0..8", TINY_END, float(top)),
@@ -238,7 +242,8 @@ def main():
                         ("kAiIntPieces", (AI_PIECES_TO - PIECES_FROM) * 2),
                         ("kBiIntPieces", (BI_PIECES_TO - PIECES_FROM) * 2)):
         out.integer(name, value)
-    for name, value in (("kAiryIntAmplitude", sqrt(2 / (3 * pi))), ("kTwoThirds", mpf(2) / 3),
+    for name, value in (("kAiryIntAmplitude", sqrt(2 / (3 * pi))), ("kInvSqrtPi", 1 / sqrt(pi)),
+                        ("kTwoThirds", mpf(2) / 3),
                         ("kAiZero", airy_integrals.airyai(0)), ("kBiZero", airy_integrals.airybi(0))):
         hi, lo = fitlib.split(value)
         out.constant(name + "Hi", hi)
@@ -251,6 +256,13 @@ def main():
     out.constant("kFourOverThreePi", 1 / period, "4/(3pi) rounded")
     out.array("kFourOverThreePiRows", gen_trig.reduction_rows(lambda: 4 / (3 * pi)),
               f"row E - {gen_trig.TABLE_FIRST}, E = {gen_trig.TABLE_FIRST} .. 1023: (2^(E-52) 4/(3pi)) mod 4 in three doubles")
+    with mp.workprec(32 * LIMBS + 64):
+        bits = int(mp.floor(4 / (3 * pi) * mpf(2) ** (32 * LIMBS)))
+    limbs = [(bits >> (32 * i)) & 0xFFFFFFFF for i in range(LIMBS + 1)]
+    out.integer("kLimbs", LIMBS)
+    out.comment(f"floor(4/(3pi) 2^{32 * LIMBS}) in limbs of 32 bits, the lowest first")
+    body = ",\n    ".join(", ".join(f"0x{v:08x}u" for v in limbs[i:i + 6]) for i in range(0, len(limbs), 6))
+    out.lines.append(f"constexpr std::uint32_t kFourOverThreePiLimbs[{len(limbs)}] = {{\n    {body},\n}};")
     modulus_phase_fits(out)
     piece_table(out, "AiInt", ai_int, airy_integrals.airyai, AI_PIECES_TO, [mpf(0)])
     piece_table(out, "BiInt", bi_int, airy_integrals.airybi, BI_PIECES_TO, zeros_of_bi_int() + [mpf(0)])
