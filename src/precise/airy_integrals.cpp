@@ -44,8 +44,9 @@
 //     -12 <= x <= 16  the polynomial of the half-unit interval holding x,
 //                     degree 14 in t = x - centre, c0 and c1
 //                     double-doubles, the centre the midpoint or, for the
-//                     two intervals that end at 0, 0 itself; the array
-//                     kernel gathers each lane's row.
+//                     two intervals that end at 0, 0 itself, where the
+//                     polynomial is AI/t and AI = t (AI/t); the array kernel
+//                     gathers each lane's row.
 //     |x| < 1e-140    Ai(0) x, formed at x 2^128 and rounded once
 //                     (subnormal results included; the next term is
 //                     2^-460 of it).
@@ -282,16 +283,17 @@ inline double oscillation(double x) {
 // The polynomial of the half-unit interval holding x, from -12 on (a lane
 // of another class, even NaN, gets a row all the same); t = x - centre with
 // the centre in three doubles, x - its first exact (Sterbenz, or the
-// centre 0).
+// centre 0). Where the centre is a zero the row is f/t, and f = t (f/t).
 template <class T>
 MORVAX7_PRECISE_INLINE T half_unit_piece(T x, const double* rows, const double* centres, int pieces) {
     using namespace precise_data;
     const T f = truncate((x + 12.0) * 2.0);
     const T i = where(f > pieces - 1.0, T(pieces - 1.0), where(f >= 0.0, f, T(0.0)));
-    const T ci = i * 3.0;
+    const T ci = i * 4.0;
     const DD<T> t1 = two_sum(x - table_entry(centres, ci), -table_entry(centres + 1, ci));
     const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-    return rounded(row_poly_dd2<kAiryIntPieceDegree>(rows, i * (kAiryIntPieceDegree + 3.0), t));
+    const DD<T> p = row_poly_dd2<kAiryIntPieceDegree>(rows, i * (kAiryIntPieceDegree + 3.0), t);
+    return rounded(dd_where(table_entry(centres + 3, ci) > 0.5, dd_mul(p, t), p));
 }
 
 // c x for |x| < 1e-140, formed at x 2^128 (where the product's error term

@@ -14,8 +14,9 @@ AI(x) = int_0^x Ai(t) dt and BI(x) = int_0^x Bi(t) dt.
                  per half-unit interval (X = 16 for AI, 8 for BI), c0 and c1
                  double-doubles; the centre is the interval's midpoint, or
                  the zero it holds or lies within 1/16 of (0 for both, the
-                 zeros of BI for x < 0), as three doubles, where c0 = 0: the
-                 error stays relative to the value through the zero.
+                 zeros of BI for x < 0), as three doubles, where the
+                 polynomial is g = f/t and f = t g: the error stays relative
+                 to the value through the zero.
   AI, x > 16     1/3 (the distance to it is below 2^-66).
   BI, x > 8      e^z h(x), h = BI e^-z in quarter octaves up to BI_TOP, the
                  largest double whose BI rounds to a finite double.
@@ -167,20 +168,17 @@ def piece_table(out, label, f, derivative, top, zeros):
             c, e = fitlib.fit(f, a, b, PIECE_DEGREE, centre)
             what = f"t = x - {float(centre)}"
         else:
-            # f = t g(t) about the zero: g fitted, c0 = 0
+            # f = t g(t) about the zero: the row holds g, c0 and c1 of g double-doubles
             centre = zero
-            g, _ = fitlib.fit(lambda x: f(x) / (x - zero) if x != zero else derivative(zero),
-                              a, b, PIECE_DEGREE - 1, zero)
-            c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
-            held = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
-            e = fitlib.relative_error(f, held, a, b, zero)
-            what = f"t = x - {mp.nstr(zero, 20)} (a zero)"
+            quotient = lambda x: f(x) / (x - zero) if x != zero else derivative(zero)
+            c, e = fitlib.fit(quotient, a, b, PIECE_DEGREE, zero)
+            what = f"t = x - {mp.nstr(zero, 20)} (a zero; the row is f/t)"
         rows.append(c)
-        centres += split3(centre)
+        centres += split3(centre) + [0.0 if zero is None else 1.0]
         comments.append(f"[{float(a)}, {float(b)}] in {what}: relative error 2^{fitlib.log2(e):.1f}")
         print(label, comments[-1], flush=True)
     out.table(f"k{label}Piece", rows, comments)
-    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles")
+    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles, and 1 where the centre is a zero")
 
 
 def modulus_phase_fits(out):
