@@ -64,7 +64,20 @@
 //                     = 104.66360982389503 is the largest double whose BI
 //                     rounds to a finite double.
 //
-// Accuracy: ACCURACY
+// Accuracy: the largest error found by tools/precise/search.py (ulp of
+// the value for AI and, for BI, of its envelope where x < 0; argument;
+// points searched, about 102000 per range, 100000 of them random); the
+// worst points are tests/data/precise/airy_ai_int.csv and airy_bi_int.csv:
+//   airy_ai_int, faithful to the value (817935 points):
+//     x < -2^80              0.3377 at -1.2092784192237676e+24
+//     -2^80 .. -1e10         0.4999 at -9.200659034517424e+21
+//     -1e10 .. -1e4          0.5000 at -298840887.42990875
+//     -1e4 .. -12            0.5000 at -3679.9521941859175
+//     pieces -12 .. 0        0.5395 at -4.023819041774128
+//     |x| < 1e-140           0.5000 at 3.006313635684117e-141
+//     pieces 0 .. 16         0.5101 at 0.5066125537039525
+//     x > 16                 0.3333 at 1.7976931348623157e+308
+//   BI_ACCURACY
 //
 // Errors:
 //   condition              report                           returns

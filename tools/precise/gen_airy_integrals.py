@@ -98,16 +98,7 @@ def bi_top():
     """The largest double x whose BI(x) rounds to a finite double (is below
     2^1024 - 2^970, the midpoint between DBL_MAX and the next power of 2)."""
     limit = mpf(2) ** 1024 - mpf(2) ** 970
-    lo, hi = 104.0, 105.0
-    while math.nextafter(lo, hi) < hi:
-        mid = (lo + hi) / 2
-        if mid in (lo, hi):
-            break
-        if bi_int(mid) < limit:
-            lo = mid
-        else:
-            hi = mid
-    return lo
+    return fitlib.last_double(lambda x: bi_int(x) < limit, 104.0, 105.0)
 
 
 def growth_ends():
