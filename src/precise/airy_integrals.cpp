@@ -56,8 +56,9 @@
 //     x < -2^64       the modulus-phase form with the phase from the
 //                     integer arithmetic, A = y^(-3/4)/sqrt(pi).
 //     x < -12         the modulus-phase form.
-//     -12 <= x <= 8   the half-unit pieces, centred on BI's zeros where
-//                     they hold one or lie within 1/16 of one.
+//     -12 <= x <= 8   pieces as AI's, a quarter unit wide (BI grows faster),
+//                     centred on BI's zeros where they hold one or lie
+//                     within 1/16 of one.
 //     |x| < 1e-140    Bi(0) x.
 //     8 < x <= kTop   e^z h(x), h in quarter octaves of degree 16, z a
 //                     double-double whose exponential is not rounded; kTop
@@ -293,14 +294,15 @@ inline double oscillation(double x) {
 
 }  // namespace airy_int_far
 
-// The polynomial of the half-unit interval holding x, from -12 on (a lane
-// of another class, even NaN, gets a row all the same); t = x - centre with
-// the centre in three doubles, x - its first exact (Sterbenz, or the
-// centre 0). Where the centre is a zero the row is f/t, and f = t (f/t).
+// The polynomial of the interval, 1/per_unit wide, holding x, from -12 on
+// (a lane of another class, even NaN, gets a row all the same); t = x -
+// centre with the centre in three doubles, x - its first exact (Sterbenz,
+// or the centre 0). Where the centre is a zero the row is f/t, and f =
+// t (f/t).
 template <class T>
-MORVAX7_PRECISE_INLINE T half_unit_piece(T x, const double* rows, const double* centres, int pieces) {
+MORVAX7_PRECISE_INLINE T table_piece(T x, const double* rows, const double* centres, int pieces, double per_unit) {
     using namespace precise_data;
-    const T f = truncate((x + 12.0) * 2.0);
+    const T f = truncate((x + 12.0) * per_unit);
     const T i = where(f > pieces - 1.0, T(pieces - 1.0), where(f >= 0.0, f, T(0.0)));
     const T ci = i * 4.0;
     const DD<T> t1 = two_sum(x - table_entry(centres, ci), -table_entry(centres + 1, ci));
@@ -329,7 +331,7 @@ struct PreciseAiInt {
     template <class T>
     static T piece(T x) {
         using namespace precise_data;
-        return half_unit_piece(x, &kAiIntPiece[0][0], kAiIntCentre, kAiIntPieces);
+        return table_piece(x, &kAiIntPiece[0][0], kAiIntCentre, kAiIntPieces, kAiIntPerUnit);
     }
 };
 
@@ -343,7 +345,7 @@ struct PreciseBiInt {
     template <class T>
     static T piece(T x) {
         using namespace precise_data;
-        return half_unit_piece(x, &kBiIntPiece[0][0], kBiIntCentre, kBiIntPieces);
+        return table_piece(x, &kBiIntPiece[0][0], kBiIntCentre, kBiIntPieces, kBiIntPerUnit);
     }
     // e^z h(x): the quarter octave holding x by counting the ends below it;
     // x - centre exact (within a factor 2 of it).

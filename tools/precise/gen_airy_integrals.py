@@ -11,7 +11,8 @@ AI(x) = int_0^x Ai(t) dt and BI(x) = int_0^x Bi(t) dt.
                  [0, 1/z(12)^2]; alpha and beta Chebyshev interpolants of
                  the true functions (|H| and arg H from the truth below).
   -12 <= x <= X  polynomials of degree PIECE_DEGREE in t = x - centre, one
-                 per half-unit interval (X = 16 for AI, 8 for BI), c0 and c1
+                 per half unit of x for AI (X = 16), per quarter unit for BI
+                 (X = 8, where the functions grow faster), c0 and c1
                  double-doubles; the centre is the interval's midpoint, or
                  the zero it holds or lies within 1/16 of (0 for both, the
                  zeros of BI for x < 0), as three doubles, where the
@@ -40,6 +41,7 @@ mp.dps = 60
 FUNCTIONS = ("airy_ai_int", "airy_bi_int")
 PIECE_DEGREE = 14
 PIECES_FROM = -12
+AI_PER_UNIT, BI_PER_UNIT = 2, 4   # pieces per unit of x: BI's quarter-unit pieces keep c2 t^2 small
 AI_PIECES_TO = 16
 BI_PIECES_TO = 8
 ASYMPTOTIC_FROM = 12          # x < -12
@@ -149,10 +151,10 @@ def split3(v):
     return [hi, mid, float(v - mpf(hi) - mpf(mid))]
 
 
-def piece_table(out, label, f, derivative, top, zeros):
+def piece_table(out, label, f, derivative, top, per_unit, zeros):
     rows, comments, centres = [], [], []
-    for i in range((top - PIECES_FROM) * 2):
-        a, b = PIECES_FROM + mpf(i) / 2, PIECES_FROM + mpf(i + 1) / 2
+    for i in range((top - PIECES_FROM) * per_unit):
+        a, b = PIECES_FROM + mpf(i) / per_unit, PIECES_FROM + mpf(i + 1) / per_unit
         zero = next((z for z in zeros if a - NEAR_ZERO <= z <= b + NEAR_ZERO), None)
         if zero is None:
             centre = (a + b) / 2
@@ -228,8 +230,9 @@ def main():
                         "Coefficients of the precise integrals of the Airy functions (airy_integrals.cpp).")
     for name, value in (("kAiryIntPieceDegree", PIECE_DEGREE), ("kAiryIntAlphaDegree", ALPHA_DEGREE),
                         ("kAiryIntBetaDegree", BETA_DEGREE), ("kBiIntGrowthDegree", BI_GROWTH_DEGREE),
-                        ("kAiIntPieces", (AI_PIECES_TO - PIECES_FROM) * 2),
-                        ("kBiIntPieces", (BI_PIECES_TO - PIECES_FROM) * 2)):
+                        ("kAiIntPieces", (AI_PIECES_TO - PIECES_FROM) * AI_PER_UNIT),
+                        ("kBiIntPieces", (BI_PIECES_TO - PIECES_FROM) * BI_PER_UNIT),
+                        ("kAiIntPerUnit", AI_PER_UNIT), ("kBiIntPerUnit", BI_PER_UNIT)):
         out.integer(name, value)
     for name, value in (("kAiryIntAmplitude", sqrt(2 / (3 * pi))), ("kInvSqrtPi", 1 / sqrt(pi)),
                         ("kTwoThirds", mpf(2) / 3),
@@ -253,8 +256,8 @@ def main():
     body = ",\n    ".join(", ".join(f"0x{v:08x}u" for v in limbs[i:i + 6]) for i in range(0, len(limbs), 6))
     out.lines.append(f"constexpr std::uint32_t kFourOverThreePiLimbs[{len(limbs)}] = {{\n    {body},\n}};")
     modulus_phase_fits(out)
-    piece_table(out, "AiInt", ai_int, airy_integrals.airyai, AI_PIECES_TO, [mpf(0)])
-    piece_table(out, "BiInt", bi_int, airy_integrals.airybi, BI_PIECES_TO, zeros_of_bi_int() + [mpf(0)])
+    piece_table(out, "AiInt", ai_int, airy_integrals.airyai, AI_PIECES_TO, AI_PER_UNIT, [mpf(0)])
+    piece_table(out, "BiInt", bi_int, airy_integrals.airybi, BI_PIECES_TO, BI_PER_UNIT, zeros_of_bi_int() + [mpf(0)])
     growth(out)
     out.close()
 
