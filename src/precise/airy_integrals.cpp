@@ -319,7 +319,7 @@ MORVAX7_PRECISE_INLINE T table_piece(T x, const double* rows, const double* cent
     const T ci = i * 4.0;
     const DD<T> t1 = two_sum(x - table_entry(centres, ci), -table_entry(centres + 1, ci));
     const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-    const DD<T> p = row_poly_dd2<kAiryIntPieceDegree>(rows, i * (kAiryIntPieceDegree + 3.0), t);
+    const DD<T> p = poly_dd<kAiryIntPieceDegree + 1, 2>(TableRow<T>{rows, i * (kAiryIntPieceDegree + 3.0)}, t);
     return rounded(dd_where(table_entry(centres + 3, ci) > 0.5, dd_mul(p, t), p));
 }
 
@@ -370,8 +370,8 @@ struct PreciseBiInt {
             i = i + where(x > kBiIntGrowthEnds[k], T(1.0), T(0.0));
         }
         const T t = x - table_entry(kBiIntGrowthCentre, i);
-        const DD<T> h = row_poly_dd2<kBiIntGrowthDegree>(&kBiIntGrowth[0][0], i * (kBiIntGrowthDegree + 3.0),
-                                                          DD<T>{t, T(0.0)});
+        const DD<T> h = poly_dd<kBiIntGrowthDegree + 1, 2>(
+            TableRow<T>{&kBiIntGrowth[0][0], i * (kBiIntGrowthDegree + 3.0)}, DD<T>{t, T(0.0)});
         const DD<T> z = dd_mul(dd_mul(sqrt_dd(x), x), dd_constant<T>(kTwoThirdsHi, kTwoThirdsLo));
         T k;
         const DD<T> e = exp_reduced(z, k);
@@ -407,19 +407,14 @@ constexpr auto precise_airy_bi_int_method = method<Symmetry::none>(
                  no_series())),
     otherwise_reject(MORVAX7_WARNING, "  Argument is too large for accurate computation.", 1.79e+308));
 
-double precise_airy_ai_int_scalar(double x) { return evaluate<precise_airy_ai_int_method>(x); }
-double precise_airy_bi_int_scalar(double x) { return evaluate<precise_airy_bi_int_method>(x); }
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_airy_ai_int, MethodKernel<precise_airy_ai_int_method, precise_airy_ai_int_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_airy_bi_int, MethodKernel<precise_airy_bi_int_method, precise_airy_bi_int_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+MORVAX7_PRECISE_METHOD_KERNEL(airy_ai_int)
+MORVAX7_PRECISE_METHOD_KERNEL(airy_bi_int)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(airy_ai_int)
-MORVAX7_PRECISE_FORMS(airy_bi_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_ai_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_bi_int)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE
