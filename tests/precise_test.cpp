@@ -322,6 +322,12 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::struve_h0, -0.0, -0.0}, {precise::struve_h0, inf, 0.0}, {precise::struve_h0, -inf, -0.0},
         {precise::struve_h0, 5e-324, 5e-324}, {precise::struve_h1, inf, 0.6366197723675814},
         {precise::struve_h1, -inf, 0.6366197723675814}, {precise::struve_h1, 1e-160, 2.124e-321},
+        // the integrals of Ai and Bi: their limits at -inf and +inf, Ai(0) x and
+        // Bi(0) x rounded once into the subnormals, the last finite integral of Bi
+        {precise::airy_ai_int, -inf, -0.6666666666666666}, {precise::airy_ai_int, inf, 0.3333333333333333},
+        {precise::airy_bi_int, -inf, 0.0}, {precise::airy_ai_int, -0.0, -0.0},
+        {precise::airy_ai_int, -1e-320, -3.55e-321}, {precise::airy_bi_int, 1e-320, 6.15e-321},
+        {precise::airy_bi_int, 104.66360982389503, 1.7976931348621507e308},
     };
     for (const SpecialValue& c : cases) {
         EXPECT_EQ(bits(c.f(c.x)), bits(c.expected)) << c.x;

@@ -49,6 +49,8 @@
     X(abram0) \
     X(abram1) \
     X(abram2) \
+    X(airy_ai_int) \
+    X(airy_bi_int) \
     X(airy_gi) \
     X(airy_hi) \
     X(arctan_int) \

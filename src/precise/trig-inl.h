@@ -84,16 +84,27 @@ MORVAX7_PRECISE_INLINE Quadrant<T> normalise(Quadrant<T> a) {
     return {mod4(a.q + k), r};
 }
 
-// x - n pi/2 for |x| < 2^50: x - fl(n p1) is exact (Sterbenz), the error
-// terms of n p1 and n p2 exact, n p3 and the rest of pi/2 below 2^-105.
-template <class T>
+// The period of a reduction: p in three doubles, 1/p rounded, and the table
+// of (2^(E-52)/p) mod 4 (tools/precise/gen_trig.py's reduction_rows). A
+// family may reduce modulo another period p (a multiple of pi/2 in its own
+// units) with its own such struct.
+struct HalfPiPeriod {
+    static constexpr double k1 = precise_data::kHalfPi1;
+    static constexpr double k2 = precise_data::kHalfPi2;
+    static constexpr double k3 = precise_data::kHalfPi3;
+    static constexpr double kInverse = precise_data::kTwoOverPi;
+    static constexpr const double* kRows = precise_data::kTwoOverPiRows;
+};
+
+// x - n p for |x| < 2^50: x - fl(n p1) is exact (Sterbenz), the error
+// terms of n p1 and n p2 exact, n p3 and the rest of p below 2^-105.
+template <class P = HalfPiPeriod, class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near(T x) {
-    using namespace precise_data;
-    const T n = round_int(x * kTwoOverPi);
-    const DD<T> a = two_prod(n, T(kHalfPi1));
+    const T n = round_int(x * P::kInverse);
+    const DD<T> a = two_prod(n, T(P::k1));
     DD<T> r = two_sum(x - a.hi, -a.lo);
-    r = dd_add(r, dd_neg(two_prod(n, T(kHalfPi2))));
-    r = dd_add(r, -(n * kHalfPi3));
+    r = dd_add(r, dd_neg(two_prod(n, T(P::k2))));
+    r = dd_add(r, -(n * P::k3));
     return {n, r};
 }
 
@@ -140,30 +151,35 @@ MORVAX7_PRECISE_INLINE Turns<T> turns_near(T x, const double* c) {
     return {n, dd_add(f, x * c[2])};
 }
 
-// x 2/pi mod 4 for x >= 2^50: the quadrant and the fraction times pi/2.
-template <class T>
+// x/p mod 4 for x >= 2^50: the quadrant and the fraction times p.
+template <class P = HalfPiPeriod, class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
-    using namespace precise_data;
-    const Turns<T> t = turns_far(x, kTwoOverPiRows, 1023.0 - 50.0);
-    return {t.n, dd_mul(t.fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
+    const Turns<T> t = turns_far(x, P::kRows, 1023.0 - 50.0);
+    return {t.n, dd_mul(t.fraction, dd_constant<T>(P::k1, P::k2))};
 }
 
-// A double phase x (finite) reduced and normalised. The table's reduction
-// runs only where some lane needs it.
-template <class T>
-MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(T x) {
+// x (finite) as n p + r, |r| <= p/2 (1 + 2^-40), n not taken mod 4. The
+// table's reduction runs only where some lane needs it.
+template <class P = HalfPiPeriod, class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_modulo(T x) {
     using namespace precise_data;
     const T ax = absolute(x);
     const auto far = ax >= kReductionTableStart;
-    Quadrant<T> a = reduce_near(where(far, T(0.0), x));
+    Quadrant<T> a = reduce_near<P>(where(far, T(0.0), x));
     if (any(far)) {
-        const Quadrant<T> f = reduce_far(ax);
+        const Quadrant<T> f = reduce_far<P>(ax);
         const auto negative = x < 0.0;
         const T q = where(negative, -f.q, f.q);
         const DD<T> r = dd_where(negative, dd_neg(f.r), f.r);
         a = {where(far, q, a.q), dd_where(far, r, a.r)};
     }
-    return normalise(a);
+    return a;
+}
+
+// A double phase x (finite) reduced and normalised.
+template <class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(T x) {
+    return normalise(reduce_modulo(x));
 }
 
 // A double-double phase: its two parts reduced apart (the low part can

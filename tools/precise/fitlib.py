@@ -72,6 +72,20 @@ def relative_error(f, poly, a, b, centre=0, points=400):
     return worst
 
 
+def last_double(holds, lo, hi):
+    """The largest double x in [lo, hi) where holds(x), for a holds true at
+    lo, false at hi and changing once between, by bisection."""
+    while math.nextafter(lo, hi) < hi:
+        mid = (lo + hi) / 2
+        if mid in (lo, hi):
+            break
+        if holds(mid):
+            lo = mid
+        else:
+            hi = mid
+    return lo
+
+
 def log2(v):
     return -math.inf if v == 0 else math.log2(float(v))
 

@@ -86,18 +86,8 @@ def quarter_octaves(n):
 
 def hi_top():
     """The largest double x with Hi(x) <= DBL_MAX (1 - 2^-50), by bisection."""
-    import math
     limit = DBL_MAX * (1 - mpf(2) ** -50)
-    lo, hi = 104.0, 105.0
-    while math.nextafter(lo, hi) < hi:
-        mid = (lo + hi) / 2
-        if mid in (lo, hi):
-            break
-        if hi_true(mid) <= limit:
-            lo = mid
-        else:
-            hi = mid
-    return lo
+    return fitlib.last_double(lambda x: hi_true(x) <= limit, 104.0, 105.0)
 
 
 HI_TOP = 104.43620384480954  # hi_top(), checked by main()

@@ -51,6 +51,23 @@ def polynomial(out, name, f, degree, what, label, value):
               f"c2hi, c2lo, c3, ...; relative error 2^{fitlib.log2(worst):.1f}")
 
 
+def reduction_rows(inverse):
+    """The table of a reduction modulo a period p, inverse() = 1/p at the
+    working precision: for E = TABLE_FIRST .. 1023, (2^(E-52) / p) mod 4 in
+    three doubles (bits 2^1 .. 2^-51, 2^-52 .. 2^-104, the rest rounded)."""
+    rows = []
+    with mp.workprec(1300):
+        for e in range(TABLE_FIRST, 1024):
+            a = (mpf(2) ** (e - 52) * inverse()) % 4
+            c0 = floor(a * mpf(2) ** 51) / mpf(2) ** 51
+            c1 = floor((a - c0) * mpf(2) ** 104) / mpf(2) ** 104
+            c2 = mpf(float(a - c0 - c1))
+            for c in (c0, c1, c2):
+                assert mpf(float(c)) == c
+            rows += [c0, c1, c2]
+    return rows
+
+
 def main():
     mp.prec = 1300
     out = fitlib.Writer("trig_coefficients.inc", "gen_trig.py",
@@ -64,16 +81,7 @@ def main():
     out.constant("kHalfPi3", p3)
     out.constant("kTwoOverPi", 2 / pi, "2/pi rounded")
     out.constant("kReductionTableStart", mpf(2) ** TABLE_FIRST, "where the table's reduction begins")
-    rows = []
-    for e in range(TABLE_FIRST, 1024):
-        a = (mpf(2) ** (e - 52) * 2 / pi) % 4
-        c0 = floor(a * mpf(2) ** 51) / mpf(2) ** 51
-        c1 = floor((a - c0) * mpf(2) ** 104) / mpf(2) ** 104
-        c2 = mpf(float(a - c0 - c1))
-        for c in (c0, c1, c2):
-            assert mpf(float(c)) == c
-        rows += [c0, c1, c2]
-    out.array("kTwoOverPiRows", rows,
+    out.array("kTwoOverPiRows", reduction_rows(lambda: 2 / pi),
               f"row E - {TABLE_FIRST}, E = {TABLE_FIRST} .. 1023: (2^(E-52) 2/pi) mod 4 in three doubles")
     mp.prec = 200
     polynomial(out, "kSinPoly", sin_over, SIN_DEGREE, sin, "sin", lambda r, s: r * s)

@@ -23,9 +23,23 @@ from scipy import special
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
+def itairy_both(x):
+    # itairy(t) gives, for t >= 0, the integrals from 0 to t of Ai(s), Bi(s),
+    # Ai(-s) and Bi(-s): the values at x < 0 are minus the last two at -x.
+    apt, bpt, ant, bnt = special.itairy(np.abs(x))
+    negative = x < 0
+    return np.where(negative, -ant, apt), np.where(negative, -bnt, bpt)
+
+
 # (SciPy's call, the library's precise functions that replace it, range)
 COMPARISONS = [
     ("itj0y0", lambda x: special.itj0y0(x), ("bessel_j0_int", "bessel_y0_int"), (0.0, 100.0)),
+    ("itairy", itairy_both, ("airy_ai_int", "airy_bi_int"), (-100.0, 100.0)),
+    ("iti0k0", lambda x: special.iti0k0(x), ("bessel_i0_int", "bessel_k0_int"), (0.0, 100.0)),
+    ("struve(0, x)", lambda x: special.struve(0, x), ("struve_h0",), (0.0, 100.0)),
+    ("struve(1, x)", lambda x: special.struve(1, x), ("struve_h1",), (0.0, 100.0)),
+    ("modstruve(0, x)", lambda x: special.modstruve(0, x), ("struve_l0",), (0.0, 100.0)),
+    ("modstruve(1, x)", lambda x: special.modstruve(1, x), ("struve_l1",), (0.0, 100.0)),
 ]
 
 
@@ -54,8 +68,9 @@ def main():
             for f in functions:
                 f(x)
 
-        t_peer = min(timeit.repeat(lambda: peer(x), number=1, repeat=a.repetitions)) * 1e3
-        t_ours = min(timeit.repeat(library, number=1, repeat=a.repetitions)) * 1e3
+        with np.errstate(all="ignore"):
+            t_peer = min(timeit.repeat(lambda: peer(x), number=1, repeat=a.repetitions)) * 1e3
+            t_ours = min(timeit.repeat(library, number=1, repeat=a.repetitions)) * 1e3
         print(f"| {name}(x), x in [{lo:g}, {hi:g}] | {t_peer:.1f} | {' + '.join(ours)} | {t_ours:.1f} | "
               f"{t_peer / t_ours:.1f} |")
 

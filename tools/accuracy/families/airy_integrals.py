@@ -2,22 +2,68 @@
 and airy_bi_int(x) = int_0^x Bi(t) dt."""
 import math
 
-from mpmath import mp, mpf, airyai, airybi, quad, sqrt, pi
+from mpmath import mp, mpf, airyai, airybi, quad, sqrt, pi, cos, sin
 
 from accuracy import Function, Method, Range
 
 
-def _hypergeometric(airy, limit=None):
+def _hypergeometric(airy, limit=None, limit_below=None):
     # mpmath's integral of Ai or Bi (derivative=-1), a combination of 1F2
     # series in x^3/9 whose cancellation mpmath meets with extra precision.
-    # For x >= limit, int_0^x Ai = 1/3 to far more than 40 digits.
+    # For x >= limit, int_0^x Ai = 1/3 to far more than 40 digits, and for
+    # x <= limit_below -2/3 (the amplitude |x|^(-3/4)/sqrt(pi) is below
+    # 1e-52 of it).
     def true(x):
         x = mpf(x)
         if limit is not None and x >= limit:
             return mpf(1) / 3
-        with mp.workdps(mp.dps + 10):
+        if limit_below is not None and x <= limit_below:
+            return mpf(-2) / 3
+        with mp.workdps(mp.dps + 10 + _phase_digits(x)):
             return +airy(x, derivative=-1)
     return true
+
+
+def _phase_digits(x):
+    # For x < 0 the phase (2/3)|x|^(3/2) has this many digits before the
+    # point, which mpmath's working precision must carry on top of the
+    # digits wanted.
+    return int(1.5 * math.log10(-x)) + 2 if x < -1 else 0
+
+
+def _negative_axis(airy, x):
+    # Ai or Bi and its derivative at x <= -40 from their series in 1/z,
+    # z = (2/3)|x|^(3/2): with c = cos(z - pi/4), s = sin(z - pi/4) and
+    # u_k = (2k+1)(2k+3)...(6k-1) / (216^k k!), v_k = -(6k+1)/(6k-1) u_k,
+    # U0 = sum (-1)^k u_2k z^-2k, U1 = sum (-1)^k u_(2k+1) z^-(2k+1) (V0,
+    # V1 the same of v), |x|^(1/4) sqrt(pi) Ai = c U0 + s U1, Bi = -s U0 +
+    # c U1, |x|^(-1/4) sqrt(pi) Ai' = s V0 - c V1, Bi' = c V0 + s V1. The
+    # smallest term is about e^(-2z), below 1e-140 from x = -40 on.
+    y = -x
+    z = 2 * y * sqrt(y) / 3
+    sums = [mpf(0)] * 4   # U0, U1, V0, V1
+    u, k = mpf(1), 0
+    tiny = mpf(10) ** -(mp.dps + 5)
+    while True:
+        v = u if k == 0 else -u * (6 * k + 1) / (6 * k - 1)
+        term = (-1) ** (k // 2) / z ** k
+        sums[k % 2] += u * term
+        sums[2 + k % 2] += v * term
+        if k > 0 and abs(u * term) < tiny:
+            break
+        u = u * _u_ratio(k)
+        k += 1
+    c, s_ = cos(z - pi / 4), sin(z - pi / 4)
+    U0, U1, V0, V1 = sums
+    scale = sqrt(pi)
+    if airy is airyai:
+        return (c * U0 + s_ * U1) / (scale * y ** (mpf(1) / 4)), (s_ * V0 - c * V1) * y ** (mpf(1) / 4) / scale
+    return (-s_ * U0 + c * U1) / (scale * y ** (mpf(1) / 4)), (c * V0 + s_ * V1) * y ** (mpf(1) / 4) / scale
+
+
+def _u_ratio(k):
+    # u_(k+1) / u_k = (6k+1)(6k+3)(6k+5) / (216 (k+1) (2k+1))
+    return mpf((6 * k + 1) * (6 * k + 3) * (6 * k + 5)) / (216 * (k + 1) * (2 * k + 1))
 
 
 def _by_parts(airy, x):
@@ -26,7 +72,7 @@ def _by_parts(airy, x):
     # 1/x^3 (integration by parts, f = f''/x, repeated). Truncated after N
     # terms, F' = f - P_(N-1)''*f: the remainder is of the size of the next
     # term, and F is the integral of f from -inf (x < 0) or from +inf (x > 0).
-    f, df = airy(x), airy(x, derivative=1)
+    f, df = _negative_axis(airy, x) if x <= -40 else (airy(x), airy(x, derivative=1))
     p = dp = mpf(0)
     a, k = mpf(1), 0
     tiny = mpf(10) ** -45 / abs(x)
@@ -64,7 +110,7 @@ def _second(airy, below, above, at_minus_inf, at_plus_inf):
     # term is 1e-73 of the first), quadrature of f in between.
     def second(x):
         x = mpf(x)
-        with mp.workdps(mp.dps + 15):
+        with mp.workdps(mp.dps + 15 + _phase_digits(x)):
             if x < below:
                 return +(at_minus_inf + _by_parts(airy, x))
             if above is not None and x > above:
@@ -119,6 +165,15 @@ def _asymptotic(xneg1, edge, envelope=None):
     return ranges
 
 
+def _swapped_below(below, first, second):
+    # first(x), but second(x) for x < below, and the other one as the check:
+    # far out on the negative axis integration by parts is the faster by
+    # far (mpmath's integral needs the digits of the phase on top, for
+    # series whose terms it sums one by one).
+    return (lambda x: second(x) if x < below else first(x),
+            lambda x: first(x) if x < below else second(x))
+
+
 def functions():
     """The family's functions, their ranges read from the library's description
     (accuracy.Method): built when a tool asks for them, not on import."""
@@ -133,10 +188,14 @@ def functions():
     # exponential of z plus the logarithm of the amplitude.
     EXP_Z_OVERFLOW = (1.5 * math.log(1.7976931348623157e308)) ** (2.0 / 3.0)
 
+    ai_true, ai_second = _swapped_below(-40, _hypergeometric(airyai, limit=100, limit_below=-1e70),
+                                        _second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3))
+    bi_true, bi_second = _swapped_below(-40, _hypergeometric(airybi), _second(airybi, -40, None, mpf(0), None))
+
     airy_ai_int = Function(
         name="airy_ai_int",
-        true=_hypergeometric(airyai, limit=100),
-        second=_second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3),
+        true=ai_true,
+        second=ai_second,
         # No envelope for x < 0: the function stays near -2/3 there and its only
         # zero is at 0, where it is x*Ai(0) to relative accuracy.
         ranges=_asymptotic(XNEG1, XNEG_AI) + [
@@ -157,8 +216,8 @@ def functions():
 
     airy_bi_int = Function(
         name="airy_bi_int",
-        true=_hypergeometric(airybi),
-        second=_second(airybi, -40, None, mpf(0), None),
+        true=bi_true,
+        second=bi_second,
         # x < 0: airy_bi_int oscillates about 0 (the integral of Bi over the
         # negative axis is 0), so errors are measured against an envelope.
         ranges=_asymptotic(XNEG1, XNEG_BI, envelope=_amplitude) + [
