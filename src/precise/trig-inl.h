@@ -45,16 +45,6 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// table[i] for an integer-valued i: a load, or a gather in Lanes.
-inline double table_entry(const double* table, double i) { return table[static_cast<int>(i)]; }
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
-    const hn::RebindToSigned<LaneTag> di;
-    return hn::GatherIndex(LaneTag(), table, hn::ConvertTo(di, i.v));
-}
-#endif
-
 // a where m holds, else b.
 template <class M, class T>
 MORVAX7_PRECISE_INLINE DD<T> dd_where(M m, DD<T> a, DD<T> b) {
