@@ -10,11 +10,24 @@
 //   one tail term      26   27   27.5 28.5 29.5 30.5 31.5 32.5  (from)
 //   limit_end          53   56   59   62   64.5 67.5 70   72
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 10,000 random
-// points per range, refinement around the worst), per function; the worst
-// points and their neighbours are tests/data/precise/tran0N.csv:
-//   tran02       0.5004 ulp at x = 4.4135080208405375, 148,603 points
+// Accuracy: the largest error found by tools/precise/search.py per range, in
+// ulp of the true value, at the argument given (every range's ends approached
+// from both sides, 100,000 random points per range, refinement around the
+// worst); the worst points and their neighbours are
+// tests/data/precise/tran0N.csv:
+//   tran02 (1,228,209 points):
+//     leading term              0.0000 at 5.421010862348638e-20 (101,120 points)
+//     poly (0 .. 0.5]           0.5000 at 0.006937789087912097 (102,979 points)
+//     poly (0.5 .. 1]           0.5000 at 0.7383663337806776 (102,073 points)
+//     poly (1 .. 2]             0.5003 at 1.9798749226457468 (102,015 points)
+//     poly (2 .. 3]             0.5003 at 2.0864829113085546 (102,043 points)
+//     poly (3 .. 4]             0.5000 at 3.1937187324690255 (102,044 points)
+//     11 tail terms (4 .. 8]    0.5021 at 4.040390381903028 (102,060 points)
+//     6 tail terms (8 .. 12]    0.5000 at 10.25159818787337 (102,024 points)
+//     4 tail terms (12 .. 20]   0.5000 at 19.59213364574219 (102,071 points)
+//     2 tail terms (20 .. 26]   0.5000 at 25.757095308630856 (102,666 points)
+//     one tail term (26 .. 53]  0.5000 at 37.0153772230673 (105,146 points)
+//     limit (53 .. inf]         0.1369 at 1.7976931348623157e+308 (101,968 points)
 //   tran03       0.5024 ulp at x = 4.768950431331694, 147,577 points
 //   tran04       0.5111 ulp at x = 4.164042732288202, 148,356 points
 //   tran05       0.5045 ulp at x = 5.369383501532473, 160,802 points
