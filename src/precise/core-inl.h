@@ -504,7 +504,7 @@ MORVAX7_PRECISE_INLINE DD<T> log_dd(T x) {
     constexpr double smallest_normal = 2.2250738585072014e-308;
     constexpr double two54 = 18014398509481984.0;
     const auto tiny = x < smallest_normal;
-    const T xs = where(tiny, x * two54, x);
+    const T xs = x * where(tiny, T(two54), T(1.0));  // no overflow from the lanes not scaled
     const T m = significand(xs);
     const T i = round_int((m - 1.0) * static_cast<double>(kLogTableSize));  // exact product, 0 .. 256
     const T row = i * 3.0;
@@ -541,7 +541,7 @@ MORVAX7_PRECISE_INLINE DD<T> sqrt_dd(T x) {
     constexpr double down = 6.223015277861142e-61;   // 2^-200
     const auto tiny = x < 1e-270;
     const auto huge = x > 1e300;
-    const T xs = where(tiny, x * up, where(huge, x * down, x));
+    const T xs = x * where(tiny, T(up), where(huge, T(down), T(1.0)));  // no spurious overflow or underflow
     const T s = square_root(xs);
     const DD<T> p = two_prod(s, s);
     const T r = (xs - p.hi) - p.lo;
@@ -560,7 +560,7 @@ MORVAX7_PRECISE_INLINE DD<T> cbrt_dd(T x) {
     constexpr double smallest_normal = 2.2250738585072014e-308;
     constexpr double two54 = 18014398509481984.0;
     const auto tiny = x < smallest_normal;
-    const T xs = where(tiny, x * two54, x);
+    const T xs = x * where(tiny, T(two54), T(1.0));  // no overflow from the lanes not scaled
     const T e = exponent_field(xs) - where(tiny, T(1077.0), T(1023.0));
     const T a = round_int((e - 1.0) * 0.3333333333333333);  // floor(e/3)
     const T b = e - a * 3.0;
