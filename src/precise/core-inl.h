@@ -489,7 +489,7 @@ MORVAX7_PRECISE_INLINE T exp_d(T y) {
 // ---------------------------------------------------------------------------
 // The logarithm.
 
-// log x as a double-double, relative error below 2^-76, for a positive
+// log x as a double-double, relative error below 2^-78, for a positive
 // finite x (subnormal included). x = 2^e m with m in [1, 2); the table row
 // i = round(256 (m - 1)) holds r_i, near 1/(1 + i/256), and T_i = -log r_i
 // (-log 2 r_i from m above sqrt 2 on, with e + 1), so that log x =
