@@ -38,11 +38,20 @@
 // Every polynomial has c0, c1, c2 double-doubles.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 20,000 random
-// points per range for arctan_int, 10,000 for lobachevsky, refinement around
-// the worst; lobachevsky searched up to 1e60, where its truth still reduces
-// x); the worst points and their neighbours are tests/data/precise/NAME.csv:
-//   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
+// true value; every range's ends approached from both sides, 100,000 random
+// points per range for arctan_int (its peak per range given), 10,000 for
+// lobachevsky, refinement around the worst; lobachevsky searched up to 1e60,
+// where its truth still reduces x); the worst points and their neighbours
+// are tests/data/precise/NAME.csv:
+//   arctan_int (816,194 points):
+//     leading term              0.0009 at 9.313225746154785e-10 (100,990 points)
+//     t g(t) (2^-30 .. 0.5]     0.5032 at 0.4703480070078642 (102,969 points)
+//     t g(t) (0.5 .. 0.75]      0.5000 at 0.6469630818011702 (102,043 points)
+//     t g(t) (0.75 .. 1]        0.5000 at 0.8524065261061471 (102,046 points)
+//     log + g(1/t) (1 .. 4/3]   0.5000 at 1.0034272053390045 (102,057 points)
+//     log + g(1/t) (4/3 .. 2)   0.5000 at 1.3508459112159732 (102,044 points)
+//     log + g(1/t) [2 .. 2^62)  0.5000 at 3.157056661703193e+18 (102,061 points)
+//     logarithm [2^62 .. inf]   0.5000 at 2.409202248379702e+293 (101,984 points)
 //   lobachevsky  0.5001 ulp at x = 5.360629803075048e-10, 84,342 points
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
