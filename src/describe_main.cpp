@@ -1,5 +1,6 @@
 // morvax7_describe: prints the method of every function written as one
-// (method-inl.h; Cl2 and L are written by hand) as JSON, {"functions": [...]}, each with its rejections,
+// (method-inl.h; Cl2 and L are written by hand) as JSON, {"functions": [...],
+// "precise": [...]} (the precise functions' methods), each with its rejections,
 // NaN handling, symmetry, pieces (bound, inclusivity, Chebyshev term
 // counts, array classes) and what lies beyond the last piece. The tools
 // (accuracy search, docs) read it instead of keeping copies of range ends.
@@ -17,6 +18,11 @@ int main() {
         std::fputc('\n', stdout);                                              \
     }
     MORVAX7_FUNCTIONS(MORVAX7_DESCRIBE)
+    out.end_array();
+    out.begin_array("precise");
+#define MORVAX7_DESCRIBE_PRECISE(name) MORVAX7_DESCRIBE(precise_##name)
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_DESCRIBE_PRECISE)
+#undef MORVAX7_DESCRIBE_PRECISE
 #undef MORVAX7_DESCRIBE
     out.end_array();
     out.end_object();

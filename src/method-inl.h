@@ -18,9 +18,18 @@
 // scalar function, its dispatched array form and its description. A range
 // and a Chebyshev variable are generic lambdas over the arithmetic T.
 //
+// A piece may also hold one range per array class, each taking the class
+// (ranges_at(points) or ranges_at(points, index): pieces of one form on
+// consecutive intervals, the range's data chosen by the class, the scalar
+// function finding it by index where the family has a quicker form), or be
+// split by a function of v (split_by<K>(f)) whose range decides between its
+// forms by the same test (choose). The precise tier writes its functions
+// this way too (src/precise/forms.hpp).
+//
 // The scalar function tests, in this order: NaN (where nan_first says what
-// it returns), each rejection on x, then the pieces on v (x, or |x| for a
-// symmetric function) in their order, each the first whose bound holds,
+// it returns, or nan_returned returns it as it is), each rejection on x,
+// then the pieces on v (x, or |x| for a symmetric function) in their order,
+// each the first whose bound holds,
 // and else what otherwise says (a NaN v that no test caught ends there too);
 // an odd function's result takes the sign of x.
 //
@@ -182,6 +191,44 @@ struct SplitAt {
     }
 };
 
+// N + 1 classes, each a range of its own, split at the N given points as
+// SplitAt: the piece's range takes (v, i), i the class (0 .. N), an int in
+// the scalar function and a std::integral_constant in the array kernel's
+// class. The scalar function finds i by Index (index(v), the family's
+// quicker form of the same split, for v within the piece) or, for
+// PointsInTurn, by the points in turn.
+struct PointsInTurn {};
+template <std::size_t N, class Index>
+struct RangesAt : SplitAt<N> {
+    static constexpr const char* kBy = "ranges at points";
+    Index index;
+    int scalar_index(double v) const {
+        if constexpr (std::is_same_v<Index, PointsInTurn>) {
+            std::size_t i = 0;
+            while (i < N && !(v <= this->at[i])) {
+                ++i;
+            }
+            return static_cast<int>(i);
+        } else {
+            return index(v);
+        }
+    }
+};
+
+// K classes by by(v), a whole number 0 .. K-1 in T for v within the piece,
+// whose range is one for all of them (and decides between its forms by the
+// same test: choose).
+template <int K, class By>
+struct SplitBy {
+    static constexpr int kClasses = K;
+    static constexpr const char* kBy = "function";
+    By by;
+    template <class T>
+    T operator()(T v) const {
+        return by(v);
+    }
+};
+
 // ---------------------------------------------------------------------------
 // The parts of a method.
 
@@ -246,6 +293,8 @@ struct Rejection {
 struct NanFirst {
     double value;
 };
+// A NaN returned as it is (its payload kept), tested before everything else.
+struct NanReturned {};
 struct NanInOrder {};
 
 enum class Symmetry { none, odd, even };
@@ -304,6 +353,43 @@ template <class... P>
 constexpr method_parts::SplitAt<sizeof...(P)> split_at(P... at) {
     return {{at...}};
 }
+template <class... P>
+constexpr method_parts::RangesAt<sizeof...(P), method_parts::PointsInTurn> ranges_at(P... at) {
+    return {{{at...}}, {}};
+}
+template <std::size_t N, class Index = method_parts::PointsInTurn>
+constexpr method_parts::RangesAt<N, Index> ranges_at(const double (&at)[N], Index index = {}) {
+    method_parts::RangesAt<N, Index> r{{{}}, index};
+    for (std::size_t i = 0; i < N; ++i) {
+        r.at[i] = at[i];
+    }
+    return r;
+}
+template <int K, class By>
+constexpr method_parts::SplitBy<K, By> split_by(By by) {
+    return {by};
+}
+
+// a() where m holds, else b(): a branch in double; in Lanes one of them
+// where every lane agrees (as a split by the same test makes them), else
+// both, each lane keeping its own.
+template <class A, class B>
+[[gnu::always_inline]] inline auto choose(bool m, A a, B b) {
+    return m ? a() : b();
+}
+#if MORVAX7_HAVE_HWY
+template <class A, class B>
+[[gnu::always_inline]] inline Lanes choose(LaneMask m, A a, B b) {
+    const LaneTag d;
+    if (hn::AllTrue(d, m)) {
+        return a();
+    }
+    if (hn::AllFalse(d, m)) {
+        return b();
+    }
+    return where(m, a(), b());
+}
+#endif
 
 template <class Bound, class Range, std::size_t S, class Split = method_parts::OneClass>
 constexpr auto piece(const char* name, Bound bound, Range range, method_parts::SeriesUsed<S> s,
@@ -345,6 +431,7 @@ constexpr method_parts::OtherwiseReject otherwise_reject(morvax7_severity severi
 constexpr method_parts::NothingBeyond nothing_beyond() { return {}; }
 
 constexpr method_parts::NanFirst nan_first(double value) { return {value}; }
+constexpr method_parts::NanReturned nan_returned{};
 constexpr method_parts::NanInOrder nan_in_order{};
 
 template <Symmetry Sym, class Nan, class Rejections, class Pieces, class Otherwise>
@@ -379,16 +466,31 @@ struct is_otherwise_scalar : std::false_type {};
 template <class Range>
 struct is_otherwise_scalar<OtherwiseScalar<Range>> : std::true_type {};
 
+template <class Split>
+struct is_ranges_at : std::false_type {};
+template <std::size_t N, class Index>
+struct is_ranges_at<RangesAt<N, Index>> : std::true_type {};
+
+// Piece p's range at v in the scalar function.
+template <class P>
+[[gnu::always_inline]] inline double piece_range(const P& p, double v) {
+    if constexpr (is_ranges_at<decltype(p.split)>::value) {
+        return p.range(v, p.split.scalar_index(v));
+    } else {
+        return p.range(v);
+    }
+}
+
 template <const auto& M, std::size_t I>
 [[gnu::always_inline]] inline double scalar_pieces(double x, double v) {
     using Mt = MethodType<M>;
     using O = std::remove_cv_t<decltype(M.otherwise)>;
     if constexpr (I + 1 == Mt::kPieces && std::is_same_v<O, NothingBeyond>) {
-        return method_parts::get<I>(M.pieces).range(v);
+        return piece_range(method_parts::get<I>(M.pieces), v);
     } else if constexpr (I < Mt::kPieces) {
         constexpr auto& p = method_parts::get<I>(M.pieces);
         if (p.bound(v)) {
-            return p.range(v);
+            return piece_range(p, v);
         }
         return scalar_pieces<M, I + 1>(x, v);
     } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.otherwise)>, OtherwiseReject>) {
@@ -431,6 +533,10 @@ inline double evaluate(double x) {
         if (std::isnan(x)) {
             return M.nan.value;
         }
+    } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, method_parts::NanReturned>) {
+        if (std::isnan(x)) {
+            return x;
+        }
     }
     return method_parts::scalar_rejections<M, 0>(x);
 }
@@ -441,15 +547,39 @@ inline double evaluate(double x) {
 
 namespace method_parts {
 
-// The first class of piece I: the classes of the pieces before it.
+// The first class of each piece (the classes of the pieces before it), and
+// after the last the number of the pieces' classes: one table per method,
+// so that finding a class's piece costs no recursion of templates.
+template <std::size_t N>
+struct ClassStarts {
+    int at[N + 1];
+};
+template <const auto& M, std::size_t... I>
+constexpr ClassStarts<sizeof...(I)> class_starts(std::index_sequence<I...>) {
+    constexpr int classes[] = {decltype(get<I>(M.pieces).split)::kClasses..., 0};
+    ClassStarts<sizeof...(I)> s{};
+    for (std::size_t k = 0; k < sizeof...(I); ++k) {
+        s.at[k + 1] = s.at[k] + classes[k];
+    }
+    return s;
+}
+template <const auto& M>
+constexpr ClassStarts<MethodType<M>::kPieces> kClassStarts =
+    class_starts<M>(std::make_index_sequence<MethodType<M>::kPieces>());
+
 template <const auto& M, std::size_t I>
 constexpr int first_class() {
-    if constexpr (I == 0) {
-        return 0;
-    } else {
-        constexpr auto& p = get<I - 1>(M.pieces);
-        return first_class<M, I - 1>() + decltype(p.split)::kClasses;
+    return kClassStarts<M>.at[I];
+}
+
+// The piece of class C (kPieces for the range beyond the last piece).
+template <const auto& M>
+constexpr std::size_t piece_of_class(int c) {
+    std::size_t i = 0;
+    while (i < MethodType<M>::kPieces && c >= kClassStarts<M>.at[i + 1]) {
+        ++i;
     }
+    return i;
 }
 
 template <class O>
@@ -512,14 +642,18 @@ struct MethodKernel {
         return classify_rejections<0>(x, classify_pieces<Mt::kPieces - 1>(v, c));
     }
 
-    template <int C, std::size_t I = 0>
+    template <int C>
     [[gnu::always_inline]] static Lanes on_range(Lanes v) {
+        constexpr std::size_t I = method_parts::piece_of_class<M>(C);
         if constexpr (I == Mt::kPieces) {
             return M.otherwise.range(v);
-        } else if constexpr (C < method_parts::first_class<M, I + 1>()) {
-            return method_parts::get<I>(M.pieces).range(v);
         } else {
-            return on_range<C, I + 1>(v);
+            constexpr auto& p = method_parts::get<I>(M.pieces);
+            if constexpr (method_parts::is_ranges_at<decltype(p.split)>::value) {
+                return p.range(v, std::integral_constant<int, C - method_parts::first_class<M, I>()>());
+            } else {
+                return p.range(v);
+            }
         }
     }
     template <int C>
@@ -558,6 +692,8 @@ template <class Split>
 struct is_split_at : std::false_type {};
 template <std::size_t N>
 struct is_split_at<SplitAt<N>> : std::true_type {};
+template <std::size_t N, class Index>
+struct is_split_at<RangesAt<N, Index>> : std::true_type {};
 
 template <class Bound, class Range, std::size_t S, class Split>
 constexpr detail::PieceInfo piece_info(const Piece<Bound, Range, S, Split>& p) {
@@ -604,10 +740,13 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
                                                                : "none",
                              false, 0.0, rejections, static_cast<std::int32_t>(Mt::kRejections),
                              pieces, static_cast<std::int32_t>(Mt::kPieces), "range",
-                             nullptr, nullptr, MORVAX7_FATAL, 0.0};
+                             nullptr, nullptr, MORVAX7_FATAL, 0.0, false};
         if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanFirst>) {
             m.nan_first = true;
             m.nan_value = M.nan.value;
+        } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, NanReturned>) {
+            m.nan_first = true;
+            m.nan_returned = true;
         }
         using O = std::remove_cv_t<decltype(M.otherwise)>;
         if constexpr (std::is_same_v<O, OtherwiseReject>) {

@@ -87,7 +87,9 @@ void write_method(JsonWriter& out, const MethodInfo& m) {
     out.field("function", m.function);
     out.field("report_name", m.report_name);
     out.field("symmetry", m.symmetry);
-    if (m.nan_first) {
+    if (m.nan_returned) {
+        out.field("nan_first", "argument");
+    } else if (m.nan_first) {
         out.field("nan_first", m.nan_value);
     }
     out.begin_array("rejections");

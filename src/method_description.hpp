@@ -79,6 +79,7 @@ struct MethodInfo {
     const char* otherwise_reason;
     morvax7_severity otherwise_severity;
     double otherwise_value;
+    bool nan_returned;  // a NaN (nan_first) is returned as it is
 };
 
 // Writes m as one JSON object.
@@ -89,6 +90,11 @@ void write_method(JsonWriter& out, const MethodInfo& m);
 #define MORVAX7_DECLARE_DESCRIPTION(name) const MethodInfo* describe_##name();
 MORVAX7_FUNCTIONS(MORVAX7_DECLARE_DESCRIPTION)
 #undef MORVAX7_DECLARE_DESCRIPTION
+
+// The description of each precise function (src/precise/forms.hpp).
+#define MORVAX7_DECLARE_PRECISE_DESCRIPTION(name) const MethodInfo* describe_precise_##name();
+MORVAX7_PRECISE_FUNCTIONS(MORVAX7_DECLARE_PRECISE_DESCRIPTION)
+#undef MORVAX7_DECLARE_PRECISE_DESCRIPTION
 
 }  // namespace morvax7::detail
 

@@ -15,6 +15,7 @@
 #include "morvax7/failure.h"
 #include "morvax7/function_list.h"
 #include "morvax7/morvax7.hpp"
+#include "morvax7/precise.hpp"
 #include "support.hpp"
 
 namespace {
@@ -35,15 +36,35 @@ const Function kFunctions[] = {MORVAX7_FUNCTIONS(MORVAX7_FUNCTION_ENTRY)};
 // a method does not express: their kernels are written by hand.
 const std::set<std::string> kWrittenByHand = {"clausen", "lobachevsky"};
 
-// The descriptions of the functions written as a method.
-std::vector<const morvax7::detail::MethodInfo*> methods() {
-    std::vector<const morvax7::detail::MethodInfo*> all;
-#define MORVAX7_DESCRIPTION_ENTRY(name)                       \
-    if (const auto* m = morvax7::detail::describe_##name()) { \
-        all.push_back(m);                                     \
-    }
-    MORVAX7_FUNCTIONS(MORVAX7_DESCRIPTION_ENTRY)
-#undef MORVAX7_DESCRIPTION_ENTRY
+#define MORVAX7_PRECISE_ENTRY(name) {#name, morvax7::precise::name, morvax7::precise::name},
+const Function kPreciseFunctions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
+#undef MORVAX7_PRECISE_ENTRY
+
+// A method's description and its function.
+struct Described {
+    const morvax7::detail::MethodInfo* method;
+    const Function* function;
+};
+
+// The descriptions of the functions written as a method, standard and
+// precise.
+std::vector<Described> methods() {
+    std::vector<Described> all;
+    std::size_t i = 0;
+#define MORVAX7_DESCRIBED_ENTRY(describe, functions)              \
+    if (const auto* m = morvax7::detail::describe()) {            \
+        all.push_back({m, &functions[i]});                        \
+    }                                                             \
+    ++i;
+#define MORVAX7_STANDARD_ENTRY(name) MORVAX7_DESCRIBED_ENTRY(describe_##name, kFunctions)
+#define MORVAX7_PRECISE_DESCRIBED_ENTRY(name) \
+    MORVAX7_DESCRIBED_ENTRY(describe_precise_##name, kPreciseFunctions)
+    MORVAX7_FUNCTIONS(MORVAX7_STANDARD_ENTRY)
+    i = 0;
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIBED_ENTRY)
+#undef MORVAX7_PRECISE_DESCRIBED_ENTRY
+#undef MORVAX7_STANDARD_ENTRY
+#undef MORVAX7_DESCRIBED_ENTRY
     return all;
 }
 
@@ -59,9 +80,22 @@ TEST(MethodDescription, EveryFunctionIsAMethodOrKnownToBeWrittenByHand) {
 #undef MORVAX7_DESCRIBED
 }
 
+TEST(MethodDescription, EveryPreciseFunctionIsAMethod) {
+#define MORVAX7_PRECISE_DESCRIBED(name)                                \
+    if (const auto* m = morvax7::detail::describe_precise_##name()) { \
+        EXPECT_STREQ(m->function, #name);                              \
+    } else {                                                           \
+        ADD_FAILURE() << #name;                                        \
+    }
+    MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_DESCRIBED)
+#undef MORVAX7_PRECISE_DESCRIBED
+}
+
 TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
-    for (const auto* m : methods()) {
+    for (const Described& d : methods()) {
+        const auto* m = d.method;
         SCOPED_TRACE(m->function);
+        EXPECT_STREQ(m->function, d.function->name);
         ASSERT_GT(m->piece_count, 0);
         double previous = -HUGE_VAL;
         for (std::int32_t i = 0; i < m->piece_count; ++i) {
@@ -115,15 +149,10 @@ std::vector<double> class_edges(const morvax7::detail::MethodInfo& m) {
 TEST(MethodDescription, ArrayFormGivesTheScalarBitsAtEveryClassEdge) {
     const morvax7_handler previous =
         morvax7_set_thread_handler(morvax7_handler{morvax7_ignore_failure, nullptr});
-    for (const auto* m : methods()) {
+    for (const Described& d : methods()) {
+        const auto* m = d.method;
+        const Function* f = d.function;
         SCOPED_TRACE(m->function);
-        const Function* f = nullptr;
-        for (const Function& g : kFunctions) {
-            if (std::strcmp(g.name, m->function) == 0) {
-                f = &g;
-            }
-        }
-        ASSERT_NE(f, nullptr);
         const std::vector<double> x = class_edges(*m);
         std::vector<double> y(x.size());
         f->array(x.data(), y.data(), x.size());

@@ -7,9 +7,10 @@
 // function oscillating through zero, where the data give one) and within
 // the largest error the search found. And a precise function rejects no argument that the
 // standard function accepts, with the standard report and value where it
-// rejects.
+// rejects, and raises overflow and invalid only for a result that is one.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "method_description.hpp"
 #include "morvax7/failure.hpp"
 #include "morvax7/function_list.h"
 #include "morvax7/morvax7.hpp"
@@ -33,12 +35,13 @@ struct PreciseFunction {
     double (*precise)(double);
     void (*array)(const double*, double*, std::size_t);
     double (*standard)(double);
+    const detail::MethodInfo* (*method)();
 };
 
 #define MORVAX7_PRECISE_ENTRY(name)                                                            \
     PreciseFunction{#name, static_cast<double (*)(double)>(precise::name),                     \
                     static_cast<void (*)(const double*, double*, std::size_t)>(precise::name), \
-                    static_cast<double (*)(double)>(morvax7::name)},
+                    static_cast<double (*)(double)>(morvax7::name), detail::describe_precise_##name},
 const PreciseFunction functions[] = {MORVAX7_PRECISE_FUNCTIONS(MORVAX7_PRECISE_ENTRY)};
 #undef MORVAX7_PRECISE_ENTRY
 
@@ -174,6 +177,68 @@ TEST_P(PreciseTest, RejectsOnlyWhatTheStandardFunctionRejects) {
         }
     }
     EXPECT_TRUE(std::isnan(fn.precise(std::numeric_limits<double>::quiet_NaN()))) << fn.name;
+}
+
+// The overflow flag only for a result that overflows, the invalid flag only
+// for a NaN from a number: at every power of two of either sign with its
+// neighbours, and next to every bound and rejection of the method (where
+// the largest finite results are); in the array form too, over them all.
+TEST_P(PreciseTest, RaisesOverflowAndInvalidOnlyForSuchResults) {
+    const PreciseFunction& fn = GetParam();
+    std::vector<double> x;
+    const auto near = [&x](double at) {
+        if (!std::isfinite(at)) {
+            return;
+        }
+        double below = at;
+        double above = at;
+        for (int i = 0; i < 64; ++i) {
+            x.push_back(below);
+            x.push_back(above);
+            below = std::nextafter(below, -HUGE_VAL);
+            above = std::nextafter(above, HUGE_VAL);
+        }
+    };
+    for (int e = -1074; e <= 1023; ++e) {
+        for (const double sign : {1.0, -1.0}) {
+            const double p = sign * std::ldexp(1.0, e);
+            x.insert(x.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 2.0 * p)});
+        }
+    }
+    const detail::MethodInfo* m = fn.method();
+    ASSERT_NE(m, nullptr) << fn.name;
+    for (std::int32_t i = 0; i < m->rejection_count; ++i) {
+        near(m->rejections[i].when.at);
+        near(-m->rejections[i].when.at);
+    }
+    for (std::int32_t i = 0; i < m->piece_count; ++i) {
+        near(m->pieces[i].bound.at);
+        near(-m->pieces[i].bound.at);
+    }
+    const ScopedFailureHandler handler(morvax7_ignore_failure, nullptr);
+    bool overflows = false;
+    bool invalid = false;
+    std::size_t wrong = 0;
+    for (const double v : x) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const double y = fn.precise(v);
+        const int raised = std::fetestexcept(FE_OVERFLOW | FE_INVALID);
+        overflows |= (raised & FE_OVERFLOW) != 0;
+        invalid |= (raised & FE_INVALID) != 0;
+        if ((raised & FE_OVERFLOW && std::isfinite(y)) || (raised & FE_INVALID && !std::isnan(y))) {
+            if (wrong++ < 5) {
+                ADD_FAILURE() << fn.name << "(" << v << ") = " << y << " raised"
+                              << (raised & FE_OVERFLOW ? " overflow" : "")
+                              << (raised & FE_INVALID ? " invalid" : "");
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0U) << fn.name;
+    std::vector<double> y(x.size());
+    std::feclearexcept(FE_ALL_EXCEPT);
+    fn.array(x.data(), y.data(), x.size());
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW) != 0, overflows) << fn.name;
+    EXPECT_EQ(std::fetestexcept(FE_INVALID) != 0, invalid) << fn.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PreciseFunctions, PreciseTest, ::testing::ValuesIn(functions),

@@ -145,9 +145,6 @@ def test_every_reason_has_its_value_and_only_rejected_arguments_change():
         with morvax7.errstate(all="ignore", fixed_values=True):
             fixed = f(xs)
         changed = np.nonzero(ours.view(np.uint64) != fixed.view(np.uint64))[0]
-        # The library's own warnings (a precise function may also leave
-        # NumPy an overflow flag near the largest finite results).
-        record = [w for w in record if hasattr(w.message, "reason")]
         assert changed.size == sum(w.message.count for w in record), (module, name)
         reasons = {w.message.reason for w in record}
         reported |= {(name, r) for r in reasons}

@@ -66,14 +66,15 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 #ifndef MORVAX7_PRECISE_ABRAMOWITZ_DATA
 #define MORVAX7_PRECISE_ABRAMOWITZ_DATA
 
-#include "morvax7/abramowitz.hpp"
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "precise/forms.hpp"
 
@@ -90,14 +91,6 @@ template <int N>
 struct PreciseAbramowitz {
     static constexpr int kRanges = 6;  // of the exponential form
     static constexpr double kLeadingEnd = 8.673617379884035e-19;  // 2^-60
-
-    // c + t*r, t a double, with the sum exact (t*r may exceed c).
-    template <class T>
-    static DD<T> horner_step(const double* c, T t, DD<T> r) {
-        const DD<T> p = two_prod(r.hi, t);
-        const DD<T> s = two_sum(T(c[0]), p.hi);
-        return fast_two_sum(s.hi, s.lo + (c[1] + (p.lo + r.lo * t)));
-    }
 
     // Up to 2^-60, J_n = p0 + x (p1 + ln x, for J0), the rest below 2^-110 of
     // J_n: the first order in double, beside p0 a double-double.
@@ -116,16 +109,11 @@ struct PreciseAbramowitz {
     template <class T>
     static T series(T x) {
         using namespace precise_data;
-        constexpr int kDD = kSeriesDoubleDoubles;
         const double* p = N == 0 ? kJ0P : N == 1 ? kJ1P : kJ2P;
         const double* q = N == 0 ? kJ0Q : N == 1 ? kJ1Q : kJ2Q;
-        const T tail = horner<kSeriesDegree + 1 - kDD>(p + 2 * kDD, x);
-        DD<T> sp = two_sum(T(p[2 * kDD - 2]), tail * x);
-        sp.lo = sp.lo + p[2 * kDD - 1];
-        for (int k = kDD - 2; k >= 0; --k) {
-            sp = horner_step(p + 2 * k, x, sp);
-        }
-        const DD<T> sq = poly_dd2<kLogSeriesDegree + 1>(q, two_prod(x, x));
+        // the sums exact: at 0.5 the terms up to x^5 exceed 2^-7 of J_n
+        const DD<T> sp = poly_dd<kSeriesDegree + 1, kSeriesDoubleDoubles, DDSum::exact_sums>(p, x);
+        const DD<T> sq = poly_dd<kLogSeriesDegree + 1, 2>(q, two_prod(x, x));
         const DD<T> l = dd_mul(dd_mul(power_dd<N + 1>(x), log_dd(x)), sq);
         return rounded(N == 1 ? dd_sub(sp, l) : dd_add(sp, l));
     }
@@ -141,7 +129,7 @@ struct PreciseAbramowitz {
         const DD<T> s = dd_div(dd_constant<T>(1.0, 0.0), v);
         DD<T> t = two_sum(s.hi, T(-kCentres[I]));
         t.lo = t.lo + s.lo;
-        DD<T> f = poly_dd2<kDegrees[I] + 1>(g, t);
+        DD<T> f = poly_dd<kDegrees[I] + 1, 2>(g, t);
         if constexpr (N == 1) {
             f = dd_mul(f, c);
         } else if constexpr (N == 2) {
@@ -159,77 +147,42 @@ struct PreciseAbramowitz {
             return times_pow2(rounded(f), k);
         }
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return leading(x);
-        } else if constexpr (C == 1) {
-            return series(x);
-        } else if constexpr (C <= kRanges + 1) {
-            return exponential<C - 2>(x);
-        } else {
-            return T(0.0);
-        }
-    }
-
-    static double scalar(double x, double (*standard)(double)) {
-        using precise_data::kEnds;
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            return standard(x);  // the report
-        }
-        if (x <= kLeadingEnd) return range<0>(x);
-        if (x <= kEnds[0]) return range<1>(x);
-        if (x <= kEnds[1]) return range<2>(x);
-        if (x <= kEnds[2]) return range<3>(x);
-        if (x <= kEnds[3]) return range<4>(x);
-        if (x <= kEnds[4]) return range<5>(x);
-        if (x <= kEnds[5]) return range<6>(x);
-        if (x <= kEnds[6]) return range<7>(x);
-        return range<8>(x);
-    }
 };
 
-double precise_abram0_scalar(double x) { return PreciseAbramowitz<0>::scalar(x, morvax7::abram0); }
-double precise_abram1_scalar(double x) { return PreciseAbramowitz<1>::scalar(x, morvax7::abram1); }
-double precise_abram2_scalar(double x) { return PreciseAbramowitz<2>::scalar(x, morvax7::abram2); }
-
-#if MORVAX7_HAVE_HWY
-template <int N, double (*F)(double)>
-struct PreciseAbramowitzKernel {
+// J_n's method: NaN gives NaN (the standard functions report it as x < 0),
+// x < 0 is rejected, and the ranges of x >= 0 in order, the exponential
+// form's six with their ends and degrees from the fits.
+template <int N, std::size_t... I>
+constexpr auto precise_abramowitz_method(const char* name, std::index_sequence<I...>) {
     using R = PreciseAbramowitz<N>;
-    static constexpr int kScalar = R::kRanges + 3;
+    using precise_data::kEnds;
+    return method<Symmetry::none>(
+        name, nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+        pieces(piece("leading terms", upto(R::kLeadingEnd), [](auto x) { return R::leading(x); },
+                     no_series()),
+               piece("series", upto(kEnds[0]), [](auto x) { return R::series(x); }, no_series()),
+               piece("e^-v c^n g(s)", upto(kEnds[I + 1]),
+                     [](auto x) { return R::template exponential<I>(x); }, no_series())...),
+        otherwise("0 (below 2^-1082)", [](auto) { return 0.0; }));
+}
 
-    static Lanes classify(Lanes x) {
-        using precise_data::kEnds;
-        Lanes c = where(x > kEnds[R::kRanges], double(R::kRanges + 2), kScalar);
-        for (int i = R::kRanges; i >= 0; --i) {
-            c = where(x <= kEnds[i], double(i + 1), c);
-        }
-        c = where(x <= R::kLeadingEnd, 0.0, c);
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_abram0, PreciseAbramowitzKernel<0, precise_abram0_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_abram1, PreciseAbramowitzKernel<1, precise_abram1_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_abram2, PreciseAbramowitzKernel<2, precise_abram2_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_abram0_method =
+    precise_abramowitz_method<0>("ABRAM0", std::make_index_sequence<PreciseAbramowitz<0>::kRanges>());
+constexpr auto precise_abram1_method =
+    precise_abramowitz_method<1>("ABRAM1", std::make_index_sequence<PreciseAbramowitz<1>::kRanges>());
+constexpr auto precise_abram2_method =
+    precise_abramowitz_method<2>("ABRAM2", std::make_index_sequence<PreciseAbramowitz<2>::kRanges>());
+MORVAX7_PRECISE_METHOD_KERNEL(abram0)
+MORVAX7_PRECISE_METHOD_KERNEL(abram1)
+MORVAX7_PRECISE_METHOD_KERNEL(abram2)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(abram0)
-MORVAX7_PRECISE_FORMS(abram1)
-MORVAX7_PRECISE_FORMS(abram2)
+MORVAX7_PRECISE_METHOD_FUNCTION(abram0)
+MORVAX7_PRECISE_METHOD_FUNCTION(abram1)
+MORVAX7_PRECISE_METHOD_FUNCTION(abram2)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

@@ -66,16 +66,17 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 #include "precise/growing-inl.h"
 
 #ifndef MORVAX7_PRECISE_BESSEL_I0_K0_INTEGRALS_DATA
 #define MORVAX7_PRECISE_BESSEL_I0_K0_INTEGRALS_DATA
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
-#include "failure_report.hpp"
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -104,12 +105,9 @@ using PreciseI0Int = Growing<precise_data::I0IntData>;
 
 // The integral of K0's ranges.
 struct PreciseK0Int {
-    static constexpr int kClasses = 9;
-    // The upper end of each class's range of x, the first excluded, the
-    // others included.
-    static constexpr double ends[kClasses] = {
-        9.313225746154785e-10,  // 2^-30
-        0.5, 1.0, 1.5, 2.0, 4.0, 8.0, 40.0, std::numeric_limits<double>::infinity()};
+    // The upper ends (included) of the polynomial pieces and the tail's.
+    static constexpr double piece_ends[3] = {1.0, 1.5, 2.0};
+    static constexpr double tail_ends[3] = {4.0, 8.0, 40.0};
 
     // x (A0 - ln x), x scaled by 2^200 so that the product stays exact and
     // the one rounding, into the subnormals too, is scale_round's.
@@ -125,15 +123,15 @@ struct PreciseK0Int {
     static T series(T x) {
         using namespace precise_data;
         const DD<T> w = two_prod(x, x);
-        const DD<T> a = poly_dd<kK0IntATerms, 3>(kK0IntA, w);
-        const DD<T> b = poly_dd<kK0IntATerms, 3>(kI0IntSeries, w);
+        const DD<T> a = poly_dd<kK0IntATerms, 3, DDSum::estrin>(kK0IntA, w);
+        const DD<T> b = poly_dd<kK0IntATerms, 3, DDSum::estrin>(kI0IntSeries, w);
         return rounded(dd_mul(dd_sub(a, dd_mul(b, log_dd(x))), x));
     }
 
     template <int I, class T>
     static T piece(T x) {
         using namespace precise_data;
-        return rounded(poly_dd<kK0IntPieceTerms[I], 3>(kK0IntPiece[I], x - kK0IntPieceCentre[I]));
+        return rounded(poly_dd<kK0IntPieceTerms[I], 3, DDSum::estrin>(kK0IntPiece[I], x - kK0IntPieceCentre[I]));
     }
 
     // Below 4 the tail is up to 0.066 of the result and is formed in
@@ -146,7 +144,7 @@ struct PreciseK0Int {
         if constexpr (I == 0) {
             const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
             const DD<T> t = {u.hi - kK0TailCentre[I], u.lo};  // exact
-            const DD<T> c = poly_dd<kK0TailTerms[I], 1>(kK0Tail[I], t);
+            const DD<T> c = poly_dd<kK0TailTerms[I], 1, DDSum::estrin>(kK0Tail[I], t);
             return rounded(dd_sub(half_pi, dd_div(dd_mul(exp_dd(-x), c), sqrt_dd(x))));
         } else {
             const T t = 1.0 / x - kK0TailCentre[I];
@@ -154,106 +152,45 @@ struct PreciseK0Int {
             return rounded(dd_add(half_pi, -(exp_d(-x) * c / square_root(x))));
         }
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return tiny(x);
-        } else if constexpr (C == 1) {
-            return series(x);
-        } else if constexpr (C < 5) {
-            return piece<C - 2>(x);
-        } else if constexpr (C < 8) {
-            return tail<C - 5>(x);
-        } else {
-            return T(precise_data::kHalfPiHi);
-        }
-    }
-
-    template <class T>
-    static T classify(T x) {
-        T c = T(double(kClasses));
-        for (int i = kClasses - 1; i >= 1; --i) {
-            c = where(x <= ends[i], T(double(i)), c);
-        }
-        c = where(x < ends[0], T(0.0), c);
-        // NaN, x < 0, and 0 (whose logarithm is -inf) to the scalar function
-        return where(x > 0.0, c, T(double(kClasses)));
-    }
-
-    // The integral for x > 0, from class C on.
-    template <int C = 0>
-    static double by_range(double x) {
-        if constexpr (C == kClasses - 1) {
-            return range<C>(x);
-        } else {
-            if (C == 0 ? x < ends[0] : x <= ends[C]) {
-                return range<C>(x);
-            }
-            return by_range<C + 1>(x);
-        }
-    }
-
-    static double scalar(double x) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            detail::failure_report("BESSEL_K0_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
-            return 0.0;
-        }
-        if (x == 0.0) {
-            return 0.0;
-        }
-        return by_range(x);
-    }
 };
 
-double precise_bessel_i0_int_scalar(double x) {
-    if (std::isnan(x)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    if (absolute(x) > PreciseI0Int::ends[PreciseI0Int::kClasses - 1]) {
-        detail::failure_report("BESSEL_I0_INT", MORVAX7_FATAL, "  Argument magnitude too large.", x);
-        return x < 0.0 ? -1.4303506192388193e+308 : 1.4303506192388193e+308;
-    }
-    return odd_function(x, [](double v) { return PreciseI0Int::scalar(v); });
+// The integral of I0 is odd: NaN gives NaN, |x| beyond the last finite
+// result is rejected with the standard function's report and value.
+constexpr auto precise_bessel_i0_int_method = method<Symmetry::odd>(
+    "BESSEL_I0_INT", nan_first(std::numeric_limits<double>::quiet_NaN()),
+    PreciseI0Int::beyond_overflow("  Argument magnitude too large.", 1.4303506192388193e+308,
+                                  Symmetry::odd),
+    PreciseI0Int::method_pieces(), nothing_beyond());
+
+// The integral of K0: NaN gives NaN, x < 0 is rejected, 0 at 0 (whose
+// logarithm the forms would take), the ranges in order; pi/2 at +inf.
+template <std::size_t... P, std::size_t... I>
+constexpr auto precise_k0_int_method(std::index_sequence<P...>, std::index_sequence<I...>) {
+    using R = PreciseK0Int;
+    return method<Symmetry::none>(
+        "BESSEL_K0_INT", nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+        pieces(piece("zero", upto(0.0), [](double) { return 0.0; }, no_series(), left_to_scalar()),
+               piece("leading terms", below(9.313225746154785e-10), [](auto x) { return R::tiny(x); },  // 2^-30
+                     no_series()),
+               piece("x (A(x^2) - B(x^2) ln x)", upto(0.5), [](auto x) { return R::series(x); }, no_series()),
+               piece("polynomial pieces", upto(R::piece_ends[P]), [](auto x) { return R::template piece<P>(x); },
+                     no_series())...,
+               piece("pi/2 - e^-x C(1/x)/sqrt(x)", upto(R::tail_ends[I]),
+                     [](auto x) { return R::template tail<I>(x); }, no_series())...),
+        otherwise("pi/2", [](auto) { return precise_data::kHalfPiHi; }));
 }
 
-double precise_bessel_k0_int_scalar(double x) { return PreciseK0Int::scalar(x); }
-
-#if MORVAX7_HAVE_HWY
-struct PreciseI0IntKernel {
-    static constexpr int kScalar = PreciseI0Int::kClasses;
-
-    static Lanes classify(Lanes x) { return PreciseI0Int::classify(absolute(x)); }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return odd_function(x, [](Lanes v) { return PreciseI0Int::form<C>(v); });
-    }
-    static double scalar(double x) { return precise_bessel_i0_int_scalar(x); }
-};
-
-struct PreciseK0IntKernel {
-    static constexpr int kScalar = PreciseK0Int::kClasses;
-
-    static Lanes classify(Lanes x) { return PreciseK0Int::classify(x); }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return PreciseK0Int::range<C>(x);
-    }
-    static double scalar(double x) { return precise_bessel_k0_int_scalar(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_bessel_i0_int, PreciseI0IntKernel)
-MORVAX7_ARRAY_KERNEL(precise_bessel_k0_int, PreciseK0IntKernel)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_bessel_k0_int_method =
+    precise_k0_int_method(std::make_index_sequence<3>(), std::make_index_sequence<3>());
+MORVAX7_PRECISE_METHOD_KERNEL(bessel_i0_int)
+MORVAX7_PRECISE_METHOD_KERNEL(bessel_k0_int)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(bessel_i0_int)
-MORVAX7_PRECISE_FORMS(bessel_k0_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(bessel_i0_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(bessel_k0_int)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

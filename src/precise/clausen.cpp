@@ -68,6 +68,7 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/limit_minus_tail-inl.h"
 
 #ifndef MORVAX7_PRECISE_CLAUSEN_DATA
@@ -84,7 +85,6 @@ namespace morvax7::precise_data {
 MORVAX7_TARGET_BEGIN
 
 struct PreciseLobachevsky {
-    static constexpr int kScalar = 7;
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded
@@ -95,7 +95,7 @@ struct PreciseLobachevsky {
     template <class T>
     static DD<T> near_zero(DD<T> y) {
         const DD<T> s = dd_mul(y, y);
-        return dd_mul(poly_dd3<19>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
+        return dd_mul(poly_dd<19, 3>(precise_data::kLobachevskyNearZero, s), power_dd<3>(y));
     }
     // L(y) for |pi/2 - y| <= pi/4, on either side of pi/2:
     // L(pi/2 -+ r) = (pi/2) ln 2 -+ g(r)
@@ -107,7 +107,7 @@ struct PreciseLobachevsky {
         const DD<T> r = {d.hi * sign, d.lo * sign};
         const DD<T> log_r = dd_add(log_dd(r.hi), r.lo / r.hi);
         const DD<T> s = dd_mul(r, r);
-        const DD<T> g = dd_mul(dd_sub(poly_dd3<13>(kLobachevskyNearHalfPi, s), log_r), r);
+        const DD<T> g = dd_mul(dd_sub(poly_dd<13, 3>(kLobachevskyNearHalfPi, s), log_r), r);
         return dd_sub(dd_constant<T>(kHalfPiLn2Hi, kHalfPiLn2Lo), DD<T>{g.hi * sign, g.lo * sign});
     }
     // a - n pi, n an integer-valued double (|n| < 2^61)
@@ -163,64 +163,47 @@ struct PreciseLobachevsky {
             return rounded(near_zero(DD<T>{v, T(0.0)}));
         } else if constexpr (C == 3) {
             return rounded(near_half_pi(DD<T>{v, T(0.0)}));
-        } else if constexpr (C == 4 || C == 5) {
-            return reduced<C == 4>(reduce(v));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
         }
     }
-    template <int C, class T>
-    static T range(T x) {
-        return odd_function(x, [](T v) { return magnitude<C>(v); });
+    // The class of v in the reduced range: 0 for |y| <= pi/4, 1 beyond.
+    template <class T>
+    static T reduced_class(T v) {
+        return where(absolute(reduce(v).y.hi) <= quarter_pi, T(0.0), T(1.0));
     }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 6.0, double(kScalar));
-        const auto low = absolute(reduce(v).y.hi) <= quarter_pi;
-        c = where(v <= reduced_end, where(low, 4.0, 5.0), c);
-        c = where(v <= half_pi, 3.0, c);
-        c = where(v <= quarter_pi, 2.0, c);
-        c = where(v < tiny_end, 1.0, c);
-        return where(v < zero_end, 0.0, c);
+    template <class T>
+    static T by_reduction(T v) {
+        const Reduced<T> r = reduce(v);
+        return choose(absolute(r.y.hi) <= quarter_pi, [&] { return reduced<true>(r); },
+                      [&] { return reduced<false>(r); });
     }
-#endif
 };
 
-double precise_lobachevsky_scalar(double x) {
-    using R = PreciseLobachevsky;
-    const double v = x < 0.0 ? -x : x;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (v > std::numeric_limits<double>::max()) {
-        detail::failure_report("LOBACHEVSKY", MORVAX7_FATAL, "  Argument magnitude too large.", x);
-        return 0.0;
-    }
-    if (v < R::zero_end) {
-        return R::range<0>(x);
-    }
-    if (v < R::tiny_end) {
-        return R::range<1>(x);
-    }
-    if (v <= R::quarter_pi) {
-        return R::range<2>(x);
-    }
-    if (v <= R::half_pi) {
-        return R::range<3>(x);
-    }
-    if (v <= R::reduced_end) {
-        const auto r = R::reduce(v);
-        const double f = absolute(r.y.hi) <= R::quarter_pi ? R::reduced<true>(r) : R::reduced<false>(r);
-        return x < 0.0 ? -f : f;
-    }
-    return R::range<6>(x);
-}
+// L is odd; a NaN is returned, an infinite x rejected, the ranges of |x| in
+// order.
+constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
+    "LOBACHEVSKY", nan_returned,
+    rejections(reject(above(std::numeric_limits<double>::max()), MORVAX7_FATAL,
+                      "  Argument magnitude too large.", 0.0),
+               reject(below(-std::numeric_limits<double>::max()), MORVAX7_FATAL,
+                      "  Argument magnitude too large.", 0.0)),
+    pieces(piece("zero", below(PreciseLobachevsky::zero_end), [](auto v) { return PreciseLobachevsky::magnitude<0>(v); },
+                 no_series()),
+           piece("leading term", below(PreciseLobachevsky::tiny_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
+           piece("near 0", upto(PreciseLobachevsky::quarter_pi),
+                 [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series()),
+           piece("near pi/2", upto(PreciseLobachevsky::half_pi),
+                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series()),
+           piece("reduced by pi", upto(PreciseLobachevsky::reduced_end),
+                 [](auto v) { return PreciseLobachevsky::by_reduction(v); }, no_series(),
+                 split_by<2>([](auto v) { return PreciseLobachevsky::reduced_class(v); }))),
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<6>(v); }));
+MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {
-    static constexpr int kScalar = 8;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double third_end = 1.3333333333333333;  // 4/3 rounded down
     static constexpr double log_end = 0x1p62;
@@ -231,7 +214,7 @@ struct PreciseArctanInt {
     template <class T>
     static DD<T> unit(int i, DD<T> v) {
         const DD<T> t = {v.hi - centre[i], v.lo};
-        return dd_mul(poly_dd3<kCoefficients>(precise_data::kArctanIntPieces[i], t), v);
+        return dd_mul(poly_dd<kCoefficients, 3>(precise_data::kArctanIntPieces[i], t), v);
     }
     template <class T>
     static DD<T> half_pi_log(T t) {
@@ -255,67 +238,30 @@ struct PreciseArctanInt {
             return where(t < std::numeric_limits<double>::infinity(), rounded(half_pi_log(t)), t);
         }
     }
-    template <int C, class T>
-    static T range(T x) {
-        return odd_function(x, [](T t) { return magnitude<C>(t); });
-    }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        const Lanes t = absolute(x);
-        Lanes c = where(t >= log_end, 7.0, double(kScalar));
-        c = where(t < log_end, 6.0, c);
-        c = where(t < 2.0, 5.0, c);
-        c = where(t <= third_end, 4.0, c);
-        c = where(t <= 1.0, 3.0, c);
-        c = where(t <= 0.75, 2.0, c);
-        c = where(t <= 0.5, 1.0, c);
-        return where(t < tiny_end, 0.0, c);
-    }
-#endif
 };
 
-double precise_arctan_int_scalar(double x) {
-    using R = PreciseArctanInt;
-    const double t = x < 0.0 ? -x : x;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (t < R::tiny_end) {
-        return R::range<0>(x);
-    }
-    if (t <= 0.5) {
-        return R::range<1>(x);
-    }
-    if (t <= 0.75) {
-        return R::range<2>(x);
-    }
-    if (t <= 1.0) {
-        return R::range<3>(x);
-    }
-    if (t <= R::third_end) {
-        return R::range<4>(x);
-    }
-    if (t < 2.0) {
-        return R::range<5>(x);
-    }
-    if (t < R::log_end) {
-        return R::range<6>(x);
-    }
-    return R::range<7>(x);
-}
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_arctan_int, RangesKernel<PreciseArctanInt, precise_arctan_int_scalar>)
-
-MORVAX7_ARRAY_KERNEL(precise_lobachevsky, RangesKernel<PreciseLobachevsky, precise_lobachevsky_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+// Ti2 is odd; a NaN is returned, the ranges of |x| in order.
+constexpr auto precise_arctan_int_method = method<Symmetry::odd>(
+    "ARCTAN_INT", nan_returned, rejections(),
+    pieces(piece("leading term", below(PreciseArctanInt::tiny_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<0>(t); }, no_series()),
+           piece("t P(t)", upto(0.5), [](auto t) { return PreciseArctanInt::magnitude<1>(t); }, no_series()),
+           piece("t P(t)", upto(0.75), [](auto t) { return PreciseArctanInt::magnitude<2>(t); }, no_series()),
+           piece("t P(t)", upto(1.0), [](auto t) { return PreciseArctanInt::magnitude<3>(t); }, no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", upto(PreciseArctanInt::third_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<4>(t); }, no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", below(2.0), [](auto t) { return PreciseArctanInt::magnitude<5>(t); },
+                 no_series()),
+           piece("(pi/2) ln t + Ti2(1/t)", below(PreciseArctanInt::log_end),
+                 [](auto t) { return PreciseArctanInt::magnitude<6>(t); }, no_series())),
+    otherwise("(pi/2) ln t", [](auto t) { return PreciseArctanInt::magnitude<7>(t); }));
+MORVAX7_PRECISE_METHOD_KERNEL(arctan_int)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(arctan_int)
-MORVAX7_PRECISE_FORMS(lobachevsky)
+MORVAX7_PRECISE_METHOD_FUNCTION(arctan_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(lobachevsky)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

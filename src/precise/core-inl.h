@@ -177,15 +177,15 @@ MORVAX7_PRECISE_INLINE T times_pow2(T v, T k) {
     return (v * pow2i(ka)) * pow2i(k - ka);
 }
 
-// table[i] for an integer-valued i in range: a load, or a gather in Lanes.
-inline double table_entry(const double* table, double i) { return table[static_cast<int>(i)]; }
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
-    const hn::RebindToSigned<LaneTag> di;
-    return hn::GatherIndex(LaneTag(), table, hn::ConvertTo(di, i.v));
+// 1/v^2 for v >= 0, and 0 from v = 2^512 on, where v^2 would overflow: the
+// square is not formed there, so that a finite result raises no overflow.
+template <class T>
+MORVAX7_PRECISE_INLINE T inverse_square(T v) {
+    constexpr double square_overflows = 1.3407807929942597e154;  // 2^512
+    const auto finite = v < square_overflows;
+    const T w = where(finite, v, T(1.0));
+    return where(finite, 1.0 / (w * w), T(0.0));
 }
-#endif
 
 // ---------------------------------------------------------------------------
 // Double-double values and their arithmetic.
@@ -346,9 +346,30 @@ MORVAX7_PRECISE_INLINE auto power_dd(B x) {
 // ---------------------------------------------------------------------------
 // Polynomials.
 
+// table[i] for an integer-valued i: a load, or a gather in Lanes.
+inline double table_entry(const double* table, double i) { return table[static_cast<int>(i)]; }
+
+#if MORVAX7_HAVE_HWY
+MORVAX7_PRECISE_INLINE Lanes table_entry(const double* table, Lanes i) {
+    const hn::RebindToSigned<LaneTag> di;
+    return hn::GatherIndex(LaneTag(), table, hn::ConvertTo(di, i.v));
+}
+#endif
+
+// A polynomial's coefficients are an array c (c[k], every lane's the same)
+// or each lane's own row of a table: c[k] = table[row + k], row an
+// integer-valued T; c + k is the array from coefficient k on, either way.
+template <class T>
+struct TableRow {
+    const double* table;
+    T row;
+    MORVAX7_PRECISE_INLINE T operator[](int k) const { return table_entry(table + k, row); }
+    MORVAX7_PRECISE_INLINE TableRow operator+(int k) const { return {table + k, row}; }
+};
+
 // c[0] + t*(c[1] + ... + t*c[N-1]), in double.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE T horner(const double* c, T t) {
+template <int N, class C, class T>
+MORVAX7_PRECISE_INLINE T horner(C c, T t) {
     T p = T(c[N - 1]);
     for (int k = N - 2; k >= 0; --k) {
         p = p * t + c[k];
@@ -356,33 +377,20 @@ MORVAX7_PRECISE_INLINE T horner(const double* c, T t) {
     return p;
 }
 
-// A polynomial of N coefficients whose first two are double-doubles,
-// c = {c0hi, c0lo, c1hi, c1lo, c2, ..., c[N-1]}: c[N-1] .. c2 by Horner in
-// double, then c1 + t*p and c0 + t*r with the products exact and the sum
-// with c0 exact (c0 may be 0 or small, near a zero of the function). t may
-// carry a small correction t.lo (the rounding of a computed argument),
-// taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd2(const double* c, DD<T> t) {
-    static_assert(N >= 3, "two double-double coefficients and one more");
-    const T p = horner<N - 2>(c + 4, t.hi);
-    const DD<T> r1 = two_sum(T(c[2]), p * t.hi);
-    const T r1lo = r1.lo + c[3];
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(T(c[0]), q.hi);
-    // the derivative at t, c1 + 2 c2 t + ..., to first order: r1 + t p
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c[1]));
-}
-
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd2(const double* c, T t) {
-    const T p = horner<N - 2>(c + 4, t);
-    const DD<T> r1 = two_sum(T(c[2]), p * t);
-    const T r1lo = r1.lo + c[3];
-    const DD<T> q = two_prod(r1.hi, t);
-    const DD<T> s = two_sum(T(c[0]), q.hi);
-    return fast_two_sum(s.hi, s.lo + ((q.lo + r1lo * t) + c[1]));
+// The same in pairs c[2i] + t*c[2i+1] summed by Horner in t^2: half the
+// latency of Horner's rule in t, which bounds the scalar functions' speed.
+template <int K, class C, class T>
+MORVAX7_PRECISE_INLINE T estrin(C c, T t) {
+    if constexpr (K == 1) {
+        return T(c[0]);
+    } else {
+        const T t2 = t * t;
+        T p = K % 2 == 1 ? T(c[K - 1]) : c[K - 2] + t * c[K - 1];
+        for (int i = K % 2 == 1 ? K - 3 : K - 4; i >= 0; i -= 2) {
+            p = p * t2 + (c[i] + t * c[i + 1]);
+        }
+        return p;
+    }
 }
 
 // c + t*r, a Horner step wholly in double-double, for |t*r| < |c|.
@@ -391,6 +399,94 @@ MORVAX7_PRECISE_INLINE DD<T> dd_horner_step(DD<T> c, DD<T> t, DD<T> r) {
     const DD<T> p = two_prod(t.hi, r.hi);
     const DD<T> s = fast_two_sum(c.hi, p.hi);
     return fast_two_sum(s.hi, s.lo + (c.lo + (p.lo + (t.hi * r.lo + t.lo * r.hi))));
+}
+
+// How poly_dd sums a polynomial whose leading coefficients are
+// double-doubles. In each, the coefficients past them are summed in double
+// (the fits make that part a small correction), the innermost
+// double-double coefficients taken onto it by a short step, the others by
+// full double-double Horner steps (dd_horner_step), t.lo to first order:
+//   horner       the rest by Horner; c1 + t*p and then c0 + t*r with the
+//                products exact and the sum with c0 exact (c0 may be 0 or
+//                small, near a zero of the function); further
+//                coefficients before them (M > 2) by full steps.
+//   estrin       the rest by Estrin on t.hi, c[M-1] + t*p with the sum
+//                exact and renormalised, then full steps.
+//   fast_first   the rest by Horner on t.hi, c[M-1] + t*p by fast_two_sum
+//                (|t*p| < |c[M-1]|), then full steps.
+//   exact_sums   (t a double) the rest by Horner, then c[k] + t*r with the
+//                sum with each coefficient exact however large t*r is.
+enum class DDSum { horner, estrin, fast_first, exact_sums };
+
+// The coefficient k of c as a double-double (from its pair c[2k], c[2k+1]).
+template <class T, class C>
+MORVAX7_PRECISE_INLINE DD<T> dd_coefficient(C c, int k) {
+    return {T(c[2 * k]), T(c[2 * k + 1])};
+}
+
+// A polynomial of N coefficients whose first M are double-doubles,
+// c = {c0hi, c0lo, ..., c[M-1]hi, c[M-1]lo, c[M], ..., c[N-1]}, at
+// t = t.hi + t.lo, summed as S says.
+template <int N, int M, DDSum S = DDSum::horner, class C, class T>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd(C c, DD<T> t) {
+    static_assert(N > M && M >= 1, "M double-double coefficients and at least one more");
+    static_assert(S != DDSum::exact_sums, "exact_sums takes a double t");
+    if constexpr (S == DDSum::horner && M > 2) {
+        return dd_horner_step(dd_coefficient<T>(c, 0), t, poly_dd<N - 1, M - 1, S>(c + 2, t));
+    } else if constexpr (S == DDSum::horner) {
+        static_assert(M == 2, "two double-double coefficients at least");
+        const T p = horner<N - 2>(c + 4, t.hi);
+        const DD<T> r1 = two_sum(T(c[2]), p * t.hi);
+        const T r1lo = r1.lo + c[3];
+        const DD<T> q = two_prod(r1.hi, t.hi);
+        const DD<T> s = two_sum(T(c[0]), q.hi);
+        // the derivative at t, c1 + 2 c2 t + ..., to first order: r1 + t p
+        const T dt = (r1.hi + p * t.hi) * t.lo;
+        return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c[1]));
+    } else {
+        DD<T> r;
+        if constexpr (S == DDSum::estrin) {
+            const T p = estrin<N - M>(c + 2 * M, t.hi);
+            const DD<T> s = two_sum(T(c[2 * M - 2]), p * t.hi);
+            r = fast_two_sum(s.hi, s.lo + (c[2 * M - 1] + p * t.lo));
+        } else {
+            const T p = horner<N - M>(c + 2 * M, t.hi);
+            const DD<T> s = fast_two_sum(T(c[2 * M - 2]), t.hi * p);
+            r = {s.hi, s.lo + c[2 * M - 1]};
+        }
+        for (int k = M - 2; k >= 0; --k) {
+            r = dd_horner_step(dd_coefficient<T>(c, k), t, r);
+        }
+        return r;
+    }
+}
+
+template <int N, int M, DDSum S = DDSum::horner, class C, class T>
+MORVAX7_PRECISE_INLINE DD<T> poly_dd(C c, T t) {
+    static_assert(N > M && M >= 1, "M double-double coefficients and at least one more");
+    if constexpr (S == DDSum::horner && M > 2) {
+        return dd_horner_step(dd_coefficient<T>(c, 0), DD<T>{t, T(0.0)}, poly_dd<N - 1, M - 1, S>(c + 2, t));
+    } else if constexpr (S == DDSum::horner) {
+        static_assert(M == 2, "two double-double coefficients at least");
+        const T p = horner<N - 2>(c + 4, t);
+        const DD<T> r1 = two_sum(T(c[2]), p * t);
+        const T r1lo = r1.lo + c[3];
+        const DD<T> q = two_prod(r1.hi, t);
+        const DD<T> s = two_sum(T(c[0]), q.hi);
+        return fast_two_sum(s.hi, s.lo + ((q.lo + r1lo * t) + c[1]));
+    } else if constexpr (S == DDSum::exact_sums) {
+        const T p = horner<N - M>(c + 2 * M, t);
+        DD<T> r = two_sum(T(c[2 * M - 2]), p * t);
+        r.lo = r.lo + c[2 * M - 1];
+        for (int k = M - 2; k >= 0; --k) {
+            const DD<T> q = two_prod(r.hi, t);
+            const DD<T> s = two_sum(T(c[2 * k]), q.hi);
+            r = fast_two_sum(s.hi, s.lo + (c[2 * k + 1] + (q.lo + r.lo * t)));
+        }
+        return r;
+    } else {
+        return poly_dd<N, M, S>(c, DD<T>{t, T(0.0)});
+    }
 }
 
 // ---------------------------------------------------------------------------

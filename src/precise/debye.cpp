@@ -69,15 +69,14 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 #ifndef MORVAX7_PRECISE_DEBYE_DATA
 #define MORVAX7_PRECISE_DEBYE_DATA
 
-#include <cmath>
 #include <limits>
 
-#include "failure_report.hpp"
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -104,7 +103,7 @@ struct PreciseDebye {
         using namespace precise_data;
         const double* c = kDebyePieces[8 * (N - 1) + i];
         // x - centre is exact but below 1/8, where its rounding is kept
-        return rounded(poly_dd2<kDebyeDegree + 1>(c, two_sum(x, T(-kDebyeCentre[i]))));
+        return rounded(poly_dd<kDebyeDegree + 1, 2>(c, two_sum(x, T(-kDebyeCentre[i]))));
     }
 
     // P_n(x, k) in double, from its coefficients of x^n down.
@@ -182,103 +181,56 @@ struct PreciseDebye {
         const T e = exponent_field(x) - 1023.0;
         return scale_round(dd_div(limit_constant<T>(), power_dd<N>(significand(x))), e * double(-N));
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < 8) {
-            return piece(C, x);
-        } else if constexpr (C == 8) {
-            return series<series_terms>(x);
-        } else if constexpr (C == 9) {
-            return series<second_series_terms>(x);
-        } else if constexpr (C == 10) {
-            return one_term(x);
-        } else if constexpr (C == 11) {
-            return limit(x);
-        } else if constexpr (C == 12) {
-            return scaled_limit(x);
-        } else {
-            return T(0.0);
-        }
-    }
-
-    static double scalar(double x, const char* name) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        // the limit first: its few operations would otherwise wait for six tests
-        if (x > one_term_end) {
-            if (x <= limit_end) {
-                return range<11>(x);
-            }
-            return x <= scaled_limit_end ? range<12>(x) : 0.0;
-        }
-        if (x < 0.0) {
-            detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
-            return 0.0;
-        }
-        if (x <= 4.0) {
-            // the piece (i/2, (i+1)/2] holding x, [0, 1/2] for i = 0
-            const double u = x + x;
-            int i = static_cast<int>(u);
-            if (i > 0 && u == i) {
-                --i;
-            }
-            return piece(i, x);
-        }
-        if (x <= series_end) {
-            return range<8>(x);
-        }
-        if (x <= second_series_end) {
-            return range<9>(x);
-        }
-        return range<10>(x);
-    }
 };
 
-double precise_debye1_scalar(double x) { return PreciseDebye<1>::scalar(x, "DEBYE1"); }
-double precise_debye2_scalar(double x) { return PreciseDebye<2>::scalar(x, "DEBYE2"); }
-double precise_debye3_scalar(double x) { return PreciseDebye<3>::scalar(x, "DEBYE3"); }
-double precise_debye4_scalar(double x) { return PreciseDebye<4>::scalar(x, "DEBYE4"); }
+// The piece (i/2, (i+1)/2] of [0, 4] holding v, [0, 1/2] for i = 0.
+inline int debye_piece(double v) {
+    const double u = v + v;
+    int i = static_cast<int>(u);
+    if (i > 0 && u == i) {
+        --i;
+    }
+    return i;
+}
 
-#if MORVAX7_HAVE_HWY
-template <int N, double (*F)(double)>
-struct PreciseDebyeKernel {
+// D_n's method: NaN gives NaN, x < 0 is rejected, then the ranges in order;
+// 0 beyond the scaled limit (and at +inf).
+template <int N>
+constexpr auto precise_debye_method(const char* name) {
     using R = PreciseDebye<N>;
-    static constexpr int kScalar = 14;
+    return method<Symmetry::none>(
+        name, nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+        pieces(piece("polynomial pieces", upto(4.0), [](auto x, auto i) { return R::piece(i, x); }, no_series(),
+                     ranges_at({0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}, debye_piece)),
+               piece("series to 8", upto(R::series_end),
+                     [](auto x) { return R::template series<R::series_terms>(x); }, no_series()),
+               piece("series to x1", upto(R::second_series_end),
+                     [](auto x) { return R::template series<R::second_series_terms>(x); }, no_series()),
+               piece("one term", upto(R::one_term_end), [](auto x) { return R::one_term(x); },
+                     no_series()),
+               piece("limit", upto(R::limit_end), [](auto x) { return R::limit(x); }, no_series()),
+               piece("scaled limit", upto(R::scaled_limit_end), [](auto x) { return R::scaled_limit(x); },
+                     no_series())),
+        otherwise("zero", [](auto) { return 0.0; }));
+}
 
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::scaled_limit_end, 13.0, kScalar);
-        c = where(x <= R::scaled_limit_end, 12.0, c);
-        c = where(x <= R::limit_end, 11.0, c);
-        c = where(x <= R::one_term_end, 10.0, c);
-        c = where(x <= R::second_series_end, 9.0, c);
-        c = where(x <= R::series_end, 8.0, c);
-        for (int i = 7; i >= 0; --i) {
-            c = where(x <= 0.5 * (i + 1), double(i), c);
-        }
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_debye1, PreciseDebyeKernel<1, precise_debye1_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_debye2, PreciseDebyeKernel<2, precise_debye2_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_debye3, PreciseDebyeKernel<3, precise_debye3_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_debye4, PreciseDebyeKernel<4, precise_debye4_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_debye1_method = precise_debye_method<1>("DEBYE1");
+constexpr auto precise_debye2_method = precise_debye_method<2>("DEBYE2");
+constexpr auto precise_debye3_method = precise_debye_method<3>("DEBYE3");
+constexpr auto precise_debye4_method = precise_debye_method<4>("DEBYE4");
+MORVAX7_PRECISE_METHOD_KERNEL(debye1)
+MORVAX7_PRECISE_METHOD_KERNEL(debye2)
+MORVAX7_PRECISE_METHOD_KERNEL(debye3)
+MORVAX7_PRECISE_METHOD_KERNEL(debye4)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(debye1)
-MORVAX7_PRECISE_FORMS(debye2)
-MORVAX7_PRECISE_FORMS(debye3)
-MORVAX7_PRECISE_FORMS(debye4)
+MORVAX7_PRECISE_METHOD_FUNCTION(debye1)
+MORVAX7_PRECISE_METHOD_FUNCTION(debye2)
+MORVAX7_PRECISE_METHOD_FUNCTION(debye3)
+MORVAX7_PRECISE_METHOD_FUNCTION(debye4)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

@@ -13,7 +13,7 @@
 //            Gamma(1/3, x^3)/3 being below 2^-66 of it.
 //   8        NaN and x < 0: the scalar function (the report).
 // Every polynomial has c0, c1, c2 double-doubles (limit_minus_tail-inl.h's
-// poly_dd3); the product with x is formed in double-double and rounded once.
+// poly_dd); the product with x is formed in double-double and rounded once.
 //
 // goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt, x > 0,
 //   = e^(-x^2) ((pi/2) erfi(x) - Ei(x^2)/2) = S(x) - e^(-x^2) ln x, S entire.
@@ -93,87 +93,52 @@ namespace morvax7::precise_data {
 MORVAX7_TARGET_BEGIN
 
 struct PreciseExp3 {
-    static constexpr int kScalar = 8;
     static constexpr double tiny_end = 0x1p-20;
     static constexpr double limit_end = 3.5;
     static constexpr int kCoefficients = 19;
 
     template <class T>
     static T series(T x) {
-        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[0], power_dd<3>(x));
+        const DD<T> g = poly_dd<kCoefficients, 3>(precise_data::kExp3Pieces[0], power_dd<3>(x));
         return rounded(dd_mul(g, x));
     }
     // piece i = 1 .. 5, (i/2 + 1/2, i/2 + 1]
     template <class T>
     static T piece(int i, T x) {
-        const DD<T> g = poly_dd3<kCoefficients>(precise_data::kExp3Pieces[i], x - (0.5 * i + 0.75));
+        const DD<T> g = poly_dd<kCoefficients, 3>(precise_data::kExp3Pieces[i], x - (0.5 * i + 0.75));
         return rounded(dd_mul(g, x));
     }
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return x;
-        } else if constexpr (C == 1) {
-            return series(x);
-        } else if constexpr (C < 7) {
-            return piece(C - 1, x);
-        } else {
-            return T(precise_data::kExp3Limit);
-        }
-    }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > limit_end, 7.0, double(kScalar));
-        for (int k = 6; k >= 2; --k) {
-            c = where(x <= 0.5 * (k + 1), double(k), c);
-        }
-        c = where(x <= 1.0, 1.0, c);
-        c = where(x < tiny_end, 0.0, c);
-        return where(x < 0.0, double(kScalar), c);
-    }
-#endif
-};
-
-double precise_exp3_int_scalar(double x) {
-    using R = PreciseExp3;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (x < 0.0) {
-        detail::failure_report("EXP3_INT", MORVAX7_FATAL, "  Argument X < 0.", x);
-        return 0.0;
-    }
-    if (x < R::tiny_end) {
-        return x;
-    }
-    if (x <= 1.0) {
-        return R::series(x);
-    }
-    if (x <= R::limit_end) {
-        // the piece (k/2, (k+1)/2] holding x is piece k - 1
+    // The piece (k/2, (k+1)/2] of (1, 3.5] holding x, as k - 2.
+    static int piece_index(double x) {
         const double u = x + x;
         int k = static_cast<int>(u);
         if (u == k) {
             --k;
         }
-        return R::piece(k - 1, x);
+        return k - 2;
     }
-    return precise_data::kExp3Limit;
-}
+};
+
+constexpr auto precise_exp3_int_method = method<Symmetry::none>(
+    "EXP3_INT", nan_returned, rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+    pieces(piece("leading term", below(PreciseExp3::tiny_end), [](auto x) { return x; }, no_series()),
+           piece("x G(x^3)", upto(1.0), [](auto x) { return PreciseExp3::series(x); }, no_series()),
+           piece("x g(x)", upto(PreciseExp3::limit_end),
+                 [](auto x, auto i) { return PreciseExp3::piece(i + 1, x); }, no_series(),
+                 ranges_at({1.5, 2.0, 2.5, 3.0}, PreciseExp3::piece_index))),
+    otherwise("limit", [](auto) { return precise_data::kExp3Limit; }));
+MORVAX7_PRECISE_METHOD_KERNEL(exp3_int)
 
 struct PreciseGoodwin {
-    static constexpr int kScalar = 16;
     static constexpr double limit_end = 0x1p62;
     static constexpr int kCoefficients = 19;
-    static constexpr double middle_end[6] = {3.0, 4.0, 6.0, 8.0, 12.0, 16.0};
     static constexpr double middle_centre[6] = {2.5, 3.5, 5.0, 7.0, 10.0, 14.0};
 
     // piece i = 0 .. 7 of (0, 2]
     template <class T>
     static T small(int i, T x) {
         const double centre = i == 0 ? 0.0 : 0.25 * i + 0.125;
-        const DD<T> s = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[i], x - centre);
+        const DD<T> s = poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[i], x - centre);
         // x^2 exactly, but 0 where it would underflow (e^-x^2 is 1 there)
         const T xs = where(x < 1e-150, T(0.0), x);
         const DD<T> e = exp_dd(dd_neg(two_prod(xs, xs)));
@@ -182,13 +147,13 @@ struct PreciseGoodwin {
     // piece i = 0 .. 5 of (2, 16]
     template <class T>
     static T middle(int i, T x) {
-        const DD<T> p = poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[8 + i], x - middle_centre[i]);
+        const DD<T> p = poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[8 + i], x - middle_centre[i]);
         return rounded(dd_div(p, x));
     }
     template <class T>
     static T large(T x) {
         const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
-        return rounded(dd_mul(poly_dd3<kCoefficients>(precise_data::kGoodwinPieces[14], u), u));
+        return rounded(dd_mul(poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[14], u), u));
     }
     template <class T>
     static T limit(T x) {
@@ -197,80 +162,37 @@ struct PreciseGoodwin {
         const T v = scale_round(r, 1023.0 - exponent_field(x));
         return where(x < std::numeric_limits<double>::infinity(), v, T(0.0));
     }
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < 8) {
-            return small(C, x);
-        } else if constexpr (C < 14) {
-            return middle(C - 8, x);
-        } else if constexpr (C == 14) {
-            return large(x);
-        } else {
-            return limit(x);
-        }
-    }
-
-#if MORVAX7_HAVE_HWY
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > limit_end, 15.0, double(kScalar));
-        c = where(x <= limit_end, 14.0, c);
-        for (int i = 5; i >= 0; --i) {
-            c = where(x <= middle_end[i], double(8 + i), c);
-        }
-        for (int k = 7; k >= 0; --k) {
-            c = where(x <= 0.25 * (k + 1), double(k), c);
-        }
-        return where(x <= 0.0, double(kScalar), c);
-    }
-#endif
-};
-
-double precise_goodwin_scalar(double x) {
-    using R = PreciseGoodwin;
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (x <= 0.0) {
-        detail::failure_report("GOODWIN", MORVAX7_FATAL, "  Argument X <= 0.", x);
-        return 0.0;
-    }
-    if (x <= 2.0) {
-        // the piece (k/4, (k+1)/4] holding x, [0, 1/4] for k = 0
+    // The piece (k/4, (k+1)/4] of [0, 2] holding x, [0, 1/4] for k = 0.
+    static int small_index(double x) {
         const double u = 4.0 * x;
         int k = static_cast<int>(u);
         if (k > 0 && u == k) {
             --k;
         }
-        return R::small(k, x);
+        return k;
     }
-    for (int i = 0; i < 6; ++i) {
-        if (x <= R::middle_end[i]) {
-            return R::middle(i, x);
-        }
-    }
-    if (x <= R::limit_end) {
-        return R::large(x);
-    }
-    return R::limit(x);
-}
+};
 
-double precise_stromgen_scalar(double x) {
-    return LimitMinusTailForm<precise_data::kStromgen>::scalar(x, "STROMGEN");
-}
+constexpr auto precise_goodwin_method = method<Symmetry::none>(
+    "GOODWIN", nan_returned, rejections(reject(upto(0.0), MORVAX7_FATAL, "  Argument X <= 0.", 0.0)),
+    pieces(piece("S(x) - e^(-x^2) ln x", upto(2.0), [](auto x, auto i) { return PreciseGoodwin::small(i, x); },
+                 no_series(), ranges_at({0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75}, PreciseGoodwin::small_index)),
+           piece("(x goodwin)/x", upto(16.0), [](auto x, auto i) { return PreciseGoodwin::middle(i, x); },
+                 no_series(), ranges_at(3.0, 4.0, 6.0, 8.0, 12.0)),
+           piece("H(u) u", upto(PreciseGoodwin::limit_end), [](auto x) { return PreciseGoodwin::large(x); },
+                 no_series())),
+    otherwise("(sqrt(pi)/2)/x", [](auto x) { return PreciseGoodwin::limit(x); }));
+MORVAX7_PRECISE_METHOD_KERNEL(goodwin)
 
-#if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_exp3_int, RangesKernel<PreciseExp3, precise_exp3_int_scalar>)
-
-MORVAX7_ARRAY_KERNEL(precise_goodwin, RangesKernel<PreciseGoodwin, precise_goodwin_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_stromgen, RangesKernel<LimitMinusTailForm<precise_data::kStromgen>, precise_stromgen_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_stromgen_method = limit_minus_tail_method<precise_data::kStromgen>("STROMGEN");
+MORVAX7_PRECISE_METHOD_KERNEL(stromgen)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(exp3_int)
-MORVAX7_PRECISE_FORMS(goodwin)
-MORVAX7_PRECISE_FORMS(stromgen)
+MORVAX7_PRECISE_METHOD_FUNCTION(exp3_int)
+MORVAX7_PRECISE_METHOD_FUNCTION(goodwin)
+MORVAX7_PRECISE_METHOD_FUNCTION(stromgen)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

@@ -1,19 +1,40 @@
 #ifndef MORVAX7_PRECISE_FORMS_HPP
 #define MORVAX7_PRECISE_FORMS_HPP
 
-// The public forms of a precise function, from its family source's
-// per-target functions precise_NAME_scalar (the scalar function) and, with
-// Highway, precise_NAME_array (its array kernel, MORVAX7_ARRAY_KERNEL(
-// precise_NAME, ...)). Used under #if MORVAX7_ONCE, inside namespace
-// morvax7. Both forms run the code of the best target the CPU has, the
-// scalar one too: its error terms of products are then fused
-// multiply-subtracts, the same bits as the baseline's split products, fewer
-// operations.
+// The public forms of a precise function NAME, from its method
+// precise_NAME_method (method-inl.h), written in its family source's target
+// region as a standard function's method is:
+//
+//     constexpr auto precise_NAME_method = method<Symmetry::none>("NAME", nan_first(nan),
+//         rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+//         pieces(piece("series", upto(0.5), range, no_series()), ...),
+//         otherwise("limit", range));
+//     MORVAX7_PRECISE_METHOD_KERNEL(NAME)
+//
+// and under #if MORVAX7_ONCE, inside namespace morvax7,
+// MORVAX7_PRECISE_METHOD_FUNCTION(NAME): morvax7::precise::NAME (scalar and
+// array) and its description (detail::describe_precise_NAME). Both forms run
+// the code of the best target the CPU has, the scalar one too: its error
+// terms of products are then fused multiply-subtracts, the same bits as the
+// baseline's split products, fewer operations.
 
 #include <cstddef>
 
 #include "array_targets.hpp"
+#include "method_description.hpp"
 #include "morvax7/precise.hpp"
+
+// In the target region: the scalar function precise_NAME_scalar and, with
+// Highway, the array kernel precise_NAME_array of the method.
+#if MORVAX7_HAVE_HWY
+#define MORVAX7_PRECISE_METHOD_KERNEL(name)                                          \
+    double precise_##name##_scalar(double x) { return evaluate<precise_##name##_method>(x); } \
+    MORVAX7_ARRAY_KERNEL(precise_##name,                                             \
+                         MethodKernel<precise_##name##_method, precise_##name##_scalar>)
+#else
+#define MORVAX7_PRECISE_METHOD_KERNEL(name) \
+    double precise_##name##_scalar(double x) { return evaluate<precise_##name##_method>(x); }
+#endif
 
 #if MORVAX7_HAVE_HWY
 #define MORVAX7_PRECISE_FORMS(name)                                         \
@@ -34,5 +55,13 @@
         }                                                                   \
     }
 #endif
+
+#define MORVAX7_PRECISE_METHOD_FUNCTION(name)                                      \
+    MORVAX7_PRECISE_FORMS(name)                                                    \
+    const detail::MethodInfo* detail::describe_precise_##name() {                  \
+        static constexpr MethodInfo info = MORVAX7_TARGET::method_parts::Description< \
+            MORVAX7_TARGET::precise_##name##_method>::info(#name);                 \
+        return &info;                                                              \
+    }
 
 #endif  // MORVAX7_PRECISE_FORMS_HPP

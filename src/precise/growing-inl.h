@@ -10,8 +10,7 @@
 //                  of u = 1/v, up to the largest v whose F is finite;
 // each polynomial with its leading coefficients double-doubles, the
 // exponential, the square root, the products and the quotient in
-// double-double, and one rounding at the end. Also the polynomial helper
-// these families share (poly_dd).
+// double-double, and one rounding at the end.
 //
 // Included by a precise family source after precise/core-inl.h; re-included
 // once per SIMD target, hence the per-target guard.
@@ -32,49 +31,13 @@
 #ifdef MORVAX7_PRECISE_GROWING_PASS
 #undef MORVAX7_PRECISE_GROWING_PASS
 
+#include <cstddef>
+#include <utility>
+
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 MORVAX7_TARGET_BEGIN
-
-// c[0] + t*(c[1] + ... + t*c[K-1]) in double, in pairs c[2i] + t*c[2i+1]
-// summed by Horner in t^2: half the latency of Horner's rule in t, which
-// bounds the scalar functions' speed.
-template <int K, class T>
-MORVAX7_PRECISE_INLINE T estrin(const double* c, T t) {
-    if constexpr (K == 1) {
-        return T(c[0]);
-    } else {
-        const T t2 = t * t;
-        T p = K % 2 == 1 ? T(c[K - 1]) : c[K - 2] + t * c[K - 1];
-        for (int i = K % 2 == 1 ? K - 3 : K - 4; i >= 0; i -= 2) {
-            p = p * t2 + (c[i] + t * c[i + 1]);
-        }
-        return p;
-    }
-}
-
-// A polynomial of N coefficients whose first M (>= 1) are double-doubles,
-// c = {c0hi, c0lo, ..., c[M-1]hi, c[M-1]lo, c[M], ..., c[N-1]}, at
-// t = t.hi + t.lo: c[N-1] .. c[M] in double on t.hi (estrin), then the M
-// double-double Horner steps on t (first order in t.lo), for |t * r| <
-// |c_k| at each (the pieces are fitted so that the part in double is a
-// small correction).
-template <int N, int M, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd(const double* c, DD<T> t) {
-    static_assert(N > M && M >= 1, "M double-double coefficients and at least one more");
-    const T p = estrin<N - M>(c + 2 * M, t.hi);
-    const DD<T> s = two_sum(T(c[2 * M - 2]), p * t.hi);
-    DD<T> r = fast_two_sum(s.hi, s.lo + (c[2 * M - 1] + p * t.lo));
-    for (int k = M - 2; k >= 0; --k) {
-        r = dd_horner_step(dd_constant<T>(c[2 * k], c[2 * k + 1]), t, r);
-    }
-    return r;
-}
-
-template <int N, int M, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd(const double* c, T t) {
-    return poly_dd<N, M>(c, DD<T>{t, T(0.0)});
-}
 
 // F's forms, from its data D:
 //   kPower                 m
@@ -84,13 +47,9 @@ MORVAX7_PRECISE_INLINE DD<T> poly_dd(const double* c, T t) {
 //   kOverflow              the largest v whose F is finite
 template <class D>
 struct Growing {
-    static constexpr int kMid = 6;
-    static constexpr int kClasses = 2 + kMid + 3;
-    // The upper end of each class's range of v, the first excluded, the
-    // others included.
-    static constexpr double ends[kClasses] = {
-        9.313225746154785e-10,  // 2^-30
-        2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 32.0, 64.0, D::kOverflow};
+    // The upper ends (included) of G's and H's pieces.
+    static constexpr double mid_ends[6] = {3.0, 4.0, 6.0, 8.0, 12.0, 16.0};
+    static constexpr double far_ends[3] = {32.0, 64.0, D::kOverflow};
 
     // c0 v^m, v scaled by 2^200 so that the products stay exact and the
     // one rounding, into the subnormals too, is scale_round's. For m = 2
@@ -113,7 +72,7 @@ struct Growing {
     template <class T>
     static T series(T v) {
         const DD<T> w = two_prod(v, v);
-        const DD<T> s = poly_dd<D::kSeriesTerms, 3>(D::kSeries, w);
+        const DD<T> s = poly_dd<D::kSeriesTerms, 3, DDSum::estrin>(D::kSeries, w);
         if constexpr (D::kPower == 1) {
             return rounded(dd_mul(s, v));
         } else {
@@ -123,7 +82,7 @@ struct Growing {
 
     template <int I, class T>
     static T mid(T v) {
-        const DD<T> g = poly_dd<D::kMidTerms[I], 3>(D::kMid[I], v - D::kMidCentre[I]);
+        const DD<T> g = poly_dd<D::kMidTerms[I], 3, DDSum::estrin>(D::kMid[I], v - D::kMidCentre[I]);
         return rounded(dd_mul(exp_dd(v), g));
     }
 
@@ -134,47 +93,33 @@ struct Growing {
     static T far(T v) {
         const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), v);
         const DD<T> t = {u.hi - D::kFarCentre[I], u.lo};  // exact
-        const DD<T> h = poly_dd<D::kFarTerms[I], 1>(D::kFar[I], t);
+        const DD<T> h = poly_dd<D::kFarTerms[I], 1, DDSum::estrin>(D::kFar[I], t);
         T k;
         const DD<T> e = exp_reduced(DD<T>{v, T(0.0)}, k);
         return times_pow2(rounded(dd_div(dd_mul(e, h), sqrt_dd(v))), k);
     }
 
-    // The form of class C: 0 tiny, 1 series, 2 .. 7 mid, 8 .. 10 far.
-    template <int C, class T>
-    static T form(T v) {
-        if constexpr (C == 0) {
-            return tiny(v);
-        } else if constexpr (C == 1) {
-            return series(v);
-        } else if constexpr (C < 2 + kMid) {
-            return mid<C - 2>(v);
-        } else {
-            return far<C - 2 - kMid>(v);
-        }
+    // F's pieces of v, in order; the last ends at kOverflow, beyond which
+    // the function's rejections leave no argument.
+    template <std::size_t... M, std::size_t... F>
+    static constexpr auto pieces_of_v(std::index_sequence<M...>, std::index_sequence<F...>) {
+        return pieces(
+            piece("leading term", below(9.313225746154785e-10), [](auto v) { return tiny(v); },  // 2^-30
+                  no_series()),
+            piece("v^m S(v^2)", upto(2.0), [](auto v) { return series(v); }, no_series()),
+            piece("e^v G(v)", upto(mid_ends[M]), [](auto v) { return mid<M>(v); }, no_series())...,
+            piece("e^v/sqrt(v) H(1/v)", upto(far_ends[F]), [](auto v) { return far<F>(v); },
+                  no_series())...);
     }
-
-    // The class of v (kClasses beyond the last range and for NaN).
-    template <class T>
-    static T classify(T v) {
-        T c = T(double(kClasses));
-        for (int i = kClasses - 1; i >= 1; --i) {
-            c = where(v <= ends[i], T(double(i)), c);
-        }
-        return where(v < ends[0], T(0.0), c);
+    // The rejections of |x| beyond kOverflow: reason and value, the value
+    // of x < 0 negated for an odd F.
+    static constexpr auto beyond_overflow(const char* reason, double value, Symmetry symmetry) {
+        return rejections(
+            reject(above(D::kOverflow), MORVAX7_FATAL, reason, value),
+            reject(below(-D::kOverflow), MORVAX7_FATAL, reason, symmetry == Symmetry::odd ? -value : value));
     }
-
-    // F(v) for the scalar function, from class C on, v <= kOverflow.
-    template <int C = 0>
-    static double scalar(double v) {
-        if constexpr (C == kClasses - 1) {
-            return form<C>(v);
-        } else {
-            if (C == 0 ? v < ends[0] : v <= ends[C]) {
-                return form<C>(v);
-            }
-            return scalar<C + 1>(v);
-        }
+    static constexpr auto method_pieces() {
+        return pieces_of_v(std::make_index_sequence<6>(), std::make_index_sequence<3>());
     }
 };
 

@@ -45,16 +45,15 @@
 #ifdef MORVAX7_PRECISE_LIMIT_MINUS_TAIL_PASS
 #undef MORVAX7_PRECISE_LIMIT_MINUS_TAIL_PASS
 
-#include <cmath>
-#include <limits>
+#include <cstddef>
+#include <utility>
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 #ifndef MORVAX7_PRECISE_LIMIT_MINUS_TAIL_DATA
 #define MORVAX7_PRECISE_LIMIT_MINUS_TAIL_DATA
-
-#include "failure_report.hpp"
 
 namespace morvax7::precise_data {
 
@@ -84,25 +83,9 @@ struct LimitMinusTail {
 
 MORVAX7_TARGET_BEGIN
 
-// A polynomial of N coefficients whose first three are double-doubles,
-// c = {c0hi, c0lo, c1hi, c1lo, c2hi, c2lo, c3, ..., c[N-1]}: the core's
-// poly_dd2 for c1 + t*(c2 + ...), then c0 + t*r wholly in double-double.
-// Where a piece's function varies by a few percent, the rounding of c2 alone
-// would cost 2^-58 of the result. t may carry a small correction t.lo.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, DD<T> t) {
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), t, poly_dd2<N - 1>(c + 2, t));
-}
-
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, T t) {
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), DD<T>{t, T(0.0)}, poly_dd2<N - 1>(c + 2, t));
-}
-
 template <const precise_data::LimitMinusTail& M>
 struct LimitMinusTailForm {
     static constexpr double tiny_end = 0x1p-64;
-    static constexpr int pieces = M.pieces_end + 1;
 
     template <class T>
     static T leading(T x) {
@@ -121,7 +104,7 @@ struct LimitMinusTailForm {
     template <class T>
     static T piece(int i, T x) {
         const double* c = M.piece[i];
-        const DD<T> g = poly_dd3<precise_data::kTailPieceLength - 3>(c, x - centre(i));
+        const DD<T> g = poly_dd<precise_data::kTailPieceLength - 3, 3>(c, x - centre(i));
         return rounded(dd_mul(g, power_dd<M.power>(x)));
     }
 
@@ -174,102 +157,55 @@ struct LimitMinusTailForm {
         }
         return rounded(dd_sub(dd_constant<T>(M.limit_hi, M.limit_lo), t));
     }
-
-    // Class C of the array kernel; the scalar function goes through the same.
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return T(0.0);
-        } else if constexpr (C == 1) {
-            return leading(x);
-        } else if constexpr (C < 2 + pieces) {
-            return piece(C - 2, x);
-        } else if constexpr (C < 6 + pieces) {
-            return tail<M.tail_terms[C - 2 - pieces]>(x);
-        } else if constexpr (C == 6 + pieces) {
-            return one_term(x);
-        } else {
-            return T(M.limit_hi);
+    // The piece (k-1, k] holding x <= pieces_end, [0, 1/2] piece 0.
+    static int piece_index(double x) {
+        int k = static_cast<int>(x);
+        if (x > k) {
+            ++k;
         }
-    }
-    static constexpr int kScalar = 8 + pieces;
-
-#if MORVAX7_HAVE_HWY
-    // NaN and x < 0 go to the scalar function.
-    static Lanes classify(Lanes x) {
-        constexpr int p = pieces;
-        Lanes c = where(x > M.limit_end, double(7 + p), double(kScalar));
-        c = where(x <= M.limit_end, double(6 + p), c);
-        for (int i = 3; i >= 0; --i) {
-            c = where(x <= M.tail_end[i], double(2 + p + i), c);
-        }
-        for (int k = M.pieces_end; k >= 2; --k) {
-            c = where(x <= double(k), double(2 + k), c);
-        }
-        c = where(x <= 1.0, 3.0, c);
-        c = where(x <= 0.5, 2.0, c);
-        c = where(x < tiny_end, 1.0, c);
-        c = where(x < M.zero_end, 0.0, c);
-        return where(x < 0.0, double(kScalar), c);
-    }
-#endif
-
-    static double scalar(double x, const char* name) {
-        if (std::isnan(x)) {
-            return x;
-        }
-        if (x < 0.0) {
-            detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
-            return 0.0;
-        }
-        if (x < M.zero_end) {
-            return 0.0;
-        }
-        if (x < tiny_end) {
-            return leading(x);
-        }
-        if (x <= M.pieces_end) {
-            // the piece holding x: [0, 1/2], (1/2, 1], then (k-1, k] is piece k
-            int k = static_cast<int>(x);
-            if (x > k) {
-                ++k;
-            }
-            return piece(x <= 0.5 ? 0 : k, x);
-        }
-        if (x <= M.tail_end[0]) {
-            return range<2 + pieces>(x);
-        }
-        if (x <= M.tail_end[1]) {
-            return range<3 + pieces>(x);
-        }
-        if (x <= M.tail_end[2]) {
-            return range<4 + pieces>(x);
-        }
-        if (x <= M.tail_end[3]) {
-            return range<5 + pieces>(x);
-        }
-        if (x <= M.limit_end) {
-            return range<6 + pieces>(x);
-        }
-        return M.limit_hi;
+        return x <= 0.5 ? 0 : k;
     }
 };
 
-#if MORVAX7_HAVE_HWY
-// The array kernel of a precise function whose ranges R gives (kScalar,
-// classify(Lanes), range<C>), S its scalar function.
-template <class R, double (*S)(double)>
-struct RangesKernel {
-    static constexpr int kScalar = R::kScalar;
-
-    static Lanes classify(Lanes x) { return R::classify(x); }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return S(x); }
+// The ends of the pieces but the last: 1/2, 1, 2, ..., N - 1.
+template <int N>
+struct UnitPieceEnds {
+    double at[N];
 };
-#endif  // MORVAX7_HAVE_HWY
+template <int N>
+constexpr UnitPieceEnds<N> unit_piece_ends() {
+    UnitPieceEnds<N> e{};
+    e.at[0] = 0.5;
+    for (int k = 1; k < N; ++k) {
+        e.at[k] = k;
+    }
+    return e;
+}
+template <int N>
+constexpr UnitPieceEnds<N> kUnitPieceEnds = unit_piece_ends<N>();
+
+// The method of the function of data M, name its report name: NaN returned,
+// x < 0 rejected, the ranges above in order.
+template <const precise_data::LimitMinusTail& M, std::size_t... I>
+constexpr auto limit_minus_tail_method(const char* name, std::index_sequence<I...>) {
+    using F = LimitMinusTailForm<M>;
+    return method<Symmetry::none>(
+        name, nan_returned, rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+        pieces(piece("zero", below(M.zero_end), [](auto) { return 0.0; }, no_series()),
+               piece("leading term", below(F::tiny_end), [](auto x) { return F::leading(x); }, no_series()),
+               piece("x^p g(x)", upto(M.pieces_end), [](auto x, auto i) { return F::piece(i, x); },
+                     no_series(), ranges_at(kUnitPieceEnds<M.pieces_end>.at, F::piece_index)),
+               piece("limit minus tail", upto(M.tail_end[I]),
+                     [](auto x) { return F::template tail<M.tail_terms[I]>(x); }, no_series())...,
+               piece("limit minus one term", upto(M.limit_end), [](auto x) { return F::one_term(x); },
+                     no_series())),
+        otherwise("limit", [](auto) { return M.limit_hi; }));
+}
+
+template <const precise_data::LimitMinusTail& M>
+constexpr auto limit_minus_tail_method(const char* name) {
+    return limit_minus_tail_method<M>(name, std::make_index_sequence<4>());
+}
 
 MORVAX7_TARGET_END
 

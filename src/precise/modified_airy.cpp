@@ -114,13 +114,15 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 #ifndef MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 #define MORVAX7_PRECISE_MODIFIED_AIRY_DATA
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "morvax7/modified_airy.hpp"
 #include "precise/forms.hpp"
@@ -133,27 +135,16 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// The range of x >= 0 a scalar argument falls in: ends[i-1] < x <= ends[i]
-// (x >= 0 in the first), or n for x above the last end.
-inline int piece_of(double x, const double* ends, int n) {
-    int i = 0;
-    while (i < n && x > ends[i]) {
-        ++i;
-    }
-    return i;
-}
-
 struct PreciseGi {
     static constexpr int kNear = 4;
     static constexpr int kMid = precise_data::kGiMidRanges;
-    static constexpr int kFar = kNear + kMid;  // class of the series in 1/x^3
     static constexpr double kFarEnd = 4194304.0;  // 2^22: above, w H(w) < 2^-65
     static constexpr double kLimitEnd = 1.3407807929942597e154;  // 2^512
 
     template <int I, class T>
     static T near(T x) {
         using namespace precise_data;
-        return rounded(poly_dd2<kGiNearDegree + 1>(kGiNear[I], two_sum(x, T(-kGiNearCentre[I]))));
+        return rounded(poly_dd<kGiNearDegree + 1, 2>(kGiNear[I], two_sum(x, T(-kGiNearCentre[I]))));
     }
 
     // 1/(pi x) as a double-double.
@@ -167,7 +158,7 @@ struct PreciseGi {
     static T mid(T x) {
         using namespace precise_data;
         // x - centre is exact: the range lies within a factor 2 of its centre
-        const DD<T> r = poly_dd2<kGiMidDegree + 1>(kGiMid[I], x - kGiMidCentre[I]);
+        const DD<T> r = poly_dd<kGiMidDegree + 1, 2>(kGiMid[I], x - kGiMidCentre[I]);
         return rounded(dd_mul(inverse(x), r));
     }
 
@@ -191,45 +182,6 @@ struct PreciseGi {
     static T limit(T x) {
         return scale_round(inverse(x * 2.409919865102884e-181), T(-600.0));
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < kNear) {
-            return near<C>(x);
-        } else if constexpr (C < kFar) {
-            return mid<C - kNear>(x);
-        } else if constexpr (C == kFar) {
-            return far(x);
-        } else if constexpr (C == kFar + 1) {
-            return leading(x);
-        } else if constexpr (C == kFar + 2) {
-            return limit(x);
-        } else {
-            return T(0.0);
-        }
-    }
-
-    template <int... C>
-    static double dispatch(double x, int c, std::integer_sequence<int, C...>) {
-        double y = 0.0;
-        ((c == C ? (y = range<C>(x), true) : false) || ...);
-        return y;
-    }
-
-    static double scalar(double x) {
-        using namespace precise_data;
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            return morvax7::airy_gi(x);
-        }
-        int c = piece_of(x, kGiEnds, kFar);
-        if (c == kFar && !(x <= kFarEnd)) {
-            c = x <= kLimitEnd ? kFar + 1 : x <= 1.7976931348623157e308 ? kFar + 2 : kFar + 3;
-        }
-        return dispatch(x, c, std::make_integer_sequence<int, kFar + 4>());
-    }
 };
 
 struct PreciseHi {
@@ -239,102 +191,76 @@ struct PreciseHi {
     template <int I, class T>
     static T near(T x) {
         using namespace precise_data;
-        return rounded(poly_dd2<kHiNearDegree + 1>(kHiNear[I], two_sum(x, T(-kHiNearCentre[I]))));
+        return rounded(poly_dd<kHiNearDegree + 1, 2>(kHiNear[I], two_sum(x, T(-kHiNearCentre[I]))));
     }
 
     template <int I, class T>
     static T mid(T x) {
         using namespace precise_data;
-        const DD<T> h = poly_dd2<kHiMidDegree + 1>(kHiMid[I], x - kHiMidCentre[I]);
+        const DD<T> h = poly_dd<kHiMidDegree + 1, 2>(kHiMid[I], x - kHiMidCentre[I]);
         const DD<T> z = dd_mul(dd_mul(sqrt_dd(x), x), dd_constant<T>(kTwoThirdsHi, kTwoThirdsLo));
         T k;
         const DD<T> e = exp_reduced(z, k);
         return times_pow2(rounded(dd_mul(h, e)), k);
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < kNear) {
-            return near<C>(x);
-        } else {
-            return mid<C - kNear>(x);
-        }
-    }
-
-    template <int... C>
-    static double dispatch(double x, int c, std::integer_sequence<int, C...>) {
-        double y = 0.0;
-        ((c == C ? (y = range<C>(x), true) : false) || ...);
-        return y;
-    }
-
-    static double scalar(double x) {
-        using namespace precise_data;
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0 || !(x <= kHiEnds[kNear + kMid - 1])) {
-            return morvax7::airy_hi(x);  // x < 0, and the report where Hi overflows
-        }
-        constexpr int n = kNear + kMid;
-        return dispatch(x, piece_of(x, kHiEnds, n), std::make_integer_sequence<int, n>());
-    }
 };
 
-double precise_airy_gi_scalar(double x) { return PreciseGi::scalar(x); }
-double precise_airy_hi_scalar(double x) { return PreciseHi::scalar(x); }
+// Gi and Hi of x < 0: the standard functions for now (the arrays' lanes
+// there go to the scalar function).
+constexpr auto gi_standard = [](double x) { return morvax7::airy_gi(x); };
+constexpr auto hi_standard = [](double x) { return morvax7::airy_hi(x); };
 
-#if MORVAX7_HAVE_HWY
-struct PreciseGiKernel {
+// Gi: NaN gives NaN, x < 0 the standard function, then the ranges of x >= 0
+// in order, the near and middle ones with their ends from the fits; 0 at +inf.
+template <std::size_t... N, std::size_t... M>
+constexpr auto precise_gi_method(std::index_sequence<N...>, std::index_sequence<M...>) {
     using R = PreciseGi;
-    static constexpr int kScalar = R::kFar + 4;
+    using precise_data::kGiEnds;
+    return method<Symmetry::none>(
+        "AIRY_GI", nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
+        pieces(piece("x < 0 (standard function)", below(0.0), gi_standard, no_series(), left_to_scalar()),
+               piece("polynomial near 0", upto(kGiEnds[N]), [](auto x) { return R::template near<N>(x); },
+                     no_series())...,
+               piece("r(x)/(pi x)", upto(kGiEnds[R::kNear + M]), [](auto x) { return R::template mid<M>(x); },
+                     no_series())...,
+               piece("(1 + w H(w))/(pi x)", upto(R::kFarEnd), [](auto x) { return R::far(x); }, no_series()),
+               piece("1/(pi x)", upto(R::kLimitEnd), [](auto x) { return R::leading(x); }, no_series()),
+               piece("1/(pi x), scaled", upto(std::numeric_limits<double>::max()),
+                     [](auto x) { return R::limit(x); }, no_series())),
+        otherwise("0 at +inf", [](auto) { return 0.0; }));
+}
 
-    static Lanes classify(Lanes x) {
-        using precise_data::kGiEnds;
-        Lanes c = where(x > 1.7976931348623157e308, double(R::kFar + 3), kScalar);
-        c = where(x <= 1.7976931348623157e308, double(R::kFar + 2), c);
-        c = where(x <= R::kLimitEnd, double(R::kFar + 1), c);
-        c = where(x <= R::kFarEnd, double(R::kFar), c);
-        for (int i = R::kFar - 1; i >= 0; --i) {
-            c = where(x <= kGiEnds[i], double(i), c);
-        }
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return precise_airy_gi_scalar(x); }
-};
-
-struct PreciseHiKernel {
+// Hi: NaN gives NaN, x above the last finite result is rejected with the
+// standard function's report and value, x < 0 the standard function, then
+// the ranges of x >= 0 in order.
+template <std::size_t... N, std::size_t... M>
+constexpr auto precise_hi_method(std::index_sequence<N...>, std::index_sequence<M...>) {
     using R = PreciseHi;
-    static constexpr int kScalar = R::kNear + R::kMid;
+    using precise_data::kHiEnds;
+    return method<Symmetry::none>(
+        "AIRY_HI", nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(above(kHiEnds[R::kNear + R::kMid - 1]), MORVAX7_FATAL, "  Argument too large.",
+                          1.79e+308)),
+        pieces(piece("x < 0 (standard function)", below(0.0), hi_standard, no_series(), left_to_scalar()),
+               piece("polynomial near 0", upto(kHiEnds[N]), [](auto x) { return R::template near<N>(x); },
+                     no_series())...,
+               piece("e^z h(x)", upto(kHiEnds[R::kNear + M]), [](auto x) { return R::template mid<M>(x); },
+                     no_series())...),
+        nothing_beyond());
+}
 
-    static Lanes classify(Lanes x) {
-        using precise_data::kHiEnds;
-        Lanes c = kScalar;
-        for (int i = kScalar - 1; i >= 0; --i) {
-            c = where(x <= kHiEnds[i], double(i), c);
-        }
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return precise_airy_hi_scalar(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_airy_gi, PreciseGiKernel)
-MORVAX7_ARRAY_KERNEL(precise_airy_hi, PreciseHiKernel)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_airy_gi_method = precise_gi_method(
+    std::make_index_sequence<PreciseGi::kNear>(), std::make_index_sequence<PreciseGi::kMid>());
+constexpr auto precise_airy_hi_method = precise_hi_method(
+    std::make_index_sequence<PreciseHi::kNear>(), std::make_index_sequence<PreciseHi::kMid>());
+MORVAX7_PRECISE_METHOD_KERNEL(airy_gi)
+MORVAX7_PRECISE_METHOD_KERNEL(airy_hi)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(airy_gi)
-MORVAX7_PRECISE_FORMS(airy_hi)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_gi)
+MORVAX7_PRECISE_METHOD_FUNCTION(airy_hi)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

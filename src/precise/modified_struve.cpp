@@ -13,16 +13,18 @@
 //   8 .. 10  (16, 32], (32, 64], beyond: e^v / sqrt(v) H(1/v), H a
 //            polynomial in 1/v - centre; L = I - (I - L) is in the fit.
 //   11       NaN (NaN) and v beyond the last finite result (the report).
-// Method for I0 - L0 and I1 - L1 (x >= 0), by range of x:
+// Method for I0 - L0 and I1 - L1 (x >= 0), by range of x (the array
+// kernel's classes of I0 - L0; I1 - L1 has x/2 first, below, and its
+// classes are one higher up to 13):
+//            I1 - L1 for x < 2^-60: x/2.
 //   0 .. 11  [0, 1/4], (1/4, 1/2], (1/2, 1], (1, 2], (2, 3], (3, 4],
 //            (4, 6], ..., (14, 16]: a polynomial of degree 14 in
 //            t = x - centre, c0 .. c2 double-doubles (times x for I1 - L1).
 //   12, 13   (16, 32] and (32, 2^60]: g0(s)/x and g1(s), g0 = x (I0 - L0)
 //            and g1 = I1 - L1 polynomials in s = 1/x^2 (c0 a double-double).
 //   14       x > 2^60: 2/(pi x), rounded once (subnormal results included)
-//            and 0 at +inf; for I1 - L1 class 13 runs on to +inf (2/pi).
-//   15       I1 - L1 for x < 2^-60: x/2.
-//   16       NaN (NaN) and x < 0 (the report).
+//            and 0 at +inf; for I1 - L1 class 14 runs on to +inf (2/pi).
+//   15       NaN (NaN) and x < 0 (the report).
 // Every form ends in one rounding of a double-double.
 //
 // Accuracy: the largest error found by tools/precise/search.py per range,
@@ -99,16 +101,17 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 #include "precise/growing-inl.h"
 
 #ifndef MORVAX7_PRECISE_MODIFIED_STRUVE_DATA
 #define MORVAX7_PRECISE_MODIFIED_STRUVE_DATA
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
-#include "failure_report.hpp"
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -168,7 +171,7 @@ struct PreciseDifference {
     // The piece of x <= 16, [0, 1/4] for i = 0 and (end[i-1], end[i]].
     template <class T>
     static T piece(int i, T x) {
-        const DD<T> p = poly_dd<precise_data::kDifferenceTerms, 3>(piece_data(i), x - piece_centre(i));
+        const DD<T> p = poly_dd<precise_data::kDifferenceTerms, 3, DDSum::estrin>(piece_data(i), x - piece_centre(i));
         if constexpr (N == 0) {
             return rounded(p);
         } else {
@@ -180,12 +183,12 @@ struct PreciseDifference {
     template <int I, class T>
     static T asymptotic(T x) {
         using namespace precise_data;
-        const T s = 1.0 / (x * x);
+        const T s = inverse_square(x);
         if constexpr (N == 0) {
-            const DD<T> g = poly_dd<kD0AsymptoticTerms[I], 1>(kD0Asymptotic[I], s - kD0AsymptoticCentre[I]);
+            const DD<T> g = poly_dd<kD0AsymptoticTerms[I], 1, DDSum::estrin>(kD0Asymptotic[I], s - kD0AsymptoticCentre[I]);
             return rounded(dd_div(g, x));
         } else {
-            const DD<T> g = poly_dd<kD1AsymptoticTerms[I], 1>(kD1Asymptotic[I], s - kD1AsymptoticCentre[I]);
+            const DD<T> g = poly_dd<kD1AsymptoticTerms[I], 1, DDSum::estrin>(kD1Asymptotic[I], s - kD1AsymptoticCentre[I]);
             return rounded(g);
         }
     }
@@ -199,132 +202,62 @@ struct PreciseDifference {
         const T e = exponent_field(x) - 1023.0;
         return where(x < std::numeric_limits<double>::infinity(), scale_round(q, -e), T(0.0));
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C < kPieces) {
-            return piece(C, x);
-        } else if constexpr (C == kPieces) {
-            return asymptotic<0>(x);
-        } else if constexpr (C == kPieces + 1) {
-            return asymptotic<1>(x);
-        } else if constexpr (C == kPieces + 2) {
-            return limit(x);
-        } else {
-            return 0.5 * x;  // I1 - L1 below 2^-60: x/2 - (2/(3 pi)) x^2 ...
-        }
-    }
-
-    static constexpr int kScalar = kPieces + 4;
-
-    template <class T>
-    static T classify(T x) {
-        T c = where(x <= limit_start, T(kPieces + 1.0), T(N == 0 ? kPieces + 2.0 : kPieces + 1.0));
-        c = where(x <= asymptotic_end, T(double(kPieces)), c);
-        for (int i = kPieces - 1; i >= 0; --i) {
-            c = where(x <= piece_ends[i], T(double(i)), c);
-        }
-        if constexpr (N == 1) {
-            c = where(x < tiny_end, T(kPieces + 3.0), c);
-        }
-        return where(x >= 0.0, c, T(double(kScalar)));  // NaN and x < 0
-    }
-
-    static double scalar(double x, const char* name) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x < 0.0) {
-            detail::failure_report(name, MORVAX7_FATAL, "  Argument X < 0.", x);
-            return 0.0;
-        }
-        if (N == 1 && x < tiny_end) {
-            return range<kPieces + 3>(x);
-        }
-        if (x <= piece_ends[kPieces - 1]) {
-            int i = 0;
-            while (x > piece_ends[i]) {
-                ++i;
-            }
-            return piece(i, x);
-        }
-        if (x <= asymptotic_end) {
-            return asymptotic<0>(x);
-        }
-        if (N == 1 || x <= limit_start) {
-            return asymptotic<1>(x);
-        }
-        return limit(x);
-    }
 };
 
-// L0 or L1 (G Growing's instance, Odd whether F is odd) for the scalar
-// function: NaN gives NaN, v beyond the last finite result the report.
-template <class G, bool Odd>
-double modified_struve_scalar(double x, const char* name) {
-    if (std::isnan(x)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const double v = absolute(x);
-    if (v > G::ends[G::kClasses - 1]) {
-        detail::failure_report(name, MORVAX7_FATAL, "  Argument would cause overflow.", x);
-        return Odd && x < 0.0 ? -1.797693e+308 : 1.797693e+308;
-    }
-    if constexpr (Odd) {
-        return odd_function(x, [](double w) { return G::scalar(w); });
+// L0 is odd, L1 even; NaN gives NaN, |x| beyond the last finite result is
+// rejected with the standard functions' reports and values.
+constexpr auto precise_struve_l0_method = method<Symmetry::odd>(
+    "STRUVE_L0", nan_first(std::numeric_limits<double>::quiet_NaN()),
+    PreciseL0::beyond_overflow("  Argument would cause overflow.", 1.797693e+308, Symmetry::odd),
+    PreciseL0::method_pieces(), nothing_beyond());
+constexpr auto precise_struve_l1_method = method<Symmetry::even>(
+    "STRUVE_L1", nan_first(std::numeric_limits<double>::quiet_NaN()),
+    PreciseL1::beyond_overflow("  Argument would cause overflow.", 1.797693e+308, Symmetry::even),
+    PreciseL1::method_pieces(), nothing_beyond());
+
+// I0 - L0 (N = 0) and I1 - L1 (N = 1): NaN gives NaN, x < 0 is rejected.
+template <int N, std::size_t... I>
+constexpr auto precise_difference_method(const char* name, std::index_sequence<I...>) {
+    using R = PreciseDifference<N>;
+    constexpr auto nan = nan_first(std::numeric_limits<double>::quiet_NaN());
+    constexpr auto negative = rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0));
+    constexpr auto by_pieces = piece("polynomial pieces", upto(R::piece_ends[R::kPieces - 1]),
+                                     [](auto x, auto i) { return R::piece(i, x); }, no_series(),
+                                     ranges_at({R::piece_ends[I]...}));
+    constexpr auto asymptotic = piece("asymptotic series in 1/x^2", upto(R::asymptotic_end),
+                                      [](auto x) { return R::template asymptotic<0>(x); }, no_series());
+    if constexpr (N == 0) {
+        return method<Symmetry::none>(
+            name, nan, negative,
+            pieces(by_pieces, asymptotic,
+                   piece("asymptotic series in 1/x^2", upto(R::limit_start),
+                         [](auto x) { return R::template asymptotic<1>(x); }, no_series())),
+            otherwise("2/(pi x)", [](auto x) { return R::limit(x); }));
     } else {
-        return G::scalar(v);
+        return method<Symmetry::none>(
+            name, nan, negative,
+            pieces(piece("x/2", below(R::tiny_end), [](auto x) { return 0.5 * x; }, no_series()),
+                   by_pieces, asymptotic),
+            otherwise("asymptotic series in 1/x^2", [](auto x) { return R::template asymptotic<1>(x); }));
     }
 }
 
-double precise_struve_l0_scalar(double x) { return modified_struve_scalar<PreciseL0, true>(x, "STRUVE_L0"); }
-double precise_struve_l1_scalar(double x) { return modified_struve_scalar<PreciseL1, false>(x, "STRUVE_L1"); }
-double precise_i0ml0_scalar(double x) { return PreciseDifference<0>::scalar(x, "I0ML0"); }
-double precise_i1ml1_scalar(double x) { return PreciseDifference<1>::scalar(x, "I1ML1"); }
-
-#if MORVAX7_HAVE_HWY
-template <class G, bool Odd, double (*F)(double)>
-struct PreciseModifiedStruveKernel {
-    static constexpr int kScalar = G::kClasses;
-
-    static Lanes classify(Lanes x) { return G::classify(absolute(x)); }
-    template <int C>
-    static Lanes range(Lanes x) {
-        if constexpr (Odd) {
-            return odd_function(x, [](Lanes v) { return G::template form<C>(v); });
-        } else {
-            return G::template form<C>(absolute(x));
-        }
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-template <int N, double (*F)(double)>
-struct PreciseDifferenceKernel {
-    using R = PreciseDifference<N>;
-    static constexpr int kScalar = R::kScalar;
-
-    static Lanes classify(Lanes x) { return R::classify(x); }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_struve_l0, PreciseModifiedStruveKernel<PreciseL0, true, precise_struve_l0_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_struve_l1, PreciseModifiedStruveKernel<PreciseL1, false, precise_struve_l1_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_i0ml0, PreciseDifferenceKernel<0, precise_i0ml0_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_i1ml1, PreciseDifferenceKernel<1, precise_i1ml1_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_i0ml0_method =
+    precise_difference_method<0>("I0ML0", std::make_index_sequence<PreciseDifference<0>::kPieces - 1>());
+constexpr auto precise_i1ml1_method =
+    precise_difference_method<1>("I1ML1", std::make_index_sequence<PreciseDifference<1>::kPieces - 1>());
+MORVAX7_PRECISE_METHOD_KERNEL(struve_l0)
+MORVAX7_PRECISE_METHOD_KERNEL(struve_l1)
+MORVAX7_PRECISE_METHOD_KERNEL(i0ml0)
+MORVAX7_PRECISE_METHOD_KERNEL(i1ml1)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(struve_l0)
-MORVAX7_PRECISE_FORMS(struve_l1)
-MORVAX7_PRECISE_FORMS(i0ml0)
-MORVAX7_PRECISE_FORMS(i1ml1)
+MORVAX7_PRECISE_METHOD_FUNCTION(struve_l0)
+MORVAX7_PRECISE_METHOD_FUNCTION(struve_l1)
+MORVAX7_PRECISE_METHOD_FUNCTION(i0ml0)
+MORVAX7_PRECISE_METHOD_FUNCTION(i1ml1)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

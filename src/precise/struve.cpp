@@ -75,13 +75,13 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 #include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_STRUVE_DATA
 #define MORVAX7_PRECISE_STRUVE_DATA
 
-#include <cmath>
 #include <limits>
 
 #include "precise/forms.hpp"
@@ -93,23 +93,6 @@ namespace morvax7::precise_data {
 #endif  // MORVAX7_PRECISE_STRUVE_DATA
 
 MORVAX7_TARGET_BEGIN
-
-// poly_dd2 of degree N with each lane's coefficients: entry k of the row
-// at offset row (a load, or a gather in Lanes); t.lo taken to first order.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> row_poly_dd2(const double* table, T row, DD<T> t) {
-    const auto c = [&](int k) { return table_entry(table + k, row); };
-    T p = c(N + 2);
-    for (int k = N + 1; k >= 4; --k) {
-        p = p * t.hi + c(k);
-    }
-    const DD<T> r1 = two_sum(c(2), p * t.hi);
-    const T r1lo = r1.lo + c(3);
-    const DD<T> q = two_prod(r1.hi, t.hi);
-    const DD<T> s = two_sum(c(0), q.hi);
-    const T dt = (r1.hi + p * t.hi) * t.lo;
-    return fast_two_sum(s.hi, s.lo + (((q.lo + r1lo * t.hi) + dt) + c(1)));
-}
 
 // H_Nu of v = |x| by range; H0 takes the sign of x back.
 template <int Nu>
@@ -152,7 +135,7 @@ struct PreciseStruve {
     static T series(T v) {
         using namespace precise_data;
         const DD<T> u = two_prod(v, v);
-        const DD<T> p = poly_dd2<kStruveSeriesDegree + 1>(series_coefficients, u);
+        const DD<T> p = poly_dd<kStruveSeriesDegree + 1, 2>(series_coefficients, u);
         return rounded(Nu == 0 ? dd_mul(p, v) : dd_mul(u, p));
     }
 
@@ -169,13 +152,13 @@ struct PreciseStruve {
         const T ci = i * 3.0;
         const DD<T> t1 = two_sum(v - table_entry(centres, ci), -table_entry(centres + 1, ci));
         const DD<T> t = fast_two_sum(t1.hi, t1.lo - table_entry(centres + 2, ci));
-        return rounded(row_poly_dd2<kStruvePieceDegree>(piece_rows, i * (kStruvePieceDegree + 3.0), t));
+        return rounded(poly_dd<kStruvePieceDegree + 1, 2>(TableRow<T>{piece_rows, i * (kStruvePieceDegree + 3.0)}, t));
     }
 
     template <class T>
     static T asymptotic(T v) {
         using namespace precise_data;
-        const T s = 1.0 / (v * v);  // 0 where v^2 overflows
+        const T s = inverse_square(v);
         const T m = horner<kStruveMDegree + 1>(m_coefficients, s);
         const T psi = horner<kStruvePsiDegree + 1>(psi_coefficients, s);
         const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
@@ -198,80 +181,35 @@ struct PreciseStruve {
         }
         return rounded(dd_add(smooth, dd_mul(amplitude, sine)));
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return tiny(x);
-        } else {
-            const T v = absolute(x);
-            T r;
-            if constexpr (C == 1) {
-                r = series(v);
-            } else if constexpr (C == 2) {
-                r = piece(v);
-            } else if constexpr (C == 3) {
-                r = asymptotic(v);
-            } else {
-                r = T(Nu == 0 ? 0.0 : precise_data::kStruveTwoOverPiHi);  // the limit at infinity
-            }
-            return Nu == 0 ? where(x < 0.0, -r, r) : r;
-        }
-    }
-
-    static double scalar(double x) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        const double v = absolute(x);
-        if (v < tiny_end) {
-            return range<0>(x);
-        }
-        if (v <= series_end) {
-            return range<1>(x);
-        }
-        if (v <= pieces_end) {
-            return range<2>(x);
-        }
-        if (v < std::numeric_limits<double>::infinity()) {
-            return range<3>(x);
-        }
-        return range<4>(x);
-    }
+    // The value at +inf: 0 for H0, 2/pi for H1.
+    static constexpr double at_infinity = Nu == 0 ? 0.0 : precise_data::kStruveTwoOverPiHi;
 };
 
-double precise_struve_h0_scalar(double x) { return PreciseStruve<0>::scalar(x); }
-double precise_struve_h1_scalar(double x) { return PreciseStruve<1>::scalar(x); }
-
-#if MORVAX7_HAVE_HWY
-template <int Nu, double (*F)(double)>
-struct PreciseStruveKernel {
+// H0 is odd, H1 even; NaN gives NaN, the ranges of v = |x| in order.
+template <int Nu>
+constexpr auto precise_struve_method(const char* name) {
     using R = PreciseStruve<Nu>;
-    static constexpr int kScalar = 5;
+    return method<Nu == 0 ? Symmetry::odd : Symmetry::even>(
+        name, nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
+        pieces(piece("leading term", below(R::tiny_end), [](auto v) { return R::tiny(v); }, no_series()),
+               piece("series", upto(R::series_end), [](auto v) { return R::series(v); }, no_series()),
+               piece("pieces centred on zeros", upto(R::pieces_end), [](auto v) { return R::piece(v); },
+                     no_series()),
+               piece("modulus and phase", below(std::numeric_limits<double>::infinity()),
+                     [](auto v) { return R::asymptotic(v); }, no_series())),
+        otherwise("limit at +inf", [](auto) { return R::at_infinity; }));
+}
 
-    static Lanes classify(Lanes x) {
-        const Lanes v = absolute(x);
-        Lanes c = where(v <= std::numeric_limits<double>::max(), 3.0, where(v > 0.0, 4.0, kScalar));
-        c = where(v <= R::pieces_end, 2.0, c);
-        c = where(v <= R::series_end, 1.0, c);
-        return where(v < R::tiny_end, 0.0, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_struve_h0, PreciseStruveKernel<0, precise_struve_h0_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_struve_h1, PreciseStruveKernel<1, precise_struve_h1_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_struve_h0_method = precise_struve_method<0>("STRUVE_H0");
+constexpr auto precise_struve_h1_method = precise_struve_method<1>("STRUVE_H1");
+MORVAX7_PRECISE_METHOD_KERNEL(struve_h0)
+MORVAX7_PRECISE_METHOD_KERNEL(struve_h1)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(struve_h0)
-MORVAX7_PRECISE_FORMS(struve_h1)
+MORVAX7_PRECISE_METHOD_FUNCTION(struve_h0)
+MORVAX7_PRECISE_METHOD_FUNCTION(struve_h1)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

@@ -20,9 +20,9 @@
 //          the exponential is e^-(x - 16), with e^-16 in g, so that its
 //          argument stays in exp's range, and the result is rounded once into
 //          the subnormal numbers (from about x = 712 on).
-//   9      x = 0 (either sign), x > 760 and +inf: 0.0 (above 760 both are
-//          below 2^-1090).
-//   10     x < 0 (the standard function: its report and value) and NaN.
+//   9      x > 760 and +inf: 0.0 (above 760 both are below 2^-1090).
+//   10     x = 0 (either sign; 0.0), x < 0 (the standard function's report
+//          and value) and NaN.
 //
 // Accuracy: the largest error found by the worst-case search
 // (tools/precise/search.py), in ulp of the true value, per range with its
@@ -61,14 +61,15 @@
 #endif
 
 #include "array_lanes-inl.h"
+#include "method-inl.h"
 #include "precise/core-inl.h"
 
 #ifndef MORVAX7_PRECISE_SYNCHROTRON_DATA
 #define MORVAX7_PRECISE_SYNCHROTRON_DATA
 
-#include "morvax7/synchrotron.hpp"
-#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "precise/forms.hpp"
 
@@ -110,8 +111,8 @@ struct PreciseSynchrotron {
         const DD<T> p = cbrt_dd(x);
         const DD<T> q = dd_mul(p, p);
         const DD<T> u = two_prod(x, x);
-        const DD<T> sa = poly_dd2<kSeriesDegree + 1>(a, u);
-        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd2<kSeriesDegree + 1>(b, u));
+        const DD<T> sa = poly_dd<kSeriesDegree + 1, 2>(a, u);
+        DD<T> sb = dd_mul(dd_mul(q, q), poly_dd<kSeriesDegree + 1, 2>(b, u));
         DD<T> g;
         if constexpr (N == 1) {
             sb = dd_mul(sb, u);
@@ -128,7 +129,7 @@ struct PreciseSynchrotron {
         const double* c = N == 1 ? kF1Value[I] : kF2Value[I];
         const DD<T> p = cbrt_dd(x);
         // p.hi - centre is exact: each range's p lies within a factor 2 of its centre
-        const DD<T> v = poly_dd2<kValueDegree + 1>(c, DD<T>{p.hi - kValueCentre[I], p.lo});
+        const DD<T> v = poly_dd<kValueDegree + 1, 2>(c, DD<T>{p.hi - kValueCentre[I], p.lo});
         return rounded(dd_mul(dd_mul(p, exp_dd(-x)), v));
     }
 
@@ -141,7 +142,7 @@ struct PreciseSynchrotron {
         const DD<T> sx = two_prod(s, x);
         DD<T> t = two_sum(s, T(-kTailCentre[I]));
         t.lo = t.lo + ((1.0 - sx.hi) - sx.lo) * s;
-        const DD<T> g = poly_dd2<kTailDegree[I] + 1>(c, t);
+        const DD<T> g = poly_dd<kTailDegree[I] + 1, 2>(c, t);
         T y = -x;
         if constexpr (last) {
             y = double(kTailShift) - x;  // exact: x >= 200
@@ -155,80 +156,41 @@ struct PreciseSynchrotron {
             return times_pow2(rounded(f), k);
         }
     }
-
-    template <int C, class T>
-    static T range(T x) {
-        if constexpr (C == 0) {
-            return leading(x);
-        } else if constexpr (C == 1) {
-            return series(x);
-        } else if constexpr (C < 5) {
-            return value<C - 2>(x);
-        } else if constexpr (C < 9) {
-            return tail<C - 5>(x);
-        } else {
-            return T(0.0);
-        }
-    }
-
-    static double scalar(double x, double (*standard)(double)) {
-        if (std::isnan(x)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (x <= 0.0) {
-            return x == 0.0 ? 0.0 : standard(x);  // x < 0: the report
-        }
-        if (x <= leading_end) return range<0>(x);
-        if (x <= series_end) return range<1>(x);
-        if (x <= value_ends[0]) return range<2>(x);
-        if (x <= value_ends[1]) return range<3>(x);
-        if (x <= value_ends[2]) return range<4>(x);
-        if (x <= tail_ends[0]) return range<5>(x);
-        if (x <= tail_ends[1]) return range<6>(x);
-        if (x <= tail_ends[2]) return range<7>(x);
-        if (x <= tail_ends[3]) return range<8>(x);
-        return range<9>(x);
-    }
 };
 
-double precise_synch1_scalar(double x) { return PreciseSynchrotron<1>::scalar(x, morvax7::synch1); }
-double precise_synch2_scalar(double x) { return PreciseSynchrotron<2>::scalar(x, morvax7::synch2); }
-
-#if MORVAX7_HAVE_HWY
-template <int N, double (*F)(double)>
-struct PreciseSynchrotronKernel {
+// F_N's method: NaN gives NaN, x < 0 is rejected, 0 at 0, then the ranges
+// in order, the value form's three and the tail's four with their ends from
+// the fits; 0 beyond (every result below the subnormals) and at +inf.
+template <int N, std::size_t... V, std::size_t... I>
+constexpr auto precise_synchrotron_method(const char* name, std::index_sequence<V...>,
+                                          std::index_sequence<I...>) {
     using R = PreciseSynchrotron<N>;
-    static constexpr int kScalar = 10;
+    return method<Symmetry::none>(
+        name, nan_first(std::numeric_limits<double>::quiet_NaN()),
+        rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
+        pieces(piece("zero", upto(0.0), [](double) { return 0.0; }, no_series(), left_to_scalar()),
+               piece("leading terms", upto(R::leading_end), [](auto x) { return R::leading(x); },
+                     no_series()),
+               piece("series", upto(R::series_end), [](auto x) { return R::series(x); }, no_series()),
+               piece("p e^-x V(p)", upto(R::value_ends[V]), [](auto x) { return R::template value<V>(x); },
+                     no_series())...,
+               piece("sqrt(x) e^-x g(s)", upto(R::tail_ends[I]),
+                     [](auto x) { return R::template tail<I>(x); }, no_series())...),
+        otherwise("0 (underflow)", [](auto) { return 0.0; }));
+}
 
-    static Lanes classify(Lanes x) {
-        Lanes c = where(x > R::tail_ends[3], 9.0, kScalar);
-        for (int i = 3; i >= 0; --i) {
-            c = where(x <= R::tail_ends[i], double(5 + i), c);
-        }
-        for (int i = 2; i >= 0; --i) {
-            c = where(x <= R::value_ends[i], double(2 + i), c);
-        }
-        c = where(x <= R::series_end, 1.0, c);
-        c = where(x <= R::leading_end, 0.0, c);
-        c = where(x <= 0.0, 9.0, c);  // zeros (negative x go to the scalar class below)
-        return where(x < 0.0, kScalar, c);
-    }
-    template <int C>
-    static Lanes range(Lanes x) {
-        return R::template range<C>(x);
-    }
-    static double scalar(double x) { return F(x); }
-};
-
-MORVAX7_ARRAY_KERNEL(precise_synch1, PreciseSynchrotronKernel<1, precise_synch1_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_synch2, PreciseSynchrotronKernel<2, precise_synch2_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_synch1_method =
+    precise_synchrotron_method<1>("SYNCH1", std::make_index_sequence<3>(), std::make_index_sequence<4>());
+constexpr auto precise_synch2_method =
+    precise_synchrotron_method<2>("SYNCH2", std::make_index_sequence<3>(), std::make_index_sequence<4>());
+MORVAX7_PRECISE_METHOD_KERNEL(synch1)
+MORVAX7_PRECISE_METHOD_KERNEL(synch2)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(synch1)
-MORVAX7_PRECISE_FORMS(synch2)
+MORVAX7_PRECISE_METHOD_FUNCTION(synch1)
+MORVAX7_PRECISE_METHOD_FUNCTION(synch2)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

@@ -74,42 +74,34 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-#define MORVAX7_PRECISE_TRANSPORT(name, data, upper)                                 \
-    double precise_##name##_scalar(double x) {                                      \
-        return LimitMinusTailForm<precise_data::data>::scalar(x, upper);            \
-    }
-MORVAX7_PRECISE_TRANSPORT(tran02, kTran02, "TRAN02")
-MORVAX7_PRECISE_TRANSPORT(tran03, kTran03, "TRAN03")
-MORVAX7_PRECISE_TRANSPORT(tran04, kTran04, "TRAN04")
-MORVAX7_PRECISE_TRANSPORT(tran05, kTran05, "TRAN05")
-MORVAX7_PRECISE_TRANSPORT(tran06, kTran06, "TRAN06")
-MORVAX7_PRECISE_TRANSPORT(tran07, kTran07, "TRAN07")
-MORVAX7_PRECISE_TRANSPORT(tran08, kTran08, "TRAN08")
-MORVAX7_PRECISE_TRANSPORT(tran09, kTran09, "TRAN09")
-#undef MORVAX7_PRECISE_TRANSPORT
-
-#if MORVAX7_HAVE_HWY
-MORVAX7_ARRAY_KERNEL(precise_tran02, RangesKernel<LimitMinusTailForm<precise_data::kTran02>, precise_tran02_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran03, RangesKernel<LimitMinusTailForm<precise_data::kTran03>, precise_tran03_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran04, RangesKernel<LimitMinusTailForm<precise_data::kTran04>, precise_tran04_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran05, RangesKernel<LimitMinusTailForm<precise_data::kTran05>, precise_tran05_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran06, RangesKernel<LimitMinusTailForm<precise_data::kTran06>, precise_tran06_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran07, RangesKernel<LimitMinusTailForm<precise_data::kTran07>, precise_tran07_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran08, RangesKernel<LimitMinusTailForm<precise_data::kTran08>, precise_tran08_scalar>)
-MORVAX7_ARRAY_KERNEL(precise_tran09, RangesKernel<LimitMinusTailForm<precise_data::kTran09>, precise_tran09_scalar>)
-#endif  // MORVAX7_HAVE_HWY
+constexpr auto precise_tran02_method = limit_minus_tail_method<precise_data::kTran02>("TRAN02");
+constexpr auto precise_tran03_method = limit_minus_tail_method<precise_data::kTran03>("TRAN03");
+constexpr auto precise_tran04_method = limit_minus_tail_method<precise_data::kTran04>("TRAN04");
+constexpr auto precise_tran05_method = limit_minus_tail_method<precise_data::kTran05>("TRAN05");
+constexpr auto precise_tran06_method = limit_minus_tail_method<precise_data::kTran06>("TRAN06");
+constexpr auto precise_tran07_method = limit_minus_tail_method<precise_data::kTran07>("TRAN07");
+constexpr auto precise_tran08_method = limit_minus_tail_method<precise_data::kTran08>("TRAN08");
+constexpr auto precise_tran09_method = limit_minus_tail_method<precise_data::kTran09>("TRAN09");
+MORVAX7_PRECISE_METHOD_KERNEL(tran02)
+MORVAX7_PRECISE_METHOD_KERNEL(tran03)
+MORVAX7_PRECISE_METHOD_KERNEL(tran04)
+MORVAX7_PRECISE_METHOD_KERNEL(tran05)
+MORVAX7_PRECISE_METHOD_KERNEL(tran06)
+MORVAX7_PRECISE_METHOD_KERNEL(tran07)
+MORVAX7_PRECISE_METHOD_KERNEL(tran08)
+MORVAX7_PRECISE_METHOD_KERNEL(tran09)
 
 MORVAX7_TARGET_END
 
 #if MORVAX7_ONCE
 namespace morvax7 {
-MORVAX7_PRECISE_FORMS(tran02)
-MORVAX7_PRECISE_FORMS(tran03)
-MORVAX7_PRECISE_FORMS(tran04)
-MORVAX7_PRECISE_FORMS(tran05)
-MORVAX7_PRECISE_FORMS(tran06)
-MORVAX7_PRECISE_FORMS(tran07)
-MORVAX7_PRECISE_FORMS(tran08)
-MORVAX7_PRECISE_FORMS(tran09)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran02)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran03)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran04)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran05)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran06)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran07)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran08)
+MORVAX7_PRECISE_METHOD_FUNCTION(tran09)
 }  // namespace morvax7
 #endif  // MORVAX7_ONCE

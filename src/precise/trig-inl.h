@@ -144,17 +144,6 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_phase(DD<T> x) {
     return normalise(Quadrant<T>{a.q + b.q, dd_add(a.r, b.r)});
 }
 
-// c0 + u (c1 + u (c2 + u p)), c0 .. c2 double-doubles, the rest by Horner
-// in double.
-template <int N, class T>
-MORVAX7_PRECISE_INLINE DD<T> poly_dd3(const double* c, DD<T> u) {
-    const T p = horner<N - 3>(c + 6, u.hi);
-    const DD<T> a2 = fast_two_sum(T(c[4]), u.hi * p);
-    DD<T> a = {a2.hi, a2.lo + c[5]};
-    a = dd_horner_step(dd_constant<T>(c[2], c[3]), u, a);
-    return dd_horner_step(dd_constant<T>(c[0], c[1]), u, a);
-}
-
 template <class T>
 struct SinCosDD {
     DD<T> sin;
@@ -172,8 +161,9 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     const T rh = where(tiny, T(0.0), a.r.hi);
     const DD<T> uu = two_prod(rh, rh);
     const DD<T> u = fast_two_sum(uu.hi, uu.lo + (rh + rh) * a.r.lo);
-    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, poly_dd3<kSinPolyDegree + 1>(kSinPoly, u)));
-    const DD<T> c = poly_dd3<kCosPolyDegree + 1>(kCosPoly, u);
+    const DD<T> sp = poly_dd<kSinPolyDegree + 1, 3, DDSum::fast_first>(kSinPoly, u);
+    const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, sp));
+    const DD<T> c = poly_dd<kCosPolyDegree + 1, 3, DDSum::fast_first>(kCosPoly, u);
     // quadrants 1 and 3 swap them; 2 and 3 negate the sine, 1 and 2 the cosine
     const auto odd = a.q - round_int(a.q * 0.5 - 0.25) * 2.0 > 0.5;
     DD<T> sn = dd_where(odd, c, s);

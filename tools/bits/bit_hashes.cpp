@@ -4,6 +4,11 @@
 // against two trees and compare the outputs (tools/bits/compare).
 //
 //     g++ -O2 -std=c++17 -I include tools/bits/bit_hashes.cpp build/libmorvax7.a -lhwy
+//     ./a.out [--precise] [DATA_DIR]
+//
+// With --precise it hashes the precise functions (morvax7::precise) instead,
+// on the same arguments and also every argument of tests/data/precise/NAME.csv
+// (the worst points of the search) with its neighbours.
 //
 // Per function: 400,000 random bit patterns (every exponent, both signs,
 // NaNs included), 100,000 points uniform on each of [-5, 5], [-50, 50] and
@@ -25,6 +30,9 @@
 #include "morvax7/failure.h"
 #include "morvax7/function_list.h"
 #include "morvax7/morvax7.hpp"
+#if __has_include("morvax7/precise.hpp")  // an older tree has no precise tier
+#include "morvax7/precise.hpp"
+#endif
 
 namespace {
 
@@ -63,7 +71,19 @@ void neighbours(std::vector<double>& xs, double x, int k) {
     }
 }
 
-std::vector<double> arguments(const std::string& name, const char* data_dir) {
+// Every argument of a data file (its first column; the first line, comment
+// lines and the column names skipped) with its 8 neighbours on either side.
+void data_arguments(std::vector<double>& xs, const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.rfind('#', 0) == 0 || line.rfind("x,", 0) == 0) continue;
+        neighbours(xs, std::strtod(line.c_str(), nullptr), 8);
+    }
+}
+
+std::vector<double> arguments(const std::string& name, const char* data_dir, bool precise) {
     std::vector<double> xs;
     std::mt19937_64 g(0x6d6f7276617837ULL);
     for (int i = 0; i < 400000; ++i) {
@@ -80,12 +100,8 @@ std::vector<double> arguments(const std::string& name, const char* data_dir) {
         const double e = -320.0 + 628.0 * (0.5 * (u(g) + 1.0));
         xs.push_back((i % 2 ? -1.0 : 1.0) * std::pow(10.0, e));
     }
-    std::ifstream in(std::string(data_dir) + "/" + name + ".csv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        neighbours(xs, std::strtod(line.c_str(), nullptr), 8);
-    }
+    data_arguments(xs, std::string(data_dir) + "/" + name + ".csv");
+    if (precise) data_arguments(xs, std::string(data_dir) + "/precise/" + name + ".csv");
     for (int i = -128; i <= 128; ++i) neighbours(xs, 0.5 * i, 4);
     const double specials[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity(),
@@ -101,8 +117,9 @@ std::vector<double> arguments(const std::string& name, const char* data_dir) {
 }
 
 template <class Scalar, class Array>
-void hash_function(const char* name, Scalar scalar, Array array, const char* data_dir) {
-    const std::vector<double> xs = arguments(name, data_dir);
+void hash_function(const char* name, Scalar scalar, Array array, const char* data_dir,
+                   bool precise) {
+    const std::vector<double> xs = arguments(name, data_dir, precise);
     Hash hs, ha, rs, ra;
     reports = &rs;
     for (double x : xs) hs.add(scalar(x));
@@ -124,13 +141,25 @@ void hash_function(const char* name, Scalar scalar, Array array, const char* dat
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* data_dir = argc > 1 ? argv[1] : "tests/data";
+    const bool precise = argc > 1 && std::string(argv[1]) == "--precise";
+    const char* data_dir = argc > 1 + precise ? argv[1 + precise] : "tests/data";
     morvax7_set_default_handler(morvax7_handler{record, nullptr});
-#define MORVAX7_HASH(name)                                                              \
-    hash_function(                                                                      \
-        #name, [](double x) { return morvax7::name(x); },                              \
-        [](const double* x, double* y, std::size_t n) { morvax7::name(x, y, n); }, data_dir);
-    MORVAX7_FUNCTIONS(MORVAX7_HASH)
+#define MORVAX7_HASH(space, name)                                                      \
+    hash_function(                                                                     \
+        #name, [](double x) { return space::name(x); },                               \
+        [](const double* x, double* y, std::size_t n) { space::name(x, y, n); }, data_dir, \
+        precise);
+#define MORVAX7_HASH_STANDARD(name) MORVAX7_HASH(morvax7, name)
+#define MORVAX7_HASH_PRECISE(name) MORVAX7_HASH(morvax7::precise, name)
+    if (precise) {
+#ifdef MORVAX7_PRECISE_FUNCTIONS
+        MORVAX7_PRECISE_FUNCTIONS(MORVAX7_HASH_PRECISE)
+#endif
+    } else {
+        MORVAX7_FUNCTIONS(MORVAX7_HASH_STANDARD)
+    }
+#undef MORVAX7_HASH_PRECISE
+#undef MORVAX7_HASH_STANDARD
 #undef MORVAX7_HASH
     return 0;
 }
