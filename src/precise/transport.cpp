@@ -10,9 +10,10 @@
 //   one tail term      26   27   27.5 28.5 29.5 30.5 31.5 32.5  (from)
 //   limit_end          53   56   59   62   64.5 67.5 70   72
 //
-// Accuracy: the largest error found by tools/precise/search.py per range, in
-// ulp of the true value, at the argument given (every range's ends approached
-// from both sides, 100,000 random points per range, refinement around the
+// Accuracy: the largest error found by tools/precise/search.py, in ulp of
+// the true value, at the argument given (every range's ends approached from
+// both sides, 100,000 random points per range for tran02 .. tran05, their
+// peaks per range given, 10,000 for tran06 .. tran09; refinement around the
 // worst); the worst points and their neighbours are
 // tests/data/precise/tran0N.csv:
 //   tran02 (1,228,209 points):
