@@ -95,7 +95,7 @@ struct Kernel {
 // The bounds the header states, with the ulp of exp_d's rounding instead.
 const Kernel kernels[] = {
     {"exp_dd", 0, 0x1p-63}, {"exp_dd2", 1, 0x1p-63},     {"exp_d", 2, 0.50002},
-    {"log_dd", 3, 0x1p-76}, {"cbrt_dd", 4, 0x1p-85},     {"sqrt_dd", 5, 0x1p-100},
+    {"log_dd", 3, 0x1p-78}, {"cbrt_dd", 4, 0x1p-85},     {"sqrt_dd", 5, 0x1p-100},
     {"power_dd3", 6, 0x1p-102}, {"power_dd4", 7, 0x1p-101}, {"power_dd7", 8, 0x1p-100},
     {"scale_round", 9, 0.0},
 };

@@ -26,15 +26,15 @@
 // argument (points searched; the standard function's largest error on the
 // same points); the worst points are
 // tests/data/precise/abram0.csv, abram1.csv and abram2.csv:
-//   abram0: 104029 points searched, largest error 0.5016 ulp at x = 20.109711887787824
-//     leading terms [0 .. 8.67362e-19]: 0.5000 at 4.043242273738654e-19 (15777; standard 0.6712)
-//     series (8.67362e-19 .. 0.5]: 0.5000 at 6.012610412818019e-18 (15835; standard 7.181)
-//     e^-v c^n g(s) (0.5 .. 1]: 0.5001 at 0.8892197611277127 (12060; standard 15)
-//     e^-v c^n g(s) (1 .. 2.5]: 0.4999 at 1.7931840261751084 (12063; standard 123.9)
-//     e^-v c^n g(s) (2.5 .. 6.5]: 0.5001 at 6.19203793728059 (12067; standard 14.87)
-//     e^-v c^n g(s) (6.5 .. 26]: 0.5016 at 20.109711887787824 (12111; standard 44.46)
-//     e^-v c^n g(s) (26 .. 136]: 0.5004 at 70.11060162968295 (12039; standard 142.5)
-//     e^-v c^n g(s) (136 .. 8000]: 0.4999 at 5906.260101096375 (12077; standard 4.177e+15)
+//   abram0: 823630 points searched, largest error 0.5016 ulp at x = 17.050404975777177
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 4.0432422737661593e-19 (105669; standard 0.6712)
+//     series (8.67362e-19 .. 0.5]: 0.5000 at 8.890433170326799e-18 (105654; standard 8.83)
+//     e^-v c^n g(s) (0.5 .. 1]: 0.5002 at 0.9750805722855338 (102044; standard 15.16)
+//     e^-v c^n g(s) (1 .. 2.5]: 0.5001 at 1.0227354309093344 (102039; standard 131.3)
+//     e^-v c^n g(s) (2.5 .. 6.5]: 0.5002 at 6.387187965707177 (102063; standard 16.12)
+//     e^-v c^n g(s) (6.5 .. 26]: 0.5016 at 17.050404975777177 (102059; standard 49.44)
+//     e^-v c^n g(s) (26 .. 136]: 0.5004 at 88.85049383770844 (102059; standard 176.6)
+//     e^-v c^n g(s) (136 .. 8000]: 0.5002 at 3940.609947461058 (102043; standard 4.444e+15)
 //   abram1: 97040 points searched, largest error 0.5013 ulp at x = 25.043885289588065
 //     leading terms [0 .. 8.67362e-19]: 0.0138 at 8.673617379884035e-19 (11040; standard 0.01385)
 //     series (8.67362e-19 .. 0.5]: 0.5000 at 0.4339008936343242 (12975; standard 4.843)

@@ -42,7 +42,7 @@
 //     e^v H (16 .. 32]            0.5157 at 16.031491228830305 (102,034 points)
 //     e^v H (32 .. 64]            0.5101 at 60.38903532655372 (102,064 points)
 //     e^v H (64 .. 713.9862063]   0.5114 at 69.52534540809816 (102,079 points)
-//   bessel_k0_int (917,433 points):
+//   bessel_k0_int (918,346 points):
 //     tiny [0 .. 2^-30)           0.5003 at 7.694145661100619e-10 (102,007 points)
 //     series [2^-30 .. 0.5]       0.5000 at 2.465752333924248e-07 (102,057 points)
 //     poly (0.5 .. 1]             0.5053 at 0.505968193758212 (102,031 points)
@@ -51,7 +51,7 @@
 //     tail (2 .. 4]               0.5028 at 2.007636448931968 (102,084 points)
 //     tail (4 .. 8]               0.5062 at 4.576686607821734 (102,036 points)
 //     tail (8 .. 40]              0.5000 at 8.14002609185429 (102,060 points)
-//     limit (40 .. inf]           0.2758 at 1.7976931348623157e+308 (101,055 points)
+//     limit (40 .. inf]           0.2758 at 1.7976931348623157e+308 (101,968 points)
 //
 // Errors, as the standard functions (NaN gives NaN without a report):
 //   condition                    report                                  returns

@@ -90,7 +90,15 @@
 //     reduced (pi/2, 100]          0.5000 at 6.009142404352742
 //     reduced (100, 2^62]          0.5000 at 2061560.2190784933
 //     v ln 2 (2^62, max]           0.5000 at 1.0675148424415567e+308
-//   arctan_int   0.5021 ulp at x = 0.4450781930197571, 176,273 points
+//   arctan_int, 816,194 points, 100,000 random per range:
+//     leading term              0.0009 at 9.313225746154785e-10 (100,990 points)
+//     t g(t) (2^-30 .. 0.5]     0.5032 at 0.4703480070078642 (102,969 points)
+//     t g(t) (0.5 .. 0.75]      0.5000 at 0.6469630818011702 (102,043 points)
+//     t g(t) (0.75 .. 1]        0.5000 at 0.8524065261061471 (102,046 points)
+//     log + g(1/t) (1 .. 4/3]   0.5000 at 1.0034272053390045 (102,057 points)
+//     log + g(1/t) (4/3 .. 2)   0.5000 at 1.3508459112159732 (102,044 points)
+//     log + g(1/t) [2 .. 2^62)  0.5000 at 3.157056661703193e+18 (102,061 points)
+//     logarithm [2^62 .. inf]   0.5000 at 2.409202248379702e+293 (101,984 points)
 //
 // Errors, as the standard functions (arctan_int rejects nothing):
 //   condition          report                                  returns

@@ -585,39 +585,43 @@ MORVAX7_PRECISE_INLINE T exp_d(T y) {
 // ---------------------------------------------------------------------------
 // The logarithm.
 
-// log x as a double-double, relative error below 2^-76, for a positive
-// finite x (subnormal included). x = 2^e m with m in [sqrt(1/2), sqrt(2)];
-// log m = 2 s A(u), s = (m-1)/(m+1) as a double-double, u = s^2, A the
-// series of atanh(s)/s with its first four coefficients double-doubles
-// (gen_core.py); e ln2 from a 42-bit part (exact) and the rest.
+// log x as a double-double, relative error below 2^-78, for a positive
+// finite x (subnormal included). x = 2^e m with m in [1, 2); the table row
+// i = round(256 (m - 1)) holds r_i, near 1/(1 + i/256), and T_i = -log r_i
+// (-log 2 r_i from m above sqrt 2 on, with e + 1), so that log x =
+// e ln2 + T_i + log1p(z), z = m r_i - 1 exactly as a double-double, |z| <=
+// 2^-9. T_i and e ln2 have first parts on one grid whose sum is exact; T_i
+// = 0 where x is near 1, where log x is about z. log1p(z) = z - z^2/2 +
+// z^3/3 + z^4 P(z) (gen_core.py), its first three terms with the products
+// exact.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> log_dd(T x) {
     using namespace precise_data;
     constexpr double smallest_normal = 2.2250738585072014e-308;
     constexpr double two54 = 18014398509481984.0;
-    constexpr double sqrt2 = 1.4142135623730951;
     const auto tiny = x < smallest_normal;
-    const T xs = where(tiny, x * two54, x);
-    const T m0 = significand(xs);
-    const auto high = m0 > sqrt2;
-    const T m = where(high, m0 * 0.5, m0);
+    const T xs = x * where(tiny, T(two54), T(1.0));  // no overflow from the lanes not scaled
+    const T m = significand(xs);
+    const T i = round_int((m - 1.0) * static_cast<double>(kLogTableSize));  // exact product, 0 .. 256
+    const T row = i * 3.0;
+    const auto high = i >= static_cast<double>(kLogHighStart);
     const T e = exponent_field(xs) - where(tiny, T(1077.0), T(1023.0)) + where(high, T(1.0), T(0.0));
-    const T f = m - 1.0;  // exact
-    const DD<T> g = two_sum(m, T(1.0));
-    const T sh = f / g.hi;
-    const DD<T> sg = two_prod(sh, g.hi);
-    const DD<T> s = fast_two_sum(sh, (((f - sg.hi) - sg.lo) - sh * g.lo) / g.hi);
-    const DD<T> uu = two_prod(s.hi, s.hi);
-    const DD<T> u = fast_two_sum(uu.hi, uu.lo + (s.hi + s.hi) * s.lo);
-    const T q = horner<kLogDegree + 1>(kLogQ, u.hi);
-    const DD<T> a3 = fast_two_sum(T(kLogA3Hi), u.hi * q);
-    DD<T> a = {a3.hi, a3.lo + kLogA3Lo};
-    a = dd_horner_step(dd_constant<T>(kLogA2Hi, kLogA2Lo), u, a);
-    a = dd_horner_step(dd_constant<T>(kLogA1Hi, kLogA1Lo), u, a);
-    a = dd_horner_step(dd_constant<T>(1.0, 0.0), u, a);
-    const DD<T> half_log_m = dd_mul(s, a);
-    const DD<T> sum = two_sum(e * kLn2Part1, half_log_m.hi * 2.0);
-    return fast_two_sum(sum.hi, sum.lo + (half_log_m.lo * 2.0 + e * kLn2Part2));
+    const DD<T> p = two_prod(m, table_entry(kLogTable, row));
+    const DD<T> z = fast_two_sum(p.hi - 1.0, p.lo);  // p.hi - 1 exact, and 0 or above |p.lo|
+    const DD<T> z2 = two_prod(z.hi, z.hi);
+    const DD<T> z3 = two_prod(z2.hi, z.hi);
+    // z^3/3 + z^4 P(z), its leading product exact
+    const DD<T> c = two_prod(z3.hi, T(kLogThirdHi));
+    const T c_lo = c.lo + ((z3.hi * kLogThirdLo + (z3.lo + z2.lo * z.hi) * kLogThirdHi) +
+                           z3.hi * (z.hi * horner<kLogDegree + 1>(kLogP, z.hi)));
+    const DD<T> b = fast_two_sum(z2.hi * -0.5, c.hi);
+    // z.lo's part, to the order that counts: z.lo (1 - z + z^2)
+    const T z_lo = z.lo * ((1.0 - z.hi) + z2.hi);
+    const DD<T> l = fast_two_sum(z.hi, b.hi);
+    const T l_lo = l.lo + ((b.lo + (c_lo - z2.lo * 0.5)) + z_lo);
+    const T s = e * kLn2Part1 + table_entry(kLogTable + 1, row);  // exact
+    const DD<T> h = fast_two_sum(s, l.hi);  // s is 0 or larger than l
+    return fast_two_sum(h.hi, h.lo + (l_lo + (table_entry(kLogTable + 2, row) + e * kLn2Part2)));
 }
 
 // ---------------------------------------------------------------------------
@@ -654,7 +658,7 @@ MORVAX7_PRECISE_INLINE DD<T> cbrt_dd(T x) {
     constexpr double smallest_normal = 2.2250738585072014e-308;
     constexpr double two54 = 18014398509481984.0;
     const auto tiny = x < smallest_normal;
-    const T xs = where(tiny, x * two54, x);
+    const T xs = x * where(tiny, T(two54), T(1.0));  // no overflow from the lanes not scaled
     const T e = exponent_field(xs) - where(tiny, T(1077.0), T(1023.0));
     const T a = round_int((e - 1.0) * 0.3333333333333333);  // floor(e/3)
     const T b = e - a * 3.0;

@@ -40,12 +40,28 @@
 // above 67.
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 20,000 random
-// points per range for exp3_int and goodwin, 10,000 for stromgen,
-// refinement around the worst); the worst points and their neighbours are
-// tests/data/precise/NAME.csv:
+// true value; every range's ends approached from both sides, 100,000 random
+// points per range for goodwin (its peak per range given), 20,000 for
+// exp3_int, 10,000 for stromgen, refinement around the worst); the worst
+// points and their neighbours are tests/data/precise/NAME.csv:
 //   exp3_int     0.5060 ulp at x = 0.9468732254273692, 180,673 points
-//   goodwin      0.5149 ulp at x = 0.24999999994179234, 352,772 points
+//   goodwin (1,632,754 points):
+//     S - e^-x^2 ln x (0 .. 0.25]    0.5149 at 0.24999999994179234 (101,985 points)
+//     S - e^-x^2 ln x (0.25 .. 0.5]  0.5002 at 0.4765590440386778 (102,131 points)
+//     S - e^-x^2 ln x (0.5 .. 0.75]  0.5004 at 0.7407033525432033 (102,055 points)
+//     S - e^-x^2 ln x (0.75 .. 1]    0.5016 at 0.7620290105526892 (102,087 points)
+//     S - e^-x^2 ln x (1 .. 1.25]    0.5008 at 1.0091754215697608 (102,012 points)
+//     S - e^-x^2 ln x (1.25 .. 1.5]  0.5005 at 1.4911572256868704 (102,077 points)
+//     S - e^-x^2 ln x (1.5 .. 1.75]  0.5001 at 1.5194103347406716 (102,020 points)
+//     S - e^-x^2 ln x (1.75 .. 2]    0.5000 at 1.9975121849191542 (102,049 points)
+//     x goodwin (2 .. 3]             0.5009 at 2.001058378573817 (102,047 points)
+//     x goodwin (3 .. 4]             0.5000 at 3.0263847611120447 (102,072 points)
+//     x goodwin (4 .. 6]             0.5003 at 4.032238301947038 (102,059 points)
+//     x goodwin (6 .. 8]             0.5001 at 6.059067698925791 (102,052 points)
+//     x goodwin (8 .. 12]            0.5001 at 11.51653906019023 (102,051 points)
+//     x goodwin (12 .. 16]           0.5000 at 12.103792077271137 (102,044 points)
+//     H(1/x) (16 .. 2^62]            0.5000 at 2.3185785389068785e+18 (102,045 points)
+//     (sqrt(pi)/2)/x (2^62 .. inf]   0.5000 at 2.4470089032318985e+23 (101,968 points)
 //   stromgen     0.5119 ulp at x = 6.135055306158177, 172,808 points
 //
 // Errors, as the standard functions:

@@ -10,14 +10,65 @@
 //   one tail term      26   27   27.5 28.5 29.5 30.5 31.5 32.5  (from)
 //   limit_end          53   56   59   62   64.5 67.5 70   72
 //
-// Accuracy: the largest error found by tools/precise/search.py (ulp of the
-// true value; every range's ends approached from both sides, 10,000 random
-// points per range, refinement around the worst), per function; the worst
-// points and their neighbours are tests/data/precise/tran0N.csv:
-//   tran02       0.5004 ulp at x = 4.4135080208405375, 148,603 points
-//   tran03       0.5024 ulp at x = 4.768950431331694, 147,577 points
-//   tran04       0.5111 ulp at x = 4.164042732288202, 148,356 points
-//   tran05       0.5045 ulp at x = 5.369383501532473, 160,802 points
+// Accuracy: the largest error found by tools/precise/search.py, in ulp of
+// the true value, at the argument given (every range's ends approached from
+// both sides, 100,000 random points per range for tran02 .. tran05, their
+// peaks per range given, 10,000 for tran06 .. tran09; refinement around the
+// worst); the worst points and their neighbours are
+// tests/data/precise/tran0N.csv:
+//   tran02 (1,228,209 points):
+//     leading term              0.0000 at 5.421010862348638e-20 (101,120 points)
+//     poly (0 .. 0.5]           0.5000 at 0.006937789087912097 (102,979 points)
+//     poly (0.5 .. 1]           0.5000 at 0.7383663337806776 (102,073 points)
+//     poly (1 .. 2]             0.5003 at 1.9798749226457468 (102,015 points)
+//     poly (2 .. 3]             0.5003 at 2.0864829113085546 (102,043 points)
+//     poly (3 .. 4]             0.5000 at 3.1937187324690255 (102,044 points)
+//     11 tail terms (4 .. 8]    0.5021 at 4.040390381903028 (102,060 points)
+//     6 tail terms (8 .. 12]    0.5000 at 10.25159818787337 (102,024 points)
+//     4 tail terms (12 .. 20]   0.5000 at 19.59213364574219 (102,071 points)
+//     2 tail terms (20 .. 26]   0.5000 at 25.757095308630856 (102,666 points)
+//     one tail term (26 .. 53]  0.5000 at 37.0153772230673 (105,146 points)
+//     limit (53 .. inf]         0.1369 at 1.7976931348623157e+308 (101,968 points)
+//   tran03 (1,230,917 points):
+//     leading term              0.5000 at 2.255853752388701e-161 (105,398 points)
+//     poly (0 .. 0.5]           0.5000 at 0.4290329603066914 (102,045 points)
+//     poly (0.5 .. 1]           0.5000 at 0.7979662074529914 (102,044 points)
+//     poly (1 .. 2]             0.5005 at 1.988538870606357 (102,023 points)
+//     poly (2 .. 3]             0.5010 at 2.9947155501915925 (102,039 points)
+//     poly (3 .. 4]             0.5003 at 3.96068140241626 (102,100 points)
+//     12 tail terms (4 .. 8]    0.5035 at 4.003905923872625 (102,017 points)
+//     6 tail terms (8 .. 12]    0.5000 at 11.54359022005595 (102,043 points)
+//     4 tail terms (12 .. 20]   0.5000 at 14.595904636223791 (102,043 points)
+//     2 tail terms (20 .. 27]   0.5000 at 23.266833812515856 (102,063 points)
+//     one tail term (27 .. 56]  0.5000 at 41.606553976831925 (105,881 points)
+//     limit (56 .. inf]         0.1707 at 56.00000000000013 (101,221 points)
+//   tran04 (1,227,551 points):
+//     leading term              0.5000 at 1.1381058780434454e-20 (102,046 points)
+//     poly (0 .. 0.5]           0.5000 at 0.47414810837542454 (102,045 points)
+//     poly (0.5 .. 1]           0.5000 at 0.5315116293230064 (102,044 points)
+//     poly (1 .. 2]             0.5003 at 1.9714732872564533 (102,077 points)
+//     poly (2 .. 3]             0.5009 at 2.9989377255144305 (101,979 points)
+//     poly (3 .. 4]             0.5003 at 3.0244641240147003 (102,118 points)
+//     12 tail terms (4 .. 8]    0.5159 at 4.020184167569473 (102,040 points)
+//     6 tail terms (8 .. 12]    0.5000 at 9.113301894265678 (102,027 points)
+//     4 tail terms (12 .. 20]   0.5000 at 19.281360210321917 (102,043 points)
+//     2 tail terms (20 .. 28]   0.5000 at 26.279076095584248 (102,062 points)
+//     one tail term (28 .. 59]  0.5000 at 31.83097522268764 (105,102 points)
+//     limit (59 .. inf]         0.3208 at 1.7976931348623157e+308 (101,968 points)
+//   tran05 (1,329,729 points):
+//     leading term              0.5000 at 1.5824374934966654e-20 (102,046 points)
+//     poly (0 .. 0.5]           0.5000 at 8.938884066536967e-16 (102,045 points)
+//     poly (0.5 .. 1]           0.5000 at 0.90738673568397 (102,044 points)
+//     poly (1 .. 2]             0.5007 at 1.075393809617708 (102,044 points)
+//     poly (2 .. 3]             0.5009 at 2.9481083249778686 (102,024 points)
+//     poly (3 .. 4]             0.5009 at 3.9942966662161337 (102,024 points)
+//     poly (4 .. 5]             0.5001 at 4.028140499295559 (102,106 points)
+//     9 tail terms (5 .. 8]     0.5085 at 5.015038003093092 (102,043 points)
+//     6 tail terms (8 .. 12]    0.5000 at 8.257885679401836 (102,043 points)
+//     4 tail terms (12 .. 20]   0.5000 at 12.644235993732764 (102,047 points)
+//     2 tail terms (20 .. 29]   0.5000 at 25.882125150276245 (102,057 points)
+//     one tail term (29 .. 62]  0.5000 at 43.652376520791215 (106,027 points)
+//     limit (62 .. inf]         0.2801 at 62.00000000000013 (101,179 points)
 //   tran06       0.5119 ulp at x = 5.199700504891557, 158,935 points
 //   tran07       0.5022 ulp at x = 6.2619718518450895, 171,767 points
 //   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points

@@ -10,7 +10,7 @@ where the kernel takes them) and the true value as a double-double
 at 60 digits), or for scale_round the correctly rounded double (exact
 rational arithmetic). The arguments: random over each kernel's domain
 (uniform and log-uniform, fixed seed), the ends of the domains, the
-subnormal numbers, the points where a reduction changes its integer, and
+subnormal numbers, the points where a reduction changes its integer or its table row, and
 the halfway cases of scale_round.
 """
 import math
@@ -74,6 +74,11 @@ def rows():
             yield ("log_dd", x, 0.0, 0.0) + dd(log(mpf(x)))
             yield ("cbrt_dd", x, 0.0, 0.0) + dd(cbrt(mpf(x)))
             yield ("sqrt_dd", x, 0.0, 0.0) + dd(sqrt(mpf(x)))
+    # log: where its table row changes, m = 1 + (i + 1/2)/256, below 1 and above
+    for i in range(256):
+        for x in neighbours(1 + (i + 0.5) / 256, 1):
+            for scale in (0.5, 1.0, 2.0 ** 700):
+                yield ("log_dd", x * scale, 0.0, 0.0) + dd(log(mpf(x * scale)))
     # powers
     for _ in range(RANDOM // 3):
         x = log_uniform(rng, 1e-30, 1e30)

@@ -6,24 +6,29 @@ exp: e^y = 2^k * 2^(j/4) * e^r with n = round(4y/ln2) = 4k + j and
   Chebyshev interpolant of (e^r - 1 - r - r^2/2)/r^3 on |r| <= 0.0867.
   ln2/4 in three parts, the first with 40 bits, so that n times it is exact
   for |n| < 2^13; 2^(j/4) as double-doubles.
-log: x = 2^e m, m in [sqrt(1/2), sqrt(2)]; log m = 2 s A(u), s = (m-1)/(m+1),
-  u = s^2 <= 0.02944, A(u) = atanh(s)/s = sum u^k/(2k+1): 1, 1/3, 1/5, 1/7 as
-  double-doubles, then u^4 Q(u), Q the Chebyshev interpolant of the rest of
-  the series on [0, 0.0295]. ln2 in two parts, the first with 42 bits (e*ln2
-  exact for |e| < 2^11).
+log: x = 2^e m, m in [1, 2); i = round(256 (m - 1)), r_i the double nearest
+  1/(1 + i/256) (1 and 1/2 at the ends); log x = e' ln2 + T_i + log1p(z),
+  z = m r_i - 1 (|z| <= 2^-9), with e' = e + 1 and T_i = -log(2 r_i) from
+  i = 107 (m above sqrt 2) on, e' = e and T_i = -log(r_i) below: T_i = 0
+  where x is near 1, so that no table value cancels there. T_i as a part on
+  the grid of 2^-42 (e' ln2's first part is on it too, and their sum is
+  exact) and the rest. log1p(z) = z - z^2/2 + z^3/3 + z^4 P(z), P the
+  Chebyshev interpolant of the rest on |z| <= 2^-9. ln2 in two parts, the
+  first with 42 bits (e ln2 exact for |e| < 2^11).
 cbrt: m^(1/3) for m in [1, 2], a starting polynomial in t = m - 1.5 that
   two Newton steps refine; 2^(1/3), 2^(2/3) as double-doubles.
 """
-from mpmath import mp, mpf, exp, log, cbrt, atanh, sqrt
+from mpmath import mp, mpf, exp, log, log1p, cbrt
 
 import fitlib
 
 mp.dps = 60
 EXP_DEGREE = 7
-LOG_DEGREE = 7
+LOG_DEGREE = 4
+LOG_TABLE = 256
+LOG_HIGH_START = 107  # the first i with 1 + i/256 above sqrt 2
 CBRT_DEGREE = 6
 R_MAX = mpf("0.0867")
-U_MAX = mpf("0.0295")
 
 
 def exp_tail(r):
@@ -32,14 +37,30 @@ def exp_tail(r):
     return (exp(r) - 1 - r - r * r / 2) / r ** 3
 
 
-def log_tail(u):
+def log_tail(z):
+    """(log1p(z) - z + z^2/2 - z^3/3)/z^4 by its series (|z| < 1/2)."""
     total, k = mpf(0), 4
     while True:
-        term = u ** (k - 4) / (2 * k + 1)
+        term = (-1) ** (k + 1) * z ** (k - 4) / k
         total += term
-        if term < mpf(10) ** -(mp.dps + 5):
+        if abs(term) < mpf(10) ** -(mp.dps + 5):
             return total
         k += 1
+
+
+def log_table():
+    """Per i = 0 .. 256: r_i, T_i's part on the grid of 2^-42 and the rest;
+    and the largest |z| = |m r_i - 1| over the m that round to i."""
+    rows, z_max = [], mpf(0)
+    for i in range(LOG_TABLE + 1):
+        c = 1 + mpf(i) / LOG_TABLE
+        r = mpf(float(1 / c))
+        t = -log(2 * r) if i >= LOG_HIGH_START else -log(r)
+        t_hi = mpf(int(mp.nint(t * 2 ** 42))) / 2 ** 42
+        rows.append((r, t_hi, float(t - t_hi)))
+        half = mpf(1) / (2 * LOG_TABLE)
+        z_max = max(z_max, abs(max(1, c - half) * r - 1), abs(min(2, c + half) * r - 1))
+    return rows, z_max
 
 
 def main():
@@ -66,26 +87,22 @@ def main():
         out.constant(f"kExp2Quarter{j}Hi", hi, None if j else "2^(j/4), j = 0 .. 3, as double-doubles")
         out.constant(f"kExp2Quarter{j}Lo", lo)
     # log
-    qlog = fitlib.interpolant(log_tail, 0, U_MAX, LOG_DEGREE)
-    qheld = fitlib.held(qlog, 0)
-    lead = [fitlib.split(mpf(1) / (2 * k + 1)) for k in range(4)]
-    worst = mpf(0)
-    for k in range(801):
-        m = 1 / sqrt(2) + (sqrt(2) - 1 / sqrt(2)) * k / 800
-        s = (m - 1) / (m + 1)
-        if s == 0:
-            continue
-        u = s * s
-        a = sum((mpf(h) + mpf(l)) * u ** i for i, (h, l) in enumerate(lead)) + u ** 4 * fitlib.evaluate(qheld, u)
-        worst = max(worst, abs(2 * s * a / log(m) - 1))
+    rows, z_max = log_table()
+    plog = fitlib.interpolant(log_tail, -z_max, z_max, LOG_DEGREE)
+    pheld = fitlib.held(plog, 0)
+    worst = max(abs(z ** 4 * (fitlib.evaluate(pheld, z) - log_tail(z)) / log1p(z))
+                for z in (-z_max + 2 * z_max * k / 801 for k in range(802)))
     out.integer("kLogDegree", LOG_DEGREE)
-    out.array("kLogQ", [float(c) for c in qlog],
-              f"(atanh(s)/s - 1 - u/3 - u^2/5 - u^3/7)/u^4, u = s^2 <= {U_MAX}; log m so formed has "
-              f"relative error 2^{fitlib.log2(worst):.1f}")
-    for k in range(1, 4):
-        hi, lo = lead[k]
-        out.constant(f"kLogA{k}Hi", hi, "1/3, 1/5, 1/7 as double-doubles" if k == 1 else None)
-        out.constant(f"kLogA{k}Lo", lo)
+    out.array("kLogP", [float(c) for c in plog],
+              f"(log1p(z) - z + z^2/2 - z^3/3)/z^4 on |z| <= 2^{fitlib.log2(z_max):.4f}; log1p so formed "
+              f"has relative error 2^{fitlib.log2(worst):.1f}")
+    third = fitlib.split(mpf(1) / 3)
+    out.constant("kLogThirdHi", third[0], "1/3 as a double-double")
+    out.constant("kLogThirdLo", third[1])
+    out.integer("kLogTableSize", LOG_TABLE)
+    out.integer("kLogHighStart", LOG_HIGH_START)
+    out.array("kLogTable", [v for row in rows for v in row],
+              "per i = 0 .. 256: r_i, then T_i as its part on the grid of 2^-42 and the rest")
     l1 = mpf(int(log(2) * 2 ** 42)) / 2 ** 42
     l2 = mpf(float(log(2) - l1))
     out.constant("kLn2Part1", l1, "ln2 = kLn2Part1 + kLn2Part2 + kLn2Part3, the first with 42 bits")
