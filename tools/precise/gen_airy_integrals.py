@@ -58,11 +58,11 @@ BIGGEST = 1.7976931348623157e308
 
 
 def ai_int(x):
-    return airy_integrals.airy_ai_int.true(x)
+    return airy_integrals.AI_TRUE(x)
 
 
 def bi_int(x):
-    return airy_integrals.airy_bi_int.true(x)
+    return airy_integrals.BI_TRUE(x)
 
 
 def z_of(y):

@@ -174,6 +174,13 @@ def _swapped_below(below, first, second):
             lambda x: first(x) if x < below else second(x))
 
 
+# The true values and their independent check, for the accuracy tools and
+# the precise tier's generators.
+AI_TRUE, AI_SECOND = _swapped_below(-40, _hypergeometric(airyai, limit=100, limit_below=-1e70),
+                                    _second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3))
+BI_TRUE, BI_SECOND = _swapped_below(-40, _hypergeometric(airybi), _second(airybi, -40, None, mpf(0), None))
+
+
 def functions():
     """The family's functions, their ranges read from the library's description
     (accuracy.Method): built when a tool asks for them, not on import."""
@@ -188,14 +195,10 @@ def functions():
     # exponential of z plus the logarithm of the amplitude.
     EXP_Z_OVERFLOW = (1.5 * math.log(1.7976931348623157e308)) ** (2.0 / 3.0)
 
-    ai_true, ai_second = _swapped_below(-40, _hypergeometric(airyai, limit=100, limit_below=-1e70),
-                                        _second(airyai, -40, 30, mpf(-2) / 3, mpf(1) / 3))
-    bi_true, bi_second = _swapped_below(-40, _hypergeometric(airybi), _second(airybi, -40, None, mpf(0), None))
-
     airy_ai_int = Function(
         name="airy_ai_int",
-        true=ai_true,
-        second=ai_second,
+        true=AI_TRUE,
+        second=AI_SECOND,
         # No envelope for x < 0: the function stays near -2/3 there and its only
         # zero is at 0, where it is x*Ai(0) to relative accuracy.
         ranges=_asymptotic(XNEG1, XNEG_AI) + [
@@ -216,8 +219,8 @@ def functions():
 
     airy_bi_int = Function(
         name="airy_bi_int",
-        true=bi_true,
-        second=bi_second,
+        true=BI_TRUE,
+        second=BI_SECOND,
         # x < 0: airy_bi_int oscillates about 0 (the integral of Bi over the
         # negative axis is 0), so errors are measured against an envelope.
         ranges=_asymptotic(XNEG1, XNEG_BI, envelope=_amplitude) + [
