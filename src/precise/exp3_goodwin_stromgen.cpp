@@ -41,10 +41,18 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // true value; every range's ends approached from both sides, 100,000 random
-// points per range for goodwin (its peak per range given), 20,000 for
-// exp3_int, 10,000 for stromgen, refinement around the worst); the worst
-// points and their neighbours are tests/data/precise/NAME.csv:
-//   exp3_int     0.5060 ulp at x = 0.9468732254273692, 180,673 points
+// points per range for goodwin and exp3_int (their peaks per range given),
+// 10,000 for stromgen, refinement around the worst); the worst points and
+// their neighbours are tests/data/precise/NAME.csv:
+//   exp3_int (818,672 points):
+//     leading term                   0.0020 at 9.5367431640625e-07 (101,009 points)
+//     series in x^3 (2^-20 .. 1]     0.5069 at 0.9411988744849835 (102,950 points)
+//     poly (1 .. 1.5]                0.5051 at 1.4706505029301256 (102,043 points)
+//     poly (1.5 .. 2]                0.5013 at 1.978939249630728 (102,121 points)
+//     poly (2 .. 2.5]                0.5010 at 2.4780662584936093 (103,840 points)
+//     poly (2.5 .. 3]                0.5007 at 2.520213069373426 (102,739 points)
+//     poly (3 .. 3.5]                0.5004 at 3.0060415438866928 (102,786 points)
+//     limit (3.5 .. inf]             0.4612 at 3.500000000000008 (101,184 points)
 //   goodwin (1,632,754 points):
 //     S - e^-x^2 ln x (0 .. 0.25]    0.5149 at 0.24999999994179234 (101,985 points)
 //     S - e^-x^2 ln x (0.25 .. 0.5]  0.5002 at 0.4765590440386778 (102,131 points)
