@@ -12,8 +12,8 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py, in ulp of
 // the true value, at the argument given (every range's ends approached from
-// both sides, 100,000 random points per range for tran02 .. tran05, their
-// peaks per range given, 10,000 for tran06 .. tran09; refinement around the
+// both sides, 100,000 random points per range for tran02 .. tran06, their
+// peaks per range given, 10,000 for tran07 .. tran09; refinement around the
 // worst); the worst points and their neighbours are
 // tests/data/precise/tran0N.csv:
 //   tran02 (1,228,209 points):
@@ -69,7 +69,20 @@
 //     2 tail terms (20 .. 29]   0.5000 at 25.882125150276245 (102,057 points)
 //     one tail term (29 .. 62]  0.5000 at 43.652376520791215 (106,027 points)
 //     limit (62 .. inf]         0.2801 at 62.00000000000013 (101,179 points)
-//   tran06       0.5119 ulp at x = 5.199700504891557, 158,935 points
+//   tran06 (1,330,387 points):
+//     leading term              0.5000 at 5.685735380068601e-55 (102,046 points)
+//     poly (0 .. 0.5]           0.5000 at 0.4609878760500919 (102,045 points)
+//     poly (0.5 .. 1]           0.5000 at 0.5070289193852339 (102,044 points)
+//     poly (1 .. 2]             0.5003 at 1.9037742835940843 (102,012 points)
+//     poly (2 .. 3]             0.5007 at 2.9988792879712785 (102,045 points)
+//     poly (3 .. 4]             0.5003 at 3.9444422347755266 (102,078 points)
+//     poly (4 .. 5]             0.5001 at 4.988129484894822 (102,010 points)
+//     10 tail terms (5 .. 8]    0.5120 at 5.042227018604129 (102,119 points)
+//     6 tail terms (8 .. 12]    0.5000 at 9.680196998892288 (102,011 points)
+//     4 tail terms (12 .. 20]   0.5000 at 17.376627500208333 (102,065 points)
+//     2 tail terms (20 .. 30]   0.5000 at 29.99475257252693 (102,613 points)
+//     one tail term (30 .. 64.5] 0.5000 at 47.14408245611863 (105,331 points)
+//     limit (64.5 .. inf]       0.4132 at 1.7976931348623157e+308 (101,968 points)
 //   tran07       0.5022 ulp at x = 6.2619718518450895, 171,767 points
 //   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
 //   tran09       0.5028 ulp at x = 7.014595873357538, 180,573 points
