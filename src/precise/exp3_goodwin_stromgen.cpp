@@ -42,8 +42,10 @@
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // true value; every range's ends approached from both sides, 100,000 random
 // points per range for goodwin and exp3_int (their peaks per range given),
-// 10,000 for stromgen, refinement around the worst); the worst points and
-// their neighbours are tests/data/precise/NAME.csv:
+// 10,000 for stromgen (a search with 100,000, 1,431,570 points, found
+// 0.5098 at 6.250638640023602, below the peak given), refinement around
+// the worst); the worst points and their neighbours are
+// tests/data/precise/NAME.csv:
 //   exp3_int (818,672 points):
 //     leading term                   0.0020 at 9.5367431640625e-07 (101,009 points)
 //     series in x^3 (2^-20 .. 1]     0.5069 at 0.9411988744849835 (102,950 points)

@@ -12,10 +12,11 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py, in ulp of
 // the true value, at the argument given (every range's ends approached from
-// both sides, 100,000 random points per range for tran02 .. tran06, their
-// peaks per range given, 10,000 for tran07 .. tran09; refinement around the
-// worst); the worst points and their neighbours are
-// tests/data/precise/tran0N.csv:
+// both sides, 100,000 random points per range for tran02 .. tran07, their
+// peaks per range given, 10,000 for tran08 and tran09 (a search of tran08
+// with 100,000, 1,428,536 points, found 0.5089 at 6.0955693936523945, below
+// the peak given); refinement around the worst); the worst points and
+// their neighbours are tests/data/precise/tran0N.csv:
 //   tran02 (1,228,209 points):
 //     leading term              0.0000 at 5.421010862348638e-20 (101,120 points)
 //     poly (0 .. 0.5]           0.5000 at 0.006937789087912097 (102,979 points)
@@ -83,7 +84,21 @@
 //     2 tail terms (20 .. 30]   0.5000 at 29.99475257252693 (102,613 points)
 //     one tail term (30 .. 64.5] 0.5000 at 47.14408245611863 (105,331 points)
 //     limit (64.5 .. inf]       0.4132 at 1.7976931348623157e+308 (101,968 points)
-//   tran07       0.5022 ulp at x = 6.2619718518450895, 171,767 points
+//   tran07 (1,428,573 points):
+//     leading term              0.5000 at 1.1986586873543313e-27 (102,064 points)
+//     poly (0 .. 0.5]           0.5000 at 0.44693085263923515 (102,045 points)
+//     poly (0.5 .. 1]           0.5001 at 0.9780056746529399 (102,044 points)
+//     poly (1 .. 2]             0.5011 at 1.9712140453255798 (102,044 points)
+//     poly (2 .. 3]             0.5008 at 2.955033992270601 (102,048 points)
+//     poly (3 .. 4]             0.5004 at 3.912937254889147 (102,046 points)
+//     poly (4 .. 5]             0.5000 at 4.087364459255724 (102,045 points)
+//     poly (5 .. 6]             0.5002 at 5.1107422110484135 (102,028 points)
+//     8 tail terms (6 .. 8]     0.5055 at 6.055913088158187 (102,107 points)
+//     6 tail terms (8 .. 12]    0.5000 at 8.133851272534097 (102,022 points)
+//     4 tail terms (12 .. 20]   0.5000 at 12.12581487895055 (102,043 points)
+//     2 tail terms (20 .. 31]   0.5000 at 21.165142018839536 (102,053 points)
+//     one tail term (31 .. 67]  0.5000 at 31.78482925529795 (102,817 points)
+//     limit (67 .. inf]         0.4129 at 67.00000000000026 (101,167 points)
 //   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
 //   tran09       0.5028 ulp at x = 7.014595873357538, 180,573 points
 //
