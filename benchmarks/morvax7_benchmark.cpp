@@ -20,14 +20,16 @@
 // (highway_target).
 //
 //   ./build/morvax7_benchmark [--benchmark_filter=REGEX] [--benchmark_format=json]
-//   ./build/morvax7_benchmark --arguments=NAME/RANGE/ORDER > FILE
-// The second form writes that set as native doubles, for timing other
+//   ./build/morvax7_benchmark --arguments=SET > FILE
+// The second form writes a set (NAME/RANGE/ORDER, precise/NAME/RANGE, or
+// span/LO/HI: 2^20 distinct arguments drawn over [LO, HI] as a range's are,
+// shuffled) as native doubles, for timing the Python module and other
 // implementations on the same arguments (tools/performance/compare.py).
 //
 // The precise tier beside the standard one: precise/NAME/RANGE/TIER/FORM,
 // TIER standard or precise, FORM scalar or array, on sets drawn in the same
 // way over each range of the precise method (as tests/data/precise/NAME.csv
-// spans it), shuffled; tools/precise/speed.py reads them.
+// spans it) and over all of them mixed, shuffled.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -168,16 +170,19 @@ std::vector<double> argument_set(const std::vector<Span>& spans, bool sorted) {
     return xs;
 }
 
-// One set at a time is kept: the benchmarks of a set run one after another.
+// One range's arguments at a time are kept, shuffled and sorted (the same
+// draws): the benchmarks of a range run one after another.
 const std::vector<double>& cached_set(const std::string& key, const std::vector<Span>& spans,
                                       bool sorted) {
     static std::string cached_key;
-    static std::vector<double> cached;
+    static std::vector<double> shuffled, in_order;
     if (key != cached_key) {
-        cached = argument_set(spans, sorted);
+        shuffled = argument_set(spans, false);
+        in_order = shuffled;
+        std::sort(in_order.begin(), in_order.end());
         cached_key = key;
     }
-    return cached;
+    return sorted ? in_order : shuffled;
 }
 
 // The timed sets of a data file: its ranges wide enough, then "mixed".
@@ -274,17 +279,37 @@ void time_multiply_add(benchmark::State& state) {
 
 }  // namespace
 
-// --arguments=NAME/RANGE/ORDER: that set to stdout; false if there is none.
+// --arguments=SET: that set to stdout as native doubles; false if there is
+// none. SET is NAME/RANGE/ORDER or precise/NAME/RANGE, a set the benchmarks
+// time, or span/LO/HI, drawn over [LO, HI] as a range's set is.
 bool write_set(const std::string& wanted) {
+    const auto write = [](const std::vector<double>& xs) {
+        return std::fwrite(xs.data(), sizeof(double), xs.size(), stdout) == xs.size();
+    };
+    const std::string span = "span/";
+    if (wanted.rfind(span, 0) == 0) {
+        char* end = nullptr;
+        const double lo = std::strtod(wanted.c_str() + span.size(), &end);
+        const Span s{lo, *end == '/' ? std::strtod(end + 1, &end) : lo};
+        if (*end == '\0' && timed(s) && s.lo < s.hi) {
+            return write(argument_set({s}, false));
+        }
+    }
     for (const Function& fn : functions) {
         for (const auto& [range, spans] : sets_of(std::string(fn.name) + ".csv")) {
             for (const bool sorted : {true, false}) {
                 const std::string name =
                     std::string(fn.name) + "/" + range + (sorted ? "/sorted" : "/shuffled");
                 if (name == wanted) {
-                    const std::vector<double> xs = argument_set(spans, sorted);
-                    return std::fwrite(xs.data(), sizeof(double), xs.size(), stdout) == xs.size();
+                    return write(argument_set(spans, sorted));
                 }
+            }
+        }
+    }
+    for (const Tiers& t : precise_functions) {
+        for (const auto& [range, spans] : sets_of(std::string("precise/") + t.name + ".csv")) {
+            if (std::string("precise/") + t.name + "/" + range == wanted) {
+                return write(argument_set(spans, false));
             }
         }
     }
@@ -308,10 +333,10 @@ int main(int argc, char** argv) {
     for (const Function& fn : functions) {
         for (const auto& [range, spans] : sets_of(std::string(fn.name) + ".csv")) {
             for (const bool sorted : {true, false}) {
-                const std::string name =
-                    std::string(fn.name) + "/" + range + (sorted ? "/sorted" : "/shuffled");
-                const auto set = [name, spans = spans, sorted]() -> const std::vector<double>& {
-                    return cached_set(name, spans, sorted);
+                const std::string set_name = std::string(fn.name) + "/" + range;
+                const std::string name = set_name + (sorted ? "/sorted" : "/shuffled");
+                const auto set = [set_name, spans = spans, sorted]() -> const std::vector<double>& {
+                    return cached_set(set_name, spans, sorted);
                 };
                 benchmark::RegisterBenchmark((name + "/scalar").c_str(),
                                              [f = fn.f, set](benchmark::State& state) {

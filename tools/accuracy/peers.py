@@ -14,21 +14,20 @@ def scipy_version():
     return scipy.__version__ if sp is not None else None
 
 
-def _airy_integral(index_pos, index_neg):
+def _airy_integrals(x):
     # itairy(t) gives the integrals from 0 to t >= 0 of Ai(s), Bi(s), and of
     # Ai(-s), Bi(-s); the integral from 0 to x < 0 of Ai is -(that of Ai(-s) to -x).
-    def f(x):
-        x = np.asarray(x, dtype=float)
-        pos = sp.itairy(np.abs(x))
-        return np.where(x >= 0, pos[index_pos], -pos[index_neg])
-    return f
+    x = np.asarray(x, dtype=float)
+    apt, bpt, ant, bnt = sp.itairy(np.abs(x))
+    positive = x >= 0
+    return np.where(positive, apt, -ant), np.where(positive, bpt, -bnt)
 
 
 def _counterparts():
     """SciPy's functions, each taking and returning numpy arrays."""
     return {
-        "airy_ai_int": _airy_integral(0, 2),
-        "airy_bi_int": _airy_integral(1, 3),
+        "airy_ai_int": lambda x: _airy_integrals(x)[0],
+        "airy_bi_int": lambda x: _airy_integrals(x)[1],
         "bessel_i0_int": lambda x: sp.iti0k0(x)[0],
         "bessel_k0_int": lambda x: sp.iti0k0(x)[1],
         "bessel_j0_int": lambda x: sp.itj0y0(x)[0],
@@ -61,6 +60,22 @@ FORMS = {
     "synch2": "x * kv(2/3, x)",
     "exp3_int": "gamma(4/3) * gammainc(1/3, x**3)",
 }
+
+
+def calls():
+    """SciPy's calls timed against the library's: (the call, the call on a
+    numpy array, the library's functions whose values it gives, the span of
+    arguments it is timed on). Where one call gives several functions, the
+    library's calls that replace it are timed together."""
+    if sp is None:
+        return []
+    c = _counterparts()
+    pairs = [("itj0y0(x)", lambda x: sp.itj0y0(x), ("bessel_j0_int", "bessel_y0_int"), (0.0, 100.0)),
+             ("itairy(abs(x))", _airy_integrals, ("airy_ai_int", "airy_bi_int"), (-100.0, 100.0)),
+             ("iti0k0(x)", lambda x: sp.iti0k0(x), ("bessel_i0_int", "bessel_k0_int"), (0.0, 100.0))]
+    paired = {f for _, _, fs, _ in pairs for f in fs}
+    return pairs + [(FORMS[name].split(" (")[0], c[name], (name,), (0.0, 100.0))
+                    for name in sorted(c) if name not in paired]
 
 
 def vectorised(name):

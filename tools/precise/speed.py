@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
 """Time of the precise functions against the standard ones, per range of the
 precise method, scalar and array, on the benchmark's 2^20 distinct
-arguments per range (benchmarks/morvax7_benchmark.cpp, precise/...).
+arguments per range (benchmarks/morvax7_benchmark.cpp, precise/...): the
+precise tier's part of tools/performance/compare.py, for a few functions.
 
-    speed.py [NAME ...] [--build build] [--repetitions 3]
+    speed.py [NAME ...] [--build build] [--repetitions 3] [--min-time 0.02]
 
 Prints, per function and range, ns per element of both tiers and the ratio
-precise / standard (median of the repetitions), and the geometric mean of
-the array ratios.
+precise / standard (median of the repetitions), then per function the
+geometric means of the ratios over its ranges and the largest, as
+docs/performance.md gives them.
 """
 import argparse
-import json
-import math
 import os
-import statistics
-import subprocess
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "performance"))
+import compare  # noqa: E402
 
 
 def main():
@@ -24,34 +25,12 @@ def main():
     ap.add_argument("names", nargs="*")
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--repetitions", type=int, default=3)
+    ap.add_argument("--min-time", type=float, default=compare.DEFAULT_MIN_TIME)
     a = ap.parse_args()
     pattern = "^precise/(" + "|".join(a.names) + ")/" if a.names else "^precise/"
-    run = subprocess.run([os.path.join(a.build, "morvax7_benchmark"), "--benchmark_format=json",
-                          f"--benchmark_filter={pattern}", f"--benchmark_repetitions={a.repetitions}",
-                          "--benchmark_min_time=0.1"], check=True, capture_output=True, text=True)
-    times = {}
-    for b in json.loads(run.stdout)["benchmarks"]:
-        if b.get("run_type") == "iteration":
-            times.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])
-    table = {}
-    for name, ts in times.items():
-        # range names may hold a "/" (such as 1/x)
-        _, function, rest = name.split("/", 2)
-        range_name, tier, form = rest.rsplit("/", 2)
-        table.setdefault((function, range_name), {})[(tier, form)] = statistics.median(ts)
-    print("| function | range | scalar ns std / precise | ratio | array ns std / precise | ratio |")
-    print("|---|---|---|---|---|---|")
-    logs = {}
-    for (function, range_name), t in table.items():
-        rs = t["precise", "scalar"] / t["standard", "scalar"]
-        ra = t["precise", "array"] / t["standard", "array"]
-        logs.setdefault(function, []).append((math.log(rs), math.log(ra)))
-        print(f"| {function} | {range_name} | {t['standard', 'scalar']:.1f} / {t['precise', 'scalar']:.1f} | "
-              f"{rs:.2f} | {t['standard', 'array']:.1f} / {t['precise', 'array']:.1f} | {ra:.2f} |")
-    for function, ls in logs.items():
-        print(f"{function}: geometric mean of the ratios over its ranges, scalar "
-              f"{math.exp(statistics.mean(l[0] for l in ls)):.2f}, array {math.exp(statistics.mean(l[1] for l in ls)):.2f}; "
-              f"largest scalar ratio {math.exp(max(l[0] for l in ls)):.2f}")
+    times, _ = compare.benchmark_times(a.build, a.repetitions, a.min_time, pattern)
+    table = compare.precise_table(times)
+    print("\n".join(compare.precise_range_rows(table) + [""] + compare.precise_summary_rows(table)))
 
 
 if __name__ == "__main__":
