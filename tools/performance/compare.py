@@ -2,8 +2,8 @@
 """Speed of both tiers of every function beside SciPy's counterparts, on the
 same arguments: docs/performance.md from one run.
 
-Runs the benchmark program once (benchmarks/morvax7_benchmark.cpp, sets of
-2^20 distinct arguments), repeated, for
+Runs the benchmark program (benchmarks/morvax7_benchmark.cpp, sets of 2^20
+distinct arguments), repeated, for
 - the standard tier: per element, for each range of every function's
   algorithm and for all its ranges mixed, sorted and shuffled, the scalar
   loop beside the array form with the target dispatch picks (and with AVX2
@@ -21,12 +21,16 @@ writes docs/performance.md.
     cmake -S . -B build-py -DMORVAX7_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
     cmake --build build-py -j 4 && ctest --test-dir build-py -R python_package_install
     taskset -c 2,3 /usr/bin/python3 tools/performance/compare.py [--build build] \\
-        [--python-build build-py] [--repetitions 3] [--min-time 0.02] [--filter REGEX]
+        [--python-build build-py] [--repetitions 3] [--min-time 0.02] [--jobs 1] \\
+        [--filter REGEX]
 
 Each benchmark runs for --min-time seconds at least (one pass over its set
 at least), --repetitions times; each Python call takes the whole set, once
 per repetition after a short call to warm up. Pin it to idle cores (taskset):
 the page states the cores, the machine's load and the run's duration. With
+--jobs N the benchmark program runs as N processes side by side, each pinned
+to one of those cores, a function's benchmarks each (on two cores about
+half the time: the whole run took 25 minutes with one). With
 --filter (a regular expression on the benchmark names, such as
 '^(precise/)?debye1/') only those benchmarks and the Python timings of their
 functions run, a trial that leaves docs/performance.md alone. Needs Google
@@ -34,12 +38,14 @@ Benchmark (Debian: libbenchmark-dev) for the benchmark program; numpy and
 SciPy (python3-numpy, python3-scipy) for the Python columns.
 """
 import argparse
+import concurrent.futures
 import csv
 import glob
 import json
 import math
 import os
 import platform
+import queue
 import re
 import statistics
 import subprocess
@@ -80,22 +86,62 @@ def large_argument(name, range_name):
     return pattern is not None and re.search(pattern, range_name) is not None
 
 
-def benchmark_times(build, repetitions, min_time, pattern=None, env=None):
+def benchmark_times(build, repetitions, min_time, patterns, env=None, jobs=1):
     """ns per item of every repetition by benchmark name, and the run's
-    context, from one run of the benchmark program."""
-    with tempfile.NamedTemporaryFile(suffix=".json") as out:
-        subprocess.run([os.path.join(build, "morvax7_benchmark"),
-                        f"--benchmark_out={out.name}", "--benchmark_out_format=json",
-                        f"--benchmark_min_time={min_time}",
-                        f"--benchmark_repetitions={repetitions}"]
-                       + ([f"--benchmark_filter={pattern}"] if pattern else []),
-                       check=True, stdout=subprocess.DEVNULL, env=env)
-        run = json.load(out)
+    context: the benchmark program run once per pattern (a
+    --benchmark_filter; None for every benchmark), up to jobs runs at a
+    time, each pinned to one of the cores this process may run on."""
+    cores = queue.Queue()
+    for core in sorted(os.sched_getaffinity(0))[:jobs]:
+        cores.put(core)
+
+    def run(pattern):
+        core = cores.get()
+        try:
+            with tempfile.NamedTemporaryFile(suffix=".json") as out:
+                done = subprocess.run(
+                    ["taskset", "-c", str(core), os.path.join(build, "morvax7_benchmark"),
+                     f"--benchmark_out={out.name}", "--benchmark_out_format=json",
+                     f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={repetitions}"]
+                    + ([f"--benchmark_filter={pattern}"] if pattern else []),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
+                written = out.read()
+                if done.returncode != 0 or not written:
+                    raise SystemExit(f"morvax7_benchmark ran nothing:\n{done.stderr}")
+                return json.loads(written)
+        finally:
+            cores.put(core)
+
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        runs = list(pool.map(run, patterns))
     times = {}
-    for b in run["benchmarks"]:
-        if b.get("run_type", "iteration") == "iteration":
-            times.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])
-    return times, run["context"]
+    for r in runs:
+        for b in r["benchmarks"]:
+            if b.get("run_type", "iteration") == "iteration":
+                times.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])
+    return times, runs[0]["context"]
+
+
+def job_patterns(build, jobs, only=None, env=None):
+    """The benchmark filters (POSIX extended expressions) of a run, of the
+    benchmarks matching only (all where None): for one job that filter
+    alone; for more, the names of each function's benchmarks of both tiers,
+    and of the rest, in the order the benchmark program lists them."""
+    if jobs == 1:
+        return [only]
+    names = subprocess.run([os.path.join(build, "morvax7_benchmark"), "--benchmark_list_tests"]
+                           + ([f"--benchmark_filter={only}"] if only else []),
+                           check=True, capture_output=True, text=True, env=env).stdout.splitlines()
+    groups = {}
+    for n in names:
+        parts = n.split("/")
+        groups.setdefault(parts[1] if parts[0] == "precise" else parts[0], []).append(n)
+    return ["^(" + "|".join(map(posix_literal, g)) + ")$" for g in groups.values()]
+
+
+def posix_literal(name):
+    """name as a POSIX extended expression matching it alone."""
+    return "".join("\\^" if c == "^" else f"[{c}]" if c in "[](){}.*+?|$" else c for c in name)
 
 
 def standard_table(times):
@@ -370,6 +416,9 @@ def main():
     parser.add_argument("--repetitions", type=int, default=3)
     parser.add_argument("--min-time", type=float, default=DEFAULT_MIN_TIME,
                         help="seconds each benchmark runs at least, per repetition")
+    parser.add_argument("--jobs", type=int, default=1,
+                        help="benchmark processes side by side, each on one core of those this "
+                        "process may run on (taskset), a function's benchmarks each")
     parser.add_argument("--filter", help="only the benchmarks matching this regular expression "
                         "(a trial: docs/performance.md is then left alone)")
     args = parser.parse_args()
@@ -378,13 +427,15 @@ def main():
     module = python_module(args.python_build)
     cores = sorted(os.sched_getaffinity(0))
     load_before = load()
-    runs, context = benchmark_times(args.build, reps, args.min_time, args.filter)
+    jobs = args.jobs
+    runs, context = benchmark_times(args.build, reps, args.min_time,
+                                    job_patterns(args.build, jobs, args.filter), jobs=jobs)
     target = context.get("highway_target")
     avx2_columns = target not in (None, "AVX2")
     if avx2_columns:
         env = dict(os.environ, MORVAX7_BENCHMARK_TARGETS="1")
-        avx2, _ = benchmark_times(args.build, reps, args.min_time,
-                                  f"({args.filter or ''}).*/array/AVX2$", env)
+        avx2, _ = benchmark_times(args.build, reps, args.min_time, job_patterns(
+            args.build, jobs, f"({args.filter or ''}).*/array/AVX2$", env), env, jobs)
         runs.update(avx2)
     print(f"benchmarks done after {time.monotonic() - start:.0f} s", flush=True)
     ghz = context.get("mhz_per_cpu", 0) / 1000.0
@@ -494,7 +545,10 @@ def main():
            f"{target or 'none (no Highway)'} (the one dispatch picks here)"
            + (f", against SciPy {version}" if version else "") + ". "
            f"One run of `tools/performance/compare.py`, {minutes:.0f} minutes, pinned to the "
-           f"logical cores {', '.join(map(str, cores))} (taskset), on a machine shared with other "
+           f"logical cores {', '.join(map(str, cores))} (taskset"
+           + (f"; the benchmark program as {jobs} processes side by side, one on each core, "
+              "a function's benchmarks each" if jobs > 1 else "")
+           + "), on a machine shared with other "
            f"work: load average {load_before:.1f} at the start and {load_after:.1f} at the end. "
            f"Every timing is the median of {reps} repetitions (each benchmark running "
            f"{args.min_time:g} s at least, each Python call on a whole set after a call on "
@@ -505,7 +559,8 @@ def main():
            "    cmake -S . -B build && cmake --build build -j 4",
            "    cmake -S . -B build-py -DMORVAX7_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3",
            "    cmake --build build-py -j 4 && ctest --test-dir build-py -R python_package_install",
-           "    taskset -c 2,3 /usr/bin/python3 tools/performance/compare.py", "",
+           "    taskset -c 2,3 /usr/bin/python3 tools/performance/compare.py"
+           + (f" --jobs {jobs}" if jobs > 1 else ""), "",
            "Every set holds 2^20 distinct arguments (`build/morvax7_benchmark`): for each range",
            "of a function's algorithm, drawn over the span of that range's accuracy arguments",
            "(tests/data/NAME.csv for the standard tier, tests/data/precise/NAME.csv for the",

@@ -28,7 +28,7 @@ def main():
     ap.add_argument("--min-time", type=float, default=compare.DEFAULT_MIN_TIME)
     a = ap.parse_args()
     pattern = "^precise/(" + "|".join(a.names) + ")/" if a.names else "^precise/"
-    times, _ = compare.benchmark_times(a.build, a.repetitions, a.min_time, pattern)
+    times, _ = compare.benchmark_times(a.build, a.repetitions, a.min_time, [pattern])
     table = compare.precise_table(times)
     print("\n".join(compare.precise_range_rows(table) + [""] + compare.precise_summary_rows(table)))
 
