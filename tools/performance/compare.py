@@ -29,8 +29,8 @@ at least), --repetitions times; each Python call takes the whole set, once
 per repetition after a short call to warm up. Pin it to idle cores (taskset):
 the page states the cores, the machine's load and the run's duration. With
 --jobs N the benchmark program runs as N processes side by side, each pinned
-to one of those cores, a function's benchmarks each (on two cores about
-half the time: the whole run took 25 minutes with one). With
+to one of those cores, a function's benchmarks each (with one, the
+benchmark program took 22 of the whole run's 25 minutes here). With
 --filter (a regular expression on the benchmark names, such as
 '^(precise/)?debye1/') only those benchmarks and the Python timings of their
 functions run, a trial that leaves docs/performance.md alone. Needs Google
