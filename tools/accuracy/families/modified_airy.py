@@ -24,18 +24,22 @@ def _maclaurin(x, sign):
         total = sum(terms)
         largest = max(abs(t) for t in terms)
         tiny = mpf(10) ** -(mp.dps + 2)
+        size = abs(cube)
         k = 0
         while True:
             t = terms[k] * cube / ((k + 3) * (k + 2))
             terms.append(t)
             total += t
-            largest = max(largest, abs(t))
+            if abs(t) > largest:
+                largest = abs(t)
             k += 1
             # Three consecutive terms small: the term three steps on is
-            # smaller still, as the factor x^3/((k+3)(k+2)) is below 1 here.
-            if k > 3 and all(abs(s) < tiny * largest for s in terms[-3:]) \
-                    and abs(cube) < (k + 3) * (k + 2):
-                return total
+            # smaller still, as the factor x^3/((k+3)(k+2)) is below 1 here
+            # (tested first: it is the cheaper test).
+            if k > 3 and size < (k + 3) * (k + 2):
+                small = tiny * largest
+                if all(abs(s) < small for s in terms[-3:]):
+                    return total
 
 
 def _inverse_cube_series(x):
