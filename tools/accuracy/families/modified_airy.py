@@ -1,8 +1,40 @@
 """Modified Airy functions Gi(x) = (1/pi) int_0^inf sin(u^3/3 + x*u) du and
 Hi(x) = (1/pi) int_0^inf exp(-u^3/3 + x*u) du, with Gi + Hi = Bi."""
+import contextlib
+
 from mpmath import mp, mpf, airyai, airybi, besselj, exp, expj, gamma, inf, log10, pi, quad, sqrt
 
 from accuracy import Function, Method, Range
+
+
+try:
+    import gmpy2
+except ImportError:
+    gmpy2 = None
+
+
+@contextlib.contextmanager
+def _binary_numbers(precision):
+    """Numbers for a long sum at the working precision: gmpy2's MPFR numbers
+    where gmpy2 is installed (about four times as fast in Python), else
+    mpmath's own. Both round every sum, product and quotient correctly to
+    nearest at that precision, so the sum is the same bits either way; yields
+    the conversions from and back to mpmath's numbers, which are exact."""
+    if gmpy2 is None:
+        yield (lambda v: v), (lambda v: v)
+        return
+
+    def to_mpfr(v):
+        sign, man, exp, _ = v._mpf_
+        m = gmpy2.mpfr(-man if sign else man)
+        return gmpy2.mul_2exp(m, exp) if exp >= 0 else gmpy2.div_2exp(m, -exp)
+
+    def to_mpf(v):
+        m, e = v.as_mantissa_exp()
+        return mpf((int(m), int(e)))
+
+    with gmpy2.local_context(gmpy2.context(), precision=precision, round=gmpy2.RoundToNearest):
+        yield to_mpfr, to_mpf
 
 
 def _maclaurin(x, sign):
@@ -17,29 +49,31 @@ def _maclaurin(x, sign):
     extra = int(float(2 * abs(x) * sqrt(abs(x)) / 3 / mp.log(10))) + 15 if cancels else 15
     with mp.workdps(mp.dps + extra):
         x = mpf(x)
-        cube = x ** 3
-        terms = [weight / (3 ** (mpf(7) / 6) * gamma(mpf(2) / 3)),
+        first = [weight / (3 ** (mpf(7) / 6) * gamma(mpf(2) / 3)),
                  weight / (3 ** (mpf(5) / 6) * gamma(mpf(1) / 3)) * x,
                  sign / (2 * pi) * x * x]
-        total = sum(terms)
-        largest = max(abs(t) for t in terms)
-        tiny = mpf(10) ** -(mp.dps + 2)
-        size = abs(cube)
-        k = 0
-        while True:
-            t = terms[k] * cube / ((k + 3) * (k + 2))
-            terms.append(t)
-            total += t
-            if abs(t) > largest:
-                largest = abs(t)
-            k += 1
-            # Three consecutive terms small: the term three steps on is
-            # smaller still, as the factor x^3/((k+3)(k+2)) is below 1 here
-            # (tested first: it is the cheaper test).
-            if k > 3 and size < (k + 3) * (k + 2):
-                small = tiny * largest
-                if all(abs(s) < small for s in terms[-3:]):
-                    return total
+        with _binary_numbers(mp.prec) as (to, back):
+            terms = [to(t) for t in first]
+            cube = to(x ** 3)
+            total = to(sum(first))
+            largest = to(max(abs(t) for t in first))
+            tiny = to(mpf(10) ** -(mp.dps + 2))
+            size = abs(cube)
+            k = 0
+            while True:
+                t = terms[k] * cube / ((k + 3) * (k + 2))
+                terms.append(t)
+                total += t
+                if abs(t) > largest:
+                    largest = abs(t)
+                k += 1
+                # Three consecutive terms small: the term three steps on is
+                # smaller still, as the factor x^3/((k+3)(k+2)) is below 1
+                # here (tested first: it is the cheaper test).
+                if k > 3 and size < (k + 3) * (k + 2):
+                    small = tiny * largest
+                    if all(abs(s) < small for s in terms[-3:]):
+                        return back(total)
 
 
 def _inverse_cube_series(x):
