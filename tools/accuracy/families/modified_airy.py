@@ -1,40 +1,8 @@
 """Modified Airy functions Gi(x) = (1/pi) int_0^inf sin(u^3/3 + x*u) du and
 Hi(x) = (1/pi) int_0^inf exp(-u^3/3 + x*u) du, with Gi + Hi = Bi."""
-import contextlib
-
 from mpmath import mp, mpf, airyai, airybi, besselj, exp, expj, gamma, inf, log10, pi, quad, sqrt
 
-from accuracy import Function, Method, Range
-
-
-try:
-    import gmpy2
-except ImportError:
-    gmpy2 = None
-
-
-@contextlib.contextmanager
-def _binary_numbers(precision):
-    """Numbers for a long sum at the working precision: gmpy2's MPFR numbers
-    where gmpy2 is installed (about four times as fast in Python), else
-    mpmath's own. Both round every sum, product and quotient correctly to
-    nearest at that precision, so the sum is the same bits either way; yields
-    the conversions from and back to mpmath's numbers, which are exact."""
-    if gmpy2 is None:
-        yield (lambda v: v), (lambda v: v)
-        return
-
-    def to_mpfr(v):
-        sign, man, exp, _ = v._mpf_
-        m = gmpy2.mpfr(-man if sign else man)
-        return gmpy2.mul_2exp(m, exp) if exp >= 0 else gmpy2.div_2exp(m, -exp)
-
-    def to_mpf(v):
-        m, e = v.as_mantissa_exp()
-        return mpf((int(m), int(e)))
-
-    with gmpy2.local_context(gmpy2.context(), precision=precision, round=gmpy2.RoundToNearest):
-        yield to_mpfr, to_mpf
+from accuracy import Function, Method, Range, binary_numbers
 
 
 def _maclaurin(x, sign):
@@ -52,7 +20,7 @@ def _maclaurin(x, sign):
         first = [weight / (3 ** (mpf(7) / 6) * gamma(mpf(2) / 3)),
                  weight / (3 ** (mpf(5) / 6) * gamma(mpf(1) / 3)) * x,
                  sign / (2 * pi) * x * x]
-        with _binary_numbers(mp.prec) as (to, back):
+        with binary_numbers(mp.prec) as (to, back, _):
             terms = [to(t) for t in first]
             cube = to(x ** 3)
             total = to(sum(first))
