@@ -18,6 +18,7 @@ from the library's description of each method (Method, printed by
 morvax7_describe), not copied here; functions() reads it, so that a family's
 true values (which the precise tier's generators import) need no build.
 """
+import contextlib
 import csv
 import ctypes
 import functools
@@ -31,11 +32,48 @@ from typing import Callable, List, Optional
 
 import mpmath
 
+try:
+    import gmpy2
+except ImportError:
+    gmpy2 = None
+
 DIGITS = 40
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA_DIR = os.path.join(ROOT, "tests", "data")
 # The worst points found by search.py, per function and range.
 WORST_PATH = os.path.join(DATA_DIR, "worst.csv")
+
+
+@contextlib.contextmanager
+def binary_numbers(precision):
+    """Numbers for a long sum at the working precision (bits): gmpy2's MPFR
+    numbers where gmpy2 is installed (about four times as fast in Python),
+    else mpmath's own. Both round every sum, product and quotient correctly
+    to nearest at that precision, so a sum of such operations is the same
+    bits either way. Yields the conversions from and back to mpmath's
+    numbers (of an int or float too), both exact, and the type that makes a
+    number of a small integer."""
+    if gmpy2 is None:
+        yield (lambda v: v), (lambda v: v), mpmath.mpf
+        return
+
+    def to_mpfr(v):
+        # Exactly, in as many bits as the number has (an operand may be
+        # longer than the working precision, as mpmath's may).
+        if not isinstance(v, mpmath.mpf):
+            v = mpmath.mpf(v) if isinstance(v, float) else mpmath.mpf(int(v))
+        sign, man, exp, bits = v._mpf_
+        with gmpy2.local_context(gmpy2.context(), precision=max(bits, 2)):
+            m = gmpy2.mpfr(-man if sign else man)
+            return gmpy2.mul_2exp(m, exp) if exp >= 0 else gmpy2.div_2exp(m, -exp)
+
+    def to_mpf(v):
+        m, e = v.as_mantissa_exp()
+        return mpmath.mpf((int(m), int(e)))
+
+    with gmpy2.local_context(gmpy2.context(), precision=precision, round=gmpy2.RoundToNearest):
+        yield to_mpfr, to_mpf, gmpy2.mpfr
+
 
 
 @dataclass

@@ -19,7 +19,7 @@ more as x has (its terms are of order sqrt(x) and the result of order
 from mpmath import (mp, mpf, mpc, besselj, bessely, struveh, hyp1f2, quad, pi, sqrt, log,
                     euler, ln2, expj)
 
-from accuracy import Function, Method, Range, both_signs, mirrored
+from accuracy import Function, Method, Range, binary_numbers, both_signs, mirrored
 
 
 def _j0_int(x):
@@ -57,17 +57,19 @@ def ab_series(u):
     sum (-1)^(k+1) H_k (t^2/4)^k / k!^2 integrated term by term (the
     logarithm's part by parts). Summed until the terms, past their largest,
     are 10 digits below the working precision."""
-    a, b, term, harmonic_k, k = mpf(0), mpf(0), mpf(1), mpf(0), 0
     tolerance = mpf(10) ** -(mp.dps + 10)
-    while True:
-        t = term / (2 * k + 1)
-        a += t
-        b += t * (1 / mpf(2 * k + 1) + harmonic_k)
-        if k * k > u and abs(t) < tolerance:
-            return a, b
-        k += 1
-        harmonic_k += mpf(1) / k
-        term = term * (-u / 4) / (k * k)
+    with binary_numbers(mp.prec) as (to, back, number):
+        u, tolerance = to(u), to(tolerance)
+        a, b, term, harmonic_k, k = number(0), number(0), number(1), number(0), 0
+        while True:
+            t = term / (2 * k + 1)
+            a += t
+            b += t * (1 / number(2 * k + 1) + harmonic_k)
+            if k * k > u and abs(t) < tolerance:
+                return back(a), back(b)
+            k += 1
+            harmonic_k += number(1) / k
+            term = term * (-u / 4) / (k * k)
 
 
 def _y0_series(x):

@@ -2,7 +2,7 @@
 Hi(x) = (1/pi) int_0^inf exp(-u^3/3 + x*u) du, with Gi + Hi = Bi."""
 from mpmath import mp, mpf, airyai, airybi, besselj, exp, expj, gamma, inf, log10, pi, quad, sqrt
 
-from accuracy import Function, Method, Range
+from accuracy import Function, Method, Range, binary_numbers
 
 
 def _maclaurin(x, sign):
@@ -17,25 +17,31 @@ def _maclaurin(x, sign):
     extra = int(float(2 * abs(x) * sqrt(abs(x)) / 3 / mp.log(10))) + 15 if cancels else 15
     with mp.workdps(mp.dps + extra):
         x = mpf(x)
-        cube = x ** 3
-        terms = [weight / (3 ** (mpf(7) / 6) * gamma(mpf(2) / 3)),
+        first = [weight / (3 ** (mpf(7) / 6) * gamma(mpf(2) / 3)),
                  weight / (3 ** (mpf(5) / 6) * gamma(mpf(1) / 3)) * x,
                  sign / (2 * pi) * x * x]
-        total = sum(terms)
-        largest = max(abs(t) for t in terms)
-        tiny = mpf(10) ** -(mp.dps + 2)
-        k = 0
-        while True:
-            t = terms[k] * cube / ((k + 3) * (k + 2))
-            terms.append(t)
-            total += t
-            largest = max(largest, abs(t))
-            k += 1
-            # Three consecutive terms small: the term three steps on is
-            # smaller still, as the factor x^3/((k+3)(k+2)) is below 1 here.
-            if k > 3 and all(abs(s) < tiny * largest for s in terms[-3:]) \
-                    and abs(cube) < (k + 3) * (k + 2):
-                return total
+        with binary_numbers(mp.prec) as (to, back, _):
+            terms = [to(t) for t in first]
+            cube = to(x ** 3)
+            total = to(sum(first))
+            largest = to(max(abs(t) for t in first))
+            tiny = to(mpf(10) ** -(mp.dps + 2))
+            size = abs(cube)
+            k = 0
+            while True:
+                t = terms[k] * cube / ((k + 3) * (k + 2))
+                terms.append(t)
+                total += t
+                if abs(t) > largest:
+                    largest = abs(t)
+                k += 1
+                # Three consecutive terms small: the term three steps on is
+                # smaller still, as the factor x^3/((k+3)(k+2)) is below 1
+                # here (tested first: it is the cheaper test).
+                if k > 3 and size < (k + 3) * (k + 2):
+                    small = tiny * largest
+                    if all(abs(s) < small for s in terms[-3:]):
+                        return back(total)
 
 
 def _inverse_cube_series(x):

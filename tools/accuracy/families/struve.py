@@ -10,7 +10,7 @@ mpmath's Bessel function Y plus quadrature of the Laplace integral of H - Y.
 """
 import functools
 
-from accuracy import DIGITS, Function, Method, Range, both_signs, mirrored
+from accuracy import DIGITS, Function, Method, Range, binary_numbers, both_signs, mirrored
 from mpmath import mp, mpf, pi, sqrt, sin, cos, gamma, quad, bessely, exp, inf
 
 SERIES_UP_TO = 160
@@ -53,16 +53,18 @@ def _power_series(nu, v):
     with mp.workdps(mp.dps + int(v / 2.3)):
         h = v / 2
         h2 = h * h
-        term = h ** (nu + 1) / (gamma(mpf(3) / 2) * gamma(nu + mpf(3) / 2))
-        total = term
+        first = h ** (nu + 1) / (gamma(mpf(3) / 2) * gamma(nu + mpf(3) / 2))
         tiny = mpf(10) ** -(mp.dps + 5)
-        k = 0
-        while True:
-            term = -term * h2 / ((k + mpf(3) / 2) * (k + nu + mpf(3) / 2))
-            total += term
-            k += 1
-            if k > v and abs(term) < abs(total) * tiny:
-                return total
+        with binary_numbers(mp.prec) as (to, back, number):
+            h2, tiny, nu, v = to(h2), to(tiny), to(nu), to(v)
+            term = total = to(first)
+            k = 0
+            while True:
+                term = -term * h2 / ((k + number(3) / 2) * (k + nu + number(3) / 2))
+                total += term
+                k += 1
+                if k > v and abs(term) < abs(total) * tiny:
+                    return back(total)
 
 
 def _struve_minus_bessel(nu, v):

@@ -15,7 +15,7 @@ import functools
 
 from mpmath import mp, mpf, pi, sqrt, sin, cosh, exp, rgamma, quad, acosh
 
-from accuracy import Function, Method, Range
+from accuracy import Function, Method, Range, binary_numbers
 
 
 def _i_series(mu, x, integrated=False):
@@ -23,17 +23,19 @@ def _i_series(mu, x, integrated=False):
     or with integrated=True that of its integral from 0 to x, each term times
     x/(2k+mu+1)."""
     h2 = (x / 2) ** 2
-    term = (x / 2) ** mu * rgamma(mu + 1)
-    total = mpf(0)
+    first = (x / 2) ** mu * rgamma(mu + 1)
     tiny = mpf(10) ** -(mp.dps + 5)
-    k = 0
-    while True:
-        piece = term * x / (2 * k + mu + 1) if integrated else term
-        total += piece
-        if k > x and abs(piece) < abs(total) * tiny:
-            return total
-        k += 1
-        term = term * h2 / (k * (k + mu))
+    with binary_numbers(mp.prec) as (to, back, number):
+        h2, tiny, x, mu, term = to(h2), to(tiny), to(x), to(mu), to(first)
+        total = number(0)
+        k = 0
+        while True:
+            piece = term * x / (2 * k + mu + 1) if integrated else term
+            total += piece
+            if k > x and abs(piece) < abs(total) * tiny:
+                return back(total)
+            k += 1
+            term = term * h2 / (k * (k + mu))
 
 
 def _precision(x):
