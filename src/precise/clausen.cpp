@@ -136,70 +136,27 @@ MORVAX7_TARGET_BEGIN
 // double-double; s = u^2), as the factor that multiplies u:
 //   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
 //   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
-// each lane by its own form (about_zero: the parity of its quadrant), with
-// the caller's constant c0 for each. The polynomials run as one (of the
-// same degree): in a vector each step takes the coefficient of the lane's
-// form, so that a vector whose lanes mix the forms runs one chain, not two;
-// the logarithm runs where some lane needs it.
+// with the caller's constant c0 for each. In factor each lane takes its own
+// form (about_zero: the parity of its quadrant); the polynomials run as one
+// (of the same layout): in a vector each step takes the coefficient of the
+// lane's form, so that a vector whose lanes mix the forms runs one chain,
+// not two; the logarithm runs where some lane needs it.
 struct ClausenForms {
-    static constexpr int kCoefficients = 22;  // each table: 3 double-doubles, 16 doubles
+    static constexpr int kTerms = 19;  // each table: 3 double-doubles, 16 doubles
 
-    // coefficient k of a table in T
-    template <class T>
-    static auto table(const double* c) {
-        return [c](int k) { return T(c[k]); };
-    }
-    // coefficient k of the form chosen: from its table, or per lane
-    static auto coefficients(bool about_zero) {
-        return table<double>(about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi);
-    }
-#if MORVAX7_HAVE_HWY
-    static auto coefficients(LaneMask about_zero) {
-        return [about_zero](int k) {
-            return where(about_zero, Lanes(precise_data::kClausenAboutZero[k]),
-                         Lanes(precise_data::kClausenAboutPi[k]));
-        };
-    }
-#endif
-    // x^H for H a power of 2, by squaring
-    template <int H, class T>
-    static T power(T x) {
-        if constexpr (H == 1) {
-            return x;
-        } else {
-            const T y = power<H / 2>(x);
-            return y * y;
-        }
-    }
-    // c(K) + x c(K+1) + ... + x^(N-1) c(K+N-1) by Estrin's scheme: halves
-    // joined by a power of x, a chain of about 2 log2(N) operations where
-    // Horner's is 2N (the dependent chain is what a scalar call waits for)
-    template <int K, int N, class T, class C>
-    static T estrin_halves(C c, T x) {
-        if constexpr (N == 1) {
-            return c(K);
-        } else {
-            constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
-            return estrin_halves<K, H>(c, x) + power<H>(x) * estrin_halves<K + H, N - H>(c, x);
-        }
-    }
-    // P(s) or R(s), c their coefficients: the tail by estrin_halves, then
-    // c2 + s p by fast_two_sum (|s p| < |c2|) and c1, c0 by full steps (the
-    // core's poly_dd, fast_first, but for its tail by Horner)
+    // P(s) or R(s), c their coefficients: a long tail of doubles, by
+    // Estrin's halves
     template <class C, class T>
     static DD<T> series(C c, DD<T> s) {
-        const T p = estrin_halves<6, kCoefficients - 6>(c, s.hi);
-        const DD<T> a2 = fast_two_sum(c(4), s.hi * p);
-        DD<T> a = {a2.hi, a2.lo + c(5)};
-        a = dd_horner_step(DD<T>{c(2), c(3)}, s, a);
-        return dd_horner_step(DD<T>{c(0), c(1)}, s, a);
+        return poly_dd<kTerms, 3, DDSum::halves_fast_first>(c, s);
     }
     template <class M, class T>
     static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
-        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, series(coefficients(about_zero), s)));
+        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi),
+                               dd_mul(s, series(either(about_zero, kClausenAboutZero, kClausenAboutPi), s)));
         if (!any(about_zero)) {
             return f;
         }
@@ -209,15 +166,37 @@ struct ClausenForms {
         const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
         return dd_where(about_zero, dd_sub(f, log_u), f);
     }
+    // The factor about 0 of every lane for a remainder u > 0 that is a
+    // double: factor's bits (its terms in u's low part are zeros) with
+    // fewer operations.
+    template <class T>
+    static DD<T> about_zero(T u, DD<T> c0) {
+        const DD<T> s = two_prod(u, u);
+        const DD<T> f = dd_add(c0, dd_mul(s, series(precise_data::kClausenAboutZero, s)));
+        return dd_sub(f, log_dd(u));
+    }
 };
 
 struct PreciseClausen {
     static constexpr double tiny_end = 0x1p-30;
+    // the largest v whose v/2 rounds to no multiple of pi/2 (pi/2
+    // rounded), and to the first one (3pi/2 rounded, less an ulp)
+    static constexpr double about_zero_end = 1.5707963267948966;
+    static constexpr double about_pi_end = 4.712388980384689;
 
+    // Cl2(v) from v/2 = q pi/2 + r: v = q pi + u with u = 2r, and Cl2(v) =
+    // Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for an odd one
+    template <class T>
+    static T reduced(Quadrant<T> a) {
+        using namespace precise_data;
+        const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+        const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
+                                             dd_constant<T>(-kLn2Hi, -kLn2Lo));
+        return rounded(dd_mul(u, f));
+    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
-        using namespace precise_data;
         if constexpr (C == 0) {
             // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it; at
             // v 2^128 (the product's error term within range) and scaled
@@ -225,15 +204,14 @@ struct PreciseClausen {
             // v = 0 takes the logarithm of 1 and gives v
             const DD<T> f = dd_sub(dd_constant<T>(1.0, 0.0), log_dd(where(v > 0.0, v, T(1.0))));
             return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
+        } else if constexpr (C == 1) {
+            // q = 0 and u = v: the reduced piece's bits without the reduction
+            return rounded(dd_mul(ClausenForms::about_zero(v, dd_constant<T>(1.0, 0.0)), v));
+        } else if constexpr (C == 2) {
+            // q = 1 before the normalisation
+            return reduced(normalise(reduce_near_once(v * 0.5)));
         } else {
-            // v = 2w, w = q pi/2 + r: v = q pi + u with u = 2r, and
-            // Cl2(v) = Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for
-            // an odd one
-            const Quadrant<T> a = reduce_phase(v * 0.5);
-            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
-                                                 dd_constant<T>(-kLn2Hi, -kLn2Lo));
-            return rounded(dd_mul(u, f));
+            return reduced(reduce_phase(v * 0.5));
         }
     }
     // The parity of the quadrant v/2 takes before its normalisation (for
@@ -255,8 +233,12 @@ constexpr auto precise_clausen_method = method<Symmetry::odd>(
                       "  Argument magnitude too large for accurate computation.", 0.0)),
     pieces(piece("v (1 - ln v)", below(PreciseClausen::tiny_end), [](auto v) { return PreciseClausen::magnitude<0>(v); },
                  no_series()),
+           piece("about 0", upto(PreciseClausen::about_zero_end),
+                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series()),
+           piece("about pi", upto(PreciseClausen::about_pi_end),
+                 [](auto v) { return PreciseClausen::magnitude<2>(v); }, no_series()),
            piece("reduced by pi/2", upto(std::numeric_limits<double>::max()),
-                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series(),
+                 [](auto v) { return PreciseClausen::magnitude<3>(v); }, no_series(),
                  split_by<2>([](auto v) { return PreciseClausen::parity(v); }))),
     nothing_beyond());
 MORVAX7_PRECISE_METHOD_KERNEL(clausen)
@@ -265,8 +247,23 @@ struct PreciseLobachevsky {
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded down: 2v <= pi/2
+    // the largest v nearest to the first multiple of pi/2 (3pi/4 rounded)
+    static constexpr double about_half_pi_end = 2.3561944901923444;
     static constexpr double reduced_end = 0x1p62;
 
+    // From v = q pi/2 + r, u = 2r, and L(x) = x ln 2 - Cl2(pi - 2x)/2:
+    // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0 (c0 =
+    // 1 + ln 2) for an odd q, about pi (c0 = 0) for an even one
+    template <class T>
+    static T reduced(T v, Quadrant<T> a) {
+        using namespace precise_data;
+        const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+        const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
+                                             dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
+                                             dd_constant<T>(0.0, 0.0));
+        const DD<T> m = dd_add(dd_neg(a.r), v);
+        return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
+    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
@@ -279,20 +276,13 @@ struct PreciseLobachevsky {
             // L(v) = v s R(s), s = (2v)^2 (exact)
             const DD<T> s0 = two_prod(v, v);
             const DD<T> s = {s0.hi * 4.0, s0.lo * 4.0};
-            const DD<T> w = ClausenForms::series(ClausenForms::table<T>(kClausenAboutPi), s);
+            const DD<T> w = ClausenForms::series(kClausenAboutPi, s);
             return rounded(dd_mul(dd_mul(s, w), v));
         } else if constexpr (C == 3) {
-            // v = q pi/2 + r, u = 2r; from L(x) = x ln 2 - Cl2(pi - 2x)/2,
-            // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0
-            // (c0 = 1 + ln 2) for an odd q, about pi (c0 = 0) for an even
-            // one
-            const Quadrant<T> a = reduce_phase(v);
-            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
-                                                 dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
-                                                 dd_constant<T>(0.0, 0.0));
-            const DD<T> m = dd_add(dd_neg(a.r), v);
-            return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
+            // q = 1 before the normalisation
+            return reduced(v, normalise(reduce_near_once(v)));
+        } else if constexpr (C == 4) {
+            return reduced(v, reduce_phase(v));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
@@ -319,10 +309,12 @@ constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
                  [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
            piece("v s R(s)", upto(PreciseLobachevsky::quarter_pi),
                  [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series()),
+           piece("about pi/2", upto(PreciseLobachevsky::about_half_pi_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series()),
            piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
-                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series(),
+                 [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }, no_series(),
                  split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
-    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }));
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<5>(v); }));
 MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {
