@@ -4,7 +4,7 @@
 // polynomials (src/precise/clausen_coefficients.inc holds them).
 //
 // Cl2 and L share two forms on a remainder u, |u| <= pi/2, s = u^2:
-//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 10 in s,
+//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 18 in s,
 //   about pi   Cl2(pi - u) = u (ln 2 - s R(s)),       R of degree 18 in s,
 // and L(y) = u^3 R(s)/2 for u = 2y (integrating ln|2 cos t| = ln 2 +
 // ln|cos t| from 0 to y gives Cl2(pi - 2y) = 2y ln 2 - 2 L(y)). Each lane
@@ -16,15 +16,19 @@
 //
 // clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt), every
 // finite x. With v = |x|, by piece:
-//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; formed at
-//                  v 2^128 and scaled back with one rounding (subnormal
-//                  results for subnormal v); -0.0 gives +0.0, as in the
-//                  standard function.
+//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; below 2^-800
+//                  formed at v 2^128 and scaled back with one rounding
+//                  (subnormal results for subnormal v), above at v (the
+//                  same bits); -0.0 gives +0.0, as in the standard function.
 //   reduced        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is
 //                  normal), u = 2r, v = q pi + u: Cl2(v) = Cl2(u) (about 0)
 //                  for an even q, -Cl2(pi - u) (about pi) for an odd one, the
 //                  factor in double-double and its product with u rounded
-//                  once; the array kernel's two classes are the parities of q.
+//                  once. Two pieces give its bits with less work where q
+//                  is known: about 0, v <= 1.5707963267948966 (pi/2
+//                  rounded; q = 0, u = v, no reduction), and about pi, v <=
+//                  4.712388980384689 (q = 1 before the normalisation: no n
+//                  to form and none of the products it makes exact).
 //   NaN gives NaN; +-inf the report.
 // The zeros of Cl2 are the multiples of pi, where u is the distance to the
 // zero and Cl2 about u ln 2 (odd multiples) or u (1 - ln|u|) (even ones),
@@ -42,14 +46,16 @@
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
 // finite x. With v = |x|, by piece:
 //   zero           v < 2^-359: 0 (v^3/6 < 2^-1080).
-//   leading term   v < 2^-30: v^3/6, formed at v 2^64 and scaled back with
-//                  one rounding (subnormal below 2^-340).
+//   leading term   v < 2^-30: v^3/6, below 2^-250 formed at v 2^64 and
+//                  scaled back with one rounding (subnormal below 2^-340),
+//                  above at v (the same bits).
 //   v s R(s)       v <= pi/4 (rounded down): s = (2v)^2, L = v s R(s).
 //   reduced        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 +
 //                  r f, f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q,
 //                  s R(s) (about pi) for an even one, from L(x) = x ln 2 -
-//                  Cl2(pi - 2x)/2; the array kernel's two classes are the
-//                  parities of q.
+//                  Cl2(pi - 2x)/2; about pi/2, v <= 2.3561944901923444 (3pi/4
+//                  rounded), gives its bits with q = 1 known before the
+//                  normalisation.
 //   v ln 2         finite v > 2^62: L - v ln 2 = -Cl2(pi - 2v)/2 is at most
 //                  0.51, below 2^-8 of the result's unit in the last place.
 //   NaN gives NaN; +-inf the report.
@@ -151,7 +157,7 @@ struct ClausenForms {
         return poly_dd<kTerms, 3, DDSum::halves_fast_first>(c, s);
     }
     template <class M, class T>
-    static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+    MORVAX7_PRECISE_INLINE static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
@@ -187,7 +193,7 @@ struct PreciseClausen {
     // Cl2(v) from v/2 = q pi/2 + r: v = q pi + u with u = 2r, and Cl2(v) =
     // Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for an odd one
     template <class T>
-    static T reduced(Quadrant<T> a) {
+    MORVAX7_PRECISE_INLINE static T reduced(Quadrant<T> a) {
         using namespace precise_data;
         const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
         const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
@@ -198,11 +204,17 @@ struct PreciseClausen {
     template <int C, class T>
     static T magnitude(T v) {
         if constexpr (C == 0) {
-            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it; at
-            // v 2^128 (the product's error term within range) and scaled
-            // back with one rounding (subnormal results for subnormal v);
-            // v = 0 takes the logarithm of 1 and gives v
+            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it;
+            // where some v is below 2^-800, at v 2^128 (the product's error
+            // term within range) and scaled back with one rounding
+            // (subnormal results for subnormal v; v = 0 takes the logarithm
+            // of 1 and gives v); above, the product's terms that could
+            // underflow are below half an ulp of the others at either
+            // scale, so that the product at v itself has the same bits
             const DD<T> f = dd_sub(dd_constant<T>(1.0, 0.0), log_dd(where(v > 0.0, v, T(1.0))));
+            if (!any(v < 0x1p-800)) {
+                return rounded(dd_mul(f, v));
+            }
             return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
         } else if constexpr (C == 1) {
             // q = 0 and u = v: the reduced piece's bits without the reduction
@@ -213,15 +225,6 @@ struct PreciseClausen {
         } else {
             return reduced(reduce_phase(v * 0.5));
         }
-    }
-    // The parity of the quadrant v/2 takes before its normalisation (for
-    // v < 2^51; 0 above, where the table reduces): the array kernel's
-    // classes within the reduced range, so that a vector's lanes mostly
-    // take one form (each lane still takes its own).
-    template <class T>
-    static T parity(T v) {
-        const T n = round_int((v * 0.5) * precise_data::kTwoOverPi);
-        return where(v < 0x1p51, quadrant_parity(mod4(n)), T(0.0));
     }
 };
 
@@ -238,8 +241,7 @@ constexpr auto precise_clausen_method = method<Symmetry::odd>(
            piece("about pi", upto(PreciseClausen::about_pi_end),
                  [](auto v) { return PreciseClausen::magnitude<2>(v); }, no_series()),
            piece("reduced by pi/2", upto(std::numeric_limits<double>::max()),
-                 [](auto v) { return PreciseClausen::magnitude<3>(v); }, no_series(),
-                 split_by<2>([](auto v) { return PreciseClausen::parity(v); }))),
+                 [](auto v) { return PreciseClausen::magnitude<3>(v); }, no_series())),
     nothing_beyond());
 MORVAX7_PRECISE_METHOD_KERNEL(clausen)
 
@@ -255,7 +257,7 @@ struct PreciseLobachevsky {
     // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0 (c0 =
     // 1 + ln 2) for an odd q, about pi (c0 = 0) for an even one
     template <class T>
-    static T reduced(T v, Quadrant<T> a) {
+    MORVAX7_PRECISE_INLINE static T reduced(T v, Quadrant<T> a) {
         using namespace precise_data;
         const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
         const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
@@ -271,7 +273,14 @@ struct PreciseLobachevsky {
         if constexpr (C == 0) {
             return T(0.0);
         } else if constexpr (C == 1) {
-            return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
+            // at v 2^64 and scaled back with one rounding where some v is
+            // below 2^-250; above, every term of the products at v itself
+            // is normal (or 0): the same bits
+            const DD<T> sixth = dd_constant<T>(kSixthHi, kSixthLo);
+            if (!any(v < 0x1p-250)) {
+                return rounded(dd_mul(power_dd<3>(v), sixth));
+            }
+            return scale_round(dd_mul(power_dd<3>(v * 0x1p64), sixth), T(-192.0));
         } else if constexpr (C == 2) {
             // L(v) = v s R(s), s = (2v)^2 (exact)
             const DD<T> s0 = two_prod(v, v);
@@ -287,13 +296,6 @@ struct PreciseLobachevsky {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
         }
-    }
-    // The parity of the quadrant v takes (v < 2^50; 0 above): the array
-    // kernel's classes within the reduced range.
-    template <class T>
-    static T parity(T v) {
-        const T n = round_int(v * precise_data::kTwoOverPi);
-        return where(v < 0x1p50, quadrant_parity(mod4(n)), T(0.0));
     }
 };
 
@@ -312,8 +314,7 @@ constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
            piece("about pi/2", upto(PreciseLobachevsky::about_half_pi_end),
                  [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series()),
            piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
-                 [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }, no_series(),
-                 split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
+                 [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }, no_series())),
     otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<5>(v); }));
 MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
