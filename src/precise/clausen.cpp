@@ -142,8 +142,8 @@ MORVAX7_TARGET_BEGIN
 // double-double; s = u^2), as the factor that multiplies u:
 //   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
 //   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
-// with the caller's constant c0 for each. In factor each lane takes its own
-// form (about_zero: the parity of its quadrant); the polynomials run as one
+// with the caller's constant c0 for each. In rounded_form each lane takes its
+// own form (about_zero: the parity of its quadrant); the polynomials run as one
 // (of the same layout): in a vector each step takes the coefficient of the
 // lane's form, so that a vector whose lanes mix the forms runs one chain,
 // not two; the logarithm runs where some lane needs it.
@@ -156,25 +156,30 @@ struct ClausenForms {
     static DD<T> series(C c, DD<T> s) {
         return poly_dd<kTerms, 3, DDSum::halves_fast_first>(c, s);
     }
-    template <class M, class T>
-    MORVAX7_PRECISE_INLINE static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+    // plus(w f) rounded, f each lane's factor (about_zero: the parity of
+    // its quadrant), plus the caller's further terms. ln|u| = ln|u.hi| +
+    // u.lo/u.hi to 2^-104: its second part is taken into c0 + s P(s), and
+    // w ln|u.hi| is subtracted last, so that the chain after the logarithm
+    // (what a scalar call waits for) is one product and one sum. The lanes
+    // about pi take the logarithm of 1 (their u.hi may be 0: Cl2(pi)).
+    template <class M, class T, class Plus>
+    MORVAX7_PRECISE_INLINE static T rounded_form(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi, DD<T> w,
+                                                 Plus plus) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
-        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi),
-                               dd_mul(s, series(either(about_zero, kClausenAboutZero, kClausenAboutPi), s)));
+        DD<T> g = dd_add(dd_where(about_zero, c0_zero, c0_pi),
+                         dd_mul(s, series(either(about_zero, kClausenAboutZero, kClausenAboutPi), s)));
         if (!any(about_zero)) {
-            return f;
+            return rounded(plus(dd_mul(w, g)));
         }
-        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take
-        // the logarithm of 1 (their u.hi may be 0: Cl2(pi))
         const T a = where(about_zero, u.hi, T(1.0));
-        const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
-        return dd_where(about_zero, dd_sub(f, log_u), f);
+        g = dd_add(g, -where(about_zero, u.lo / a, T(0.0)));
+        const DD<T> y = plus(dd_mul(w, g));
+        return rounded(dd_where(about_zero, dd_sub(y, dd_mul(w, log_dd(absolute(a)))), y));
     }
     // The factor about 0 of every lane for a remainder u > 0 that is a
-    // double: factor's bits (its terms in u's low part are zeros) with
-    // fewer operations.
+    // double.
     template <class T>
     static DD<T> about_zero(T u, DD<T> c0) {
         const DD<T> s = two_prod(u, u);
@@ -196,9 +201,8 @@ struct PreciseClausen {
     MORVAX7_PRECISE_INLINE static T reduced(Quadrant<T> a) {
         using namespace precise_data;
         const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-        const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
-                                             dd_constant<T>(-kLn2Hi, -kLn2Lo));
-        return rounded(dd_mul(u, f));
+        return ClausenForms::rounded_form(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
+                                          dd_constant<T>(-kLn2Hi, -kLn2Lo), u, [](DD<T> y) { return y; });
     }
     // v on class C
     template <int C, class T>
@@ -260,11 +264,10 @@ struct PreciseLobachevsky {
     MORVAX7_PRECISE_INLINE static T reduced(T v, Quadrant<T> a) {
         using namespace precise_data;
         const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-        const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
-                                             dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
-                                             dd_constant<T>(0.0, 0.0));
-        const DD<T> m = dd_add(dd_neg(a.r), v);
-        return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
+        const DD<T> m_ln2 = dd_mul(dd_add(dd_neg(a.r), v), dd_constant<T>(kLn2Hi, kLn2Lo));
+        return ClausenForms::rounded_form(quadrant_parity(a.q) > 0.5, u,
+                                          dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo), dd_constant<T>(0.0, 0.0),
+                                          a.r, [m_ln2](DD<T> y) { return dd_add(m_ln2, y); });
     }
     // v on class C
     template <int C, class T>
