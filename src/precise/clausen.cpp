@@ -24,11 +24,12 @@
 //                  normal), u = 2r, v = q pi + u: Cl2(v) = Cl2(u) (about 0)
 //                  for an even q, -Cl2(pi - u) (about pi) for an odd one, the
 //                  factor in double-double and its product with u rounded
-//                  once. Two pieces give its bits with less work where q
+//                  once. Two pieces take its forms with less work where q
 //                  is known: about 0, v <= 1.5707963267948966 (pi/2
 //                  rounded; q = 0, u = v, no reduction), and about pi, v <=
 //                  4.712388980384689 (q = 1 before the normalisation: no n
-//                  to form and none of the products it makes exact).
+//                  to form and none of the products it makes exact, the
+//                  reduction's bits).
 //   NaN gives NaN; +-inf the report.
 // The zeros of Cl2 are the multiples of pi, where u is the distance to the
 // zero and Cl2 about u ln 2 (odd multiples) or u (1 - ln|u|) (even ones),
@@ -77,9 +78,11 @@
 // Accuracy: the largest error found by tools/precise/search.py (every
 // range's ends approached from both sides, random points per range,
 // refinement around the worst; for clausen also the doubles nearest to
-// multiples of pi); the worst points and their neighbours are
+// multiples of pi, and both sides of the bounds where a piece changes its
+// way to the same value: 2^-800 for clausen, 2^-250 and 3pi/4 for
+// lobachevsky); the worst points and their neighbours are
 // tests/data/precise/NAME.csv:
-//   clausen, 716,332 points, 100,000 random per range (ulp of the value;
+//   clausen, 716,417 points, 100,000 random per range (ulp of the value;
 //   from 2^51 on of max(|Cl2|, 1.0149)):
 //     x(1 - ln x) [0, 2^-30)       0.5000 at 9.175814946951483e-193
 //     about 0 [2^-30, pi/2]        0.5000 at 1.0599801382302505
@@ -221,7 +224,7 @@ struct PreciseClausen {
             }
             return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
         } else if constexpr (C == 1) {
-            // q = 0 and u = v: the reduced piece's bits without the reduction
+            // q = 0 and u = v: no reduction
             return rounded(dd_mul(ClausenForms::about_zero(v, dd_constant<T>(1.0, 0.0)), v));
         } else if constexpr (C == 2) {
             // q = 1 before the normalisation
