@@ -91,7 +91,7 @@
 //     reduced (1e4, 2^51)          0.5000 at 347213.5012298483
 //     table [2^51, 1e100]          0.4997 at 8.366922965540526e+99
 //     table (1e100, max]           0.5000 at 1.2362760820268547e+306
-//   lobachevsky, 714,223 points, 100,000 random per range (ulp of the value):
+//   lobachevsky, 714,391 points, 100,000 random per range (ulp of the value):
 //     zero [0, 2^-359)             0.0208 at 8.515919680016301e-109
 //     leading term [2^-359, 2^-30) 0.5003 at 8.343405246738835e-10
 //     v s R(s) [2^-30, pi/4]       0.5002 at 0.6767000821168334
