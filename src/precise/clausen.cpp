@@ -4,7 +4,7 @@
 // polynomials (src/precise/clausen_coefficients.inc holds them).
 //
 // Cl2 and L share two forms on a remainder u, |u| <= pi/2, s = u^2:
-//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 10 in s,
+//   about 0    Cl2(u)      = u (1 + s P(s) - ln|u|),  P of degree 18 in s,
 //   about pi   Cl2(pi - u) = u (ln 2 - s R(s)),       R of degree 18 in s,
 // and L(y) = u^3 R(s)/2 for u = 2y (integrating ln|2 cos t| = ln 2 +
 // ln|cos t| from 0 to y gives Cl2(pi - 2y) = 2y ln 2 - 2 L(y)). Each lane
@@ -16,15 +16,20 @@
 //
 // clausen(x) = Cl2(x) = -(integral from 0 to x of ln|2 sin(t/2)| dt), every
 // finite x. With v = |x|, by piece:
-//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; formed at
-//                  v 2^128 and scaled back with one rounding (subnormal
-//                  results for subnormal v); -0.0 gives +0.0, as in the
-//                  standard function.
+//   v (1 - ln v)   v < 2^-30: v^3/72 is below 2^-70 of it; below 2^-800
+//                  formed at v 2^128 and scaled back with one rounding
+//                  (subnormal results for subnormal v), above at v (the
+//                  same bits); -0.0 gives +0.0, as in the standard function.
 //   reduced        finite v >= 2^-30: v/2 = q pi/2 + r (exact: v is
 //                  normal), u = 2r, v = q pi + u: Cl2(v) = Cl2(u) (about 0)
 //                  for an even q, -Cl2(pi - u) (about pi) for an odd one, the
 //                  factor in double-double and its product with u rounded
-//                  once; the array kernel's two classes are the parities of q.
+//                  once. Two pieces take its forms with less work where q
+//                  is known: about 0, v <= 1.5707963267948966 (pi/2
+//                  rounded; q = 0, u = v, no reduction), and about pi, v <=
+//                  4.712388980384689 (q = 1 before the normalisation: no n
+//                  to form and none of the products it makes exact, the
+//                  reduction's bits).
 //   NaN gives NaN; +-inf the report.
 // The zeros of Cl2 are the multiples of pi, where u is the distance to the
 // zero and Cl2 about u ln 2 (odd multiples) or u (1 - ln|u|) (even ones),
@@ -42,14 +47,16 @@
 // lobachevsky(x) = L(x) = -(integral from 0 to x of ln|cos u| du), every
 // finite x. With v = |x|, by piece:
 //   zero           v < 2^-359: 0 (v^3/6 < 2^-1080).
-//   leading term   v < 2^-30: v^3/6, formed at v 2^64 and scaled back with
-//                  one rounding (subnormal below 2^-340).
+//   leading term   v < 2^-30: v^3/6, below 2^-250 formed at v 2^64 and
+//                  scaled back with one rounding (subnormal below 2^-340),
+//                  above at v (the same bits).
 //   v s R(s)       v <= pi/4 (rounded down): s = (2v)^2, L = v s R(s).
 //   reduced        v <= 2^62: v = q pi/2 + r, u = 2r: L(v) = (v - r) ln 2 +
 //                  r f, f = 1 + ln 2 + s P(s) - ln|u| (about 0) for an odd q,
 //                  s R(s) (about pi) for an even one, from L(x) = x ln 2 -
-//                  Cl2(pi - 2x)/2; the array kernel's two classes are the
-//                  parities of q.
+//                  Cl2(pi - 2x)/2; about pi/2, v <= 2.3561944901923444 (3pi/4
+//                  rounded), gives its bits with q = 1 known before the
+//                  normalisation.
 //   v ln 2         finite v > 2^62: L - v ln 2 = -Cl2(pi - 2v)/2 is at most
 //                  0.51, below 2^-8 of the result's unit in the last place.
 //   NaN gives NaN; +-inf the report.
@@ -71,9 +78,11 @@
 // Accuracy: the largest error found by tools/precise/search.py (every
 // range's ends approached from both sides, random points per range,
 // refinement around the worst; for clausen also the doubles nearest to
-// multiples of pi); the worst points and their neighbours are
+// multiples of pi, and both sides of the bounds where a piece changes its
+// way to the same value: 2^-800 for clausen, 2^-250 and 3pi/4 for
+// lobachevsky); the worst points and their neighbours are
 // tests/data/precise/NAME.csv:
-//   clausen, 716,332 points, 100,000 random per range (ulp of the value;
+//   clausen, 716,417 points, 100,000 random per range (ulp of the value;
 //   from 2^51 on of max(|Cl2|, 1.0149)):
 //     x(1 - ln x) [0, 2^-30)       0.5000 at 9.175814946951483e-193
 //     about 0 [2^-30, pi/2]        0.5000 at 1.0599801382302505
@@ -82,7 +91,7 @@
 //     reduced (1e4, 2^51)          0.5000 at 347213.5012298483
 //     table [2^51, 1e100]          0.4997 at 8.366922965540526e+99
 //     table (1e100, max]           0.5000 at 1.2362760820268547e+306
-//   lobachevsky, 714,223 points, 100,000 random per range (ulp of the value):
+//   lobachevsky, 714,391 points, 100,000 random per range (ulp of the value):
 //     zero [0, 2^-359)             0.0208 at 8.515919680016301e-109
 //     leading term [2^-359, 2^-30) 0.5003 at 8.343405246738835e-10
 //     v s R(s) [2^-30, pi/4]       0.5002 at 0.6767000821168334
@@ -136,114 +145,93 @@ MORVAX7_TARGET_BEGIN
 // double-double; s = u^2), as the factor that multiplies u:
 //   about 0    c0 + s P(s) - ln|u|    (Cl2(u) = u (1 + s P(s) - ln|u|))
 //   about pi   c0 + s R(s)            (Cl2(pi - u) = u (ln 2 - s R(s)))
-// each lane by its own form (about_zero: the parity of its quadrant), with
-// the caller's constant c0 for each. The polynomials run as one (of the
-// same degree): in a vector each step takes the coefficient of the lane's
-// form, so that a vector whose lanes mix the forms runs one chain, not two;
-// the logarithm runs where some lane needs it.
+// with the caller's constant c0 for each. In rounded_form each lane takes its
+// own form (about_zero: the parity of its quadrant); the polynomials run as one
+// (of the same layout): in a vector each step takes the coefficient of the
+// lane's form, so that a vector whose lanes mix the forms runs one chain,
+// not two; the logarithm runs where some lane needs it.
 struct ClausenForms {
-    static constexpr int kCoefficients = 22;  // each table: 3 double-doubles, 16 doubles
+    static constexpr int kTerms = 19;  // each table: 3 double-doubles, 16 doubles
 
-    // coefficient k of a table in T
-    template <class T>
-    static auto table(const double* c) {
-        return [c](int k) { return T(c[k]); };
-    }
-    // coefficient k of the form chosen: from its table, or per lane
-    static auto coefficients(bool about_zero) {
-        return table<double>(about_zero ? precise_data::kClausenAboutZero : precise_data::kClausenAboutPi);
-    }
-#if MORVAX7_HAVE_HWY
-    static auto coefficients(LaneMask about_zero) {
-        return [about_zero](int k) {
-            return where(about_zero, Lanes(precise_data::kClausenAboutZero[k]),
-                         Lanes(precise_data::kClausenAboutPi[k]));
-        };
-    }
-#endif
-    // x^H for H a power of 2, by squaring
-    template <int H, class T>
-    static T power(T x) {
-        if constexpr (H == 1) {
-            return x;
-        } else {
-            const T y = power<H / 2>(x);
-            return y * y;
-        }
-    }
-    // c(K) + x c(K+1) + ... + x^(N-1) c(K+N-1) by Estrin's scheme: halves
-    // joined by a power of x, a chain of about 2 log2(N) operations where
-    // Horner's is 2N (the dependent chain is what a scalar call waits for)
-    template <int K, int N, class T, class C>
-    static T estrin_halves(C c, T x) {
-        if constexpr (N == 1) {
-            return c(K);
-        } else {
-            constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
-            return estrin_halves<K, H>(c, x) + power<H>(x) * estrin_halves<K + H, N - H>(c, x);
-        }
-    }
-    // P(s) or R(s), c their coefficients: the tail by estrin_halves, then
-    // c2 + s p by fast_two_sum (|s p| < |c2|) and c1, c0 by full steps (the
-    // core's poly_dd, fast_first, but for its tail by Horner)
+    // P(s) or R(s), c their coefficients: a long tail of doubles, by
+    // Estrin's halves
     template <class C, class T>
     static DD<T> series(C c, DD<T> s) {
-        const T p = estrin_halves<6, kCoefficients - 6>(c, s.hi);
-        const DD<T> a2 = fast_two_sum(c(4), s.hi * p);
-        DD<T> a = {a2.hi, a2.lo + c(5)};
-        a = dd_horner_step(DD<T>{c(2), c(3)}, s, a);
-        return dd_horner_step(DD<T>{c(0), c(1)}, s, a);
+        return poly_dd<kTerms, 3, DDSum::halves_fast_first>(c, s);
     }
-    template <class M, class T>
-    static DD<T> factor(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi) {
+    // plus(w f) rounded, f each lane's factor (about_zero: the parity of
+    // its quadrant), plus the caller's further terms. ln|u| = ln|u.hi| +
+    // u.lo/u.hi to 2^-104: its second part is taken into c0 + s P(s), and
+    // w ln|u.hi| is subtracted last, so that the chain after the logarithm
+    // (what a scalar call waits for) is one product and one sum. The lanes
+    // about pi take the logarithm of 1 (their u.hi may be 0: Cl2(pi)).
+    template <class M, class T, class Plus>
+    MORVAX7_PRECISE_INLINE static T rounded_form(M about_zero, DD<T> u, DD<T> c0_zero, DD<T> c0_pi, DD<T> w,
+                                                 Plus plus) {
         using namespace precise_data;
         const DD<T> uu = two_prod(u.hi, u.hi);
         const DD<T> s = fast_two_sum(uu.hi, uu.lo + (u.hi + u.hi) * u.lo);
-        const DD<T> f = dd_add(dd_where(about_zero, c0_zero, c0_pi), dd_mul(s, series(coefficients(about_zero), s)));
+        DD<T> g = dd_add(dd_where(about_zero, c0_zero, c0_pi),
+                         dd_mul(s, series(either(about_zero, kClausenAboutZero, kClausenAboutPi), s)));
         if (!any(about_zero)) {
-            return f;
+            return rounded(plus(dd_mul(w, g)));
         }
-        // ln|u| = ln|u.hi| + u.lo/u.hi to 2^-104; the lanes about pi take
-        // the logarithm of 1 (their u.hi may be 0: Cl2(pi))
         const T a = where(about_zero, u.hi, T(1.0));
-        const DD<T> log_u = dd_add(log_dd(absolute(a)), u.lo / a);
-        return dd_where(about_zero, dd_sub(f, log_u), f);
+        g = dd_add(g, -where(about_zero, u.lo / a, T(0.0)));
+        const DD<T> y = plus(dd_mul(w, g));
+        return rounded(dd_where(about_zero, dd_sub(y, dd_mul(w, log_dd(absolute(a)))), y));
+    }
+    // The factor about 0 of every lane for a remainder u > 0 that is a
+    // double.
+    template <class T>
+    static DD<T> about_zero(T u, DD<T> c0) {
+        const DD<T> s = two_prod(u, u);
+        const DD<T> f = dd_add(c0, dd_mul(s, series(precise_data::kClausenAboutZero, s)));
+        return dd_sub(f, log_dd(u));
     }
 };
 
 struct PreciseClausen {
     static constexpr double tiny_end = 0x1p-30;
+    // the largest v whose v/2 rounds to no multiple of pi/2 (pi/2
+    // rounded), and to the first one (3pi/2 rounded, less an ulp)
+    static constexpr double about_zero_end = 1.5707963267948966;
+    static constexpr double about_pi_end = 4.712388980384689;
 
+    // Cl2(v) from v/2 = q pi/2 + r: v = q pi + u with u = 2r, and Cl2(v) =
+    // Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for an odd one
+    template <class T>
+    MORVAX7_PRECISE_INLINE static T reduced(Quadrant<T> a) {
+        using namespace precise_data;
+        const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+        return ClausenForms::rounded_form(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
+                                          dd_constant<T>(-kLn2Hi, -kLn2Lo), u, [](DD<T> y) { return y; });
+    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
-        using namespace precise_data;
         if constexpr (C == 0) {
-            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it; at
-            // v 2^128 (the product's error term within range) and scaled
-            // back with one rounding (subnormal results for subnormal v);
-            // v = 0 takes the logarithm of 1 and gives v
+            // v (1 - ln v): the next term, v^3/72, is below 2^-70 of it;
+            // where some v is below 2^-800, at v 2^128 (the product's error
+            // term within range) and scaled back with one rounding
+            // (subnormal results for subnormal v; v = 0 takes the logarithm
+            // of 1 and gives v); above, the product's terms that could
+            // underflow are below half an ulp of the others at either
+            // scale, so that the product at v itself has the same bits
             const DD<T> f = dd_sub(dd_constant<T>(1.0, 0.0), log_dd(where(v > 0.0, v, T(1.0))));
+            if (!any(v < 0x1p-800)) {
+                return rounded(dd_mul(f, v));
+            }
             return scale_round(dd_mul(f, v * 0x1p128), T(-128.0));
+        } else if constexpr (C == 1) {
+            // q = 0 and u = v: no reduction
+            return rounded(dd_mul(ClausenForms::about_zero(v, dd_constant<T>(1.0, 0.0)), v));
+        } else if constexpr (C == 2) {
+            // q = 1 before the normalisation
+            return reduced(normalise(reduce_near_once(v * 0.5)));
         } else {
-            // v = 2w, w = q pi/2 + r: v = q pi + u with u = 2r, and
-            // Cl2(v) = Cl2(u) for an even q, Cl2(pi + u) = -Cl2(pi - u) for
-            // an odd one
-            const Quadrant<T> a = reduce_phase(v * 0.5);
-            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) < 0.5, u, dd_constant<T>(1.0, 0.0),
-                                                 dd_constant<T>(-kLn2Hi, -kLn2Lo));
-            return rounded(dd_mul(u, f));
+            return reduced(reduce_phase(v * 0.5));
         }
-    }
-    // The parity of the quadrant v/2 takes before its normalisation (for
-    // v < 2^51; 0 above, where the table reduces): the array kernel's
-    // classes within the reduced range, so that a vector's lanes mostly
-    // take one form (each lane still takes its own).
-    template <class T>
-    static T parity(T v) {
-        const T n = round_int((v * 0.5) * precise_data::kTwoOverPi);
-        return where(v < 0x1p51, quadrant_parity(mod4(n)), T(0.0));
     }
 };
 
@@ -255,9 +243,12 @@ constexpr auto precise_clausen_method = method<Symmetry::odd>(
                       "  Argument magnitude too large for accurate computation.", 0.0)),
     pieces(piece("v (1 - ln v)", below(PreciseClausen::tiny_end), [](auto v) { return PreciseClausen::magnitude<0>(v); },
                  no_series()),
+           piece("about 0", upto(PreciseClausen::about_zero_end),
+                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series()),
+           piece("about pi", upto(PreciseClausen::about_pi_end),
+                 [](auto v) { return PreciseClausen::magnitude<2>(v); }, no_series()),
            piece("reduced by pi/2", upto(std::numeric_limits<double>::max()),
-                 [](auto v) { return PreciseClausen::magnitude<1>(v); }, no_series(),
-                 split_by<2>([](auto v) { return PreciseClausen::parity(v); }))),
+                 [](auto v) { return PreciseClausen::magnitude<3>(v); }, no_series())),
     nothing_beyond());
 MORVAX7_PRECISE_METHOD_KERNEL(clausen)
 
@@ -265,8 +256,22 @@ struct PreciseLobachevsky {
     static constexpr double zero_end = 0x1p-359;
     static constexpr double tiny_end = 0x1p-30;
     static constexpr double quarter_pi = 0.7853981633974483;  // pi/4 rounded down: 2v <= pi/2
+    // the largest v nearest to the first multiple of pi/2 (3pi/4 rounded)
+    static constexpr double about_half_pi_end = 2.3561944901923444;
     static constexpr double reduced_end = 0x1p62;
 
+    // From v = q pi/2 + r, u = 2r, and L(x) = x ln 2 - Cl2(pi - 2x)/2:
+    // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0 (c0 =
+    // 1 + ln 2) for an odd q, about pi (c0 = 0) for an even one
+    template <class T>
+    MORVAX7_PRECISE_INLINE static T reduced(T v, Quadrant<T> a) {
+        using namespace precise_data;
+        const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
+        const DD<T> m_ln2 = dd_mul(dd_add(dd_neg(a.r), v), dd_constant<T>(kLn2Hi, kLn2Lo));
+        return ClausenForms::rounded_form(quadrant_parity(a.q) > 0.5, u,
+                                          dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo), dd_constant<T>(0.0, 0.0),
+                                          a.r, [m_ln2](DD<T> y) { return dd_add(m_ln2, y); });
+    }
     // v on class C
     template <int C, class T>
     static T magnitude(T v) {
@@ -274,36 +279,29 @@ struct PreciseLobachevsky {
         if constexpr (C == 0) {
             return T(0.0);
         } else if constexpr (C == 1) {
-            return scale_round(dd_mul(power_dd<3>(v * 0x1p64), dd_constant<T>(kSixthHi, kSixthLo)), T(-192.0));
+            // at v 2^64 and scaled back with one rounding where some v is
+            // below 2^-250; above, every term of the products at v itself
+            // is normal (or 0): the same bits
+            const DD<T> sixth = dd_constant<T>(kSixthHi, kSixthLo);
+            if (!any(v < 0x1p-250)) {
+                return rounded(dd_mul(power_dd<3>(v), sixth));
+            }
+            return scale_round(dd_mul(power_dd<3>(v * 0x1p64), sixth), T(-192.0));
         } else if constexpr (C == 2) {
             // L(v) = v s R(s), s = (2v)^2 (exact)
             const DD<T> s0 = two_prod(v, v);
             const DD<T> s = {s0.hi * 4.0, s0.lo * 4.0};
-            const DD<T> w = ClausenForms::series(ClausenForms::table<T>(kClausenAboutPi), s);
+            const DD<T> w = ClausenForms::series(kClausenAboutPi, s);
             return rounded(dd_mul(dd_mul(s, w), v));
         } else if constexpr (C == 3) {
-            // v = q pi/2 + r, u = 2r; from L(x) = x ln 2 - Cl2(pi - 2x)/2,
-            // L(v) = (v - r) ln 2 + r f, f the factor of the form about 0
-            // (c0 = 1 + ln 2) for an odd q, about pi (c0 = 0) for an even
-            // one
-            const Quadrant<T> a = reduce_phase(v);
-            const DD<T> u = {a.r.hi * 2.0, a.r.lo * 2.0};
-            const DD<T> f = ClausenForms::factor(quadrant_parity(a.q) > 0.5, u,
-                                                 dd_constant<T>(kOnePlusLn2Hi, kOnePlusLn2Lo),
-                                                 dd_constant<T>(0.0, 0.0));
-            const DD<T> m = dd_add(dd_neg(a.r), v);
-            return rounded(dd_add(dd_mul(m, dd_constant<T>(kLn2Hi, kLn2Lo)), dd_mul(a.r, f)));
+            // q = 1 before the normalisation
+            return reduced(v, normalise(reduce_near_once(v)));
+        } else if constexpr (C == 4) {
+            return reduced(v, reduce_phase(v));
         } else {
             // v ln 2 at v 2^-64 (the product's error term within range), scaled back exactly
             return rounded(dd_mul(dd_constant<T>(kLn2Hi, kLn2Lo), v * 0x1p-64)) * 0x1p64;
         }
-    }
-    // The parity of the quadrant v takes (v < 2^50; 0 above): the array
-    // kernel's classes within the reduced range.
-    template <class T>
-    static T parity(T v) {
-        const T n = round_int(v * precise_data::kTwoOverPi);
-        return where(v < 0x1p50, quadrant_parity(mod4(n)), T(0.0));
     }
 };
 
@@ -319,10 +317,11 @@ constexpr auto precise_lobachevsky_method = method<Symmetry::odd>(
                  [](auto v) { return PreciseLobachevsky::magnitude<1>(v); }, no_series()),
            piece("v s R(s)", upto(PreciseLobachevsky::quarter_pi),
                  [](auto v) { return PreciseLobachevsky::magnitude<2>(v); }, no_series()),
+           piece("about pi/2", upto(PreciseLobachevsky::about_half_pi_end),
+                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series()),
            piece("reduced by pi/2", upto(PreciseLobachevsky::reduced_end),
-                 [](auto v) { return PreciseLobachevsky::magnitude<3>(v); }, no_series(),
-                 split_by<2>([](auto v) { return PreciseLobachevsky::parity(v); }))),
-    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }));
+                 [](auto v) { return PreciseLobachevsky::magnitude<4>(v); }, no_series())),
+    otherwise("v ln 2", [](auto v) { return PreciseLobachevsky::magnitude<5>(v); }));
 MORVAX7_PRECISE_METHOD_KERNEL(lobachevsky)
 
 struct PreciseArctanInt {

@@ -367,6 +367,24 @@ struct TableRow {
     MORVAX7_PRECISE_INLINE TableRow operator+(int k) const { return {table + k, row}; }
 };
 
+// Or each lane's choice between two arrays of one layout, c[k] = a[k] where
+// first holds, else b[k]: either(first, a, b) (for a double, the array
+// chosen).
+inline const double* either(bool first, const double* a, const double* b) { return first ? a : b; }
+
+#if MORVAX7_HAVE_HWY
+struct EitherArray {
+    LaneMask first;
+    const double* a;
+    const double* b;
+    MORVAX7_PRECISE_INLINE Lanes operator[](int k) const { return where(first, Lanes(a[k]), Lanes(b[k])); }
+    MORVAX7_PRECISE_INLINE EitherArray operator+(int k) const { return {first, a + k, b + k}; }
+};
+MORVAX7_PRECISE_INLINE EitherArray either(LaneMask first, const double* a, const double* b) {
+    return {first, a, b};
+}
+#endif
+
 // c[0] + t*(c[1] + ... + t*c[N-1]), in double.
 template <int N, class C, class T>
 MORVAX7_PRECISE_INLINE T horner(C c, T t) {
@@ -393,6 +411,31 @@ MORVAX7_PRECISE_INLINE T estrin(C c, T t) {
     }
 }
 
+// x^H for H a power of 2, by squaring.
+template <int H, class T>
+MORVAX7_PRECISE_INLINE T power_of_power2(T x) {
+    if constexpr (H == 1) {
+        return x;
+    } else {
+        const T y = power_of_power2<H / 2>(x);
+        return y * y;
+    }
+}
+
+// c[0] + t*c[1] + ... + t^(N-1)*c[N-1] by Estrin's scheme in halves: the
+// first H coefficients plus t^H times the rest, H the largest power of 2
+// below N (at most 8), each part the same way: a chain of about 2 log2(N)
+// operations where Horner's is 2N.
+template <int N, class C, class T>
+MORVAX7_PRECISE_INLINE T estrin_halves(C c, T t) {
+    if constexpr (N == 1) {
+        return T(c[0]);
+    } else {
+        constexpr int H = N > 8 ? 8 : N > 4 ? 4 : N > 2 ? 2 : 1;
+        return estrin_halves<H>(c, t) + power_of_power2<H>(t) * estrin_halves<N - H>(c + H, t);
+    }
+}
+
 // c + t*r, a Horner step wholly in double-double, for |t*r| < |c|.
 template <class T>
 MORVAX7_PRECISE_INLINE DD<T> dd_horner_step(DD<T> c, DD<T> t, DD<T> r) {
@@ -414,9 +457,11 @@ MORVAX7_PRECISE_INLINE DD<T> dd_horner_step(DD<T> c, DD<T> t, DD<T> r) {
 //                exact and renormalised, then full steps.
 //   fast_first   the rest by Horner on t.hi, c[M-1] + t*p by fast_two_sum
 //                (|t*p| < |c[M-1]|), then full steps.
+//   halves_fast_first  the same, the rest by estrin_halves on t.hi (for a
+//                long rest, whose chain a scalar call waits for).
 //   exact_sums   (t a double) the rest by Horner, then c[k] + t*r with the
 //                sum with each coefficient exact however large t*r is.
-enum class DDSum { horner, estrin, fast_first, exact_sums };
+enum class DDSum { horner, estrin, fast_first, halves_fast_first, exact_sums };
 
 // The coefficient k of c as a double-double (from its pair c[2k], c[2k+1]).
 template <class T, class C>
@@ -450,7 +495,12 @@ MORVAX7_PRECISE_INLINE DD<T> poly_dd(C c, DD<T> t) {
             const DD<T> s = two_sum(T(c[2 * M - 2]), p * t.hi);
             r = fast_two_sum(s.hi, s.lo + (c[2 * M - 1] + p * t.lo));
         } else {
-            const T p = horner<N - M>(c + 2 * M, t.hi);
+            T p;
+            if constexpr (S == DDSum::halves_fast_first) {
+                p = estrin_halves<N - M>(c + 2 * M, t.hi);
+            } else {
+                p = horner<N - M>(c + 2 * M, t.hi);
+            }
             const DD<T> s = fast_two_sum(T(c[2 * M - 2]), t.hi * p);
             r = {s.hi, s.lo + c[2 * M - 1]};
         }

@@ -108,6 +108,14 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near(T x) {
     return {n, r};
 }
 
+// reduce_near for x/p in (1/2, 3/2), where n is 1: the same bits, with
+// neither n nor the terms that are exact zeros for it formed (their chain is
+// what a scalar call waits for).
+template <class P = HalfPiPeriod, class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near_once(T x) {
+    return {T(1.0), dd_add(two_sum(x - P::k1, T(-P::k2)), T(-P::k3))};
+}
+
 // x c mod 4 = n + fraction for a constant c and x >= 2^50 (finite; other
 // lanes give a bounded row and a value that is not used): rows[3 (E - 50)
 // ..] holds (2^(E-52) c) mod 4 in three doubles for E = 50 .. last_row +

@@ -166,12 +166,17 @@ def envelope(name, x):
 
 def special_points(name):
     """Clausen's zeros: the doubles nearest to the first multiples of pi
-    and to multiples of pi in binades up to the largest double."""
+    and to multiples of pi in binades up to the largest double; and the
+    bounds inside a range where the code changes its way to the same
+    value (the leading terms formed at v itself from there on, Lobachevsky's
+    first multiple of pi/2 known up to 3pi/4)."""
+    if name == "lobachevsky":
+        return [2.0 ** -250, float(3 * pi / 4)]
     if name != "clausen":
         return []
     with mp.workdps(40):
         first = [float(k * pi) for k in range(1, 12)] + [float(k * pi) for k in (101, 1001, 100001)]
-    return first + near_multiples_of_pi()
+    return [2.0 ** -800] + first + near_multiples_of_pi()
 
 
 def write_forms(out):
