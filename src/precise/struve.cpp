@@ -47,20 +47,21 @@
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // value for H1 and, for H0, of its envelope from v = 3 on; argument;
 // points searched); the worst points are tests/data/precise/struve_h0.csv
-// and struve_h1.csv:
-//   struve_h1, faithful to the value (612632 points, about 102000 per
-//   range, 100000 of them random; the pieces searched again since c2 is a
-//   double-double, 102182 points, with 20000 random ones in each of the
-//   other ranges, whose bits are the same, 213302 points in all):
+// and struve_h1.csv. Two searches of the present bits: one with 100000
+// random points in every range, one with 100000 in each asymptotic range
+// and the ends and zeros of the others (it found H1's peak next to v = 1/2,
+// in the pieces, whose bits are those of the earlier searches, which had
+// missed it):
+//   struve_h1, faithful to the value (926581 points):
 //     tiny        0.5000 at 1.5466963718174354e-142
 //     series      0.5000 at 1.2191936088950806e-41
-//     pieces      0.5081 at 0.5178030943143987 (0.7265 at
+//     pieces      0.5151 at 0.5000000688141333 (0.7265 at
 //                 0.5289810418552067 with c2 a double)
-//     16..1e6     0.5053 at 19.116530442943652
+//     16..1e6     0.5040 at 21.79075706760745
 //     1e6..2^53   0.5000 at 7140817535279088.0
 //     above 2^53  0.5000 at 2.4203210909209857e+33
-//   struve_h0 (927075 points in two searches, the neighbourhoods of its
-//   four zeros on [0, 16] included), in ulp of the envelope / of the value:
+//   struve_h0 (927075 points, the neighbourhoods of its four zeros on
+//   [0, 16] included), in ulp of the envelope / of the value:
 //     tiny        0.5000 / 0.5000 at 2.1509979237813248e-141
 //     series      0.5000 / 0.5000 at 0.40452586079205954
 //     pieces      0.5396 at 0.5034841642846879 / 0.608 at 10.999281215650416
