@@ -2,7 +2,9 @@
 // (src/precise/trig-inl.h) against the true values of
 // tests/data/precise/trig.csv (tools/precise/trig_data.py): within 2^-62
 // absolute for double and double-double phases up to the largest double,
-// and the same bits in vectors on every SIMD target as in the scalar code.
+// both from sin_cos and from sine alone (the cosine as the sine a quarter
+// turn on), and the same bits in vectors on every SIMD target as in the
+// scalar code.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise_trig_test.cpp"
 #if MORVAX7_HAVE_HWY
@@ -15,15 +17,21 @@
 
 MORVAX7_TARGET_BEGIN
 
-// sin and cos of hi (a double phase, lo = 0) or hi + lo.
+// sin and cos of hi (a double phase, lo = 0) or hi + lo, by sin_cos or
+// (alone) by sine.
 template <class T>
-SinCosDD<T> trig_kernel(bool double_double, T hi, T lo) {
-    return sin_cos(double_double ? reduce_phase(DD<T>{hi, lo}) : reduce_phase(hi));
+SinCosDD<T> trig_kernel(bool double_double, bool alone, T hi, T lo) {
+    const Quadrant<T> a = double_double ? reduce_phase(DD<T>{hi, lo}) : reduce_phase(hi);
+    if (alone) {
+        return {sine(a), sine(Quadrant<T>{mod4(a.q + 1.0), a.r})};
+    }
+    return sin_cos(a);
 }
 
 // The kernel on n phases: in whole vectors (with Highway), the rest in
 // double; out holds sin hi, sin lo, cos hi, cos lo per phase.
-void precise_trig_kernel(bool double_double, const double* hi, const double* lo, double* out, std::size_t n) {
+void precise_trig_kernel(bool double_double, bool alone, const double* hi, const double* lo, double* out,
+                         std::size_t n) {
     std::size_t i = 0;
     const auto put = [&](std::size_t at, auto r, auto store) {
         store(r.sin.hi, out + 4 * at);
@@ -36,7 +44,7 @@ void precise_trig_kernel(bool double_double, const double* hi, const double* lo,
     const std::size_t lanes = hn::Lanes(d);
     for (; i + lanes <= n; i += lanes) {
         const SinCosDD<Lanes> r =
-            trig_kernel(double_double, Lanes(hn::LoadU(d, hi + i)), Lanes(hn::LoadU(d, lo + i)));
+            trig_kernel(double_double, alone, Lanes(hn::LoadU(d, hi + i)), Lanes(hn::LoadU(d, lo + i)));
         alignas(HWY_MAX_BYTES) double part[4][kMaxLanes];
         hn::Store(r.sin.hi.v, d, part[0]);
         hn::Store(r.sin.lo.v, d, part[1]);
@@ -50,7 +58,7 @@ void precise_trig_kernel(bool double_double, const double* hi, const double* lo,
     }
 #endif
     for (; i < n; ++i) {
-        put(i, trig_kernel(double_double, hi[i], lo[i]), [](double v, double* p) { *p = v; });
+        put(i, trig_kernel(double_double, alone, hi[i], lo[i]), [](double v, double* p) { *p = v; });
     }
 }
 
@@ -102,12 +110,13 @@ void read_phases(Phases& single, Phases& pair) {
     }
 }
 
-std::vector<double> run(bool double_double, const Phases& p) {
+std::vector<double> run(bool double_double, bool alone, const Phases& p) {
     std::vector<double> out(4 * p.hi.size());
 #if MORVAX7_HAVE_HWY
-    HWY_DYNAMIC_DISPATCH(precise_trig_kernel)(double_double, p.hi.data(), p.lo.data(), out.data(), p.hi.size());
+    HWY_DYNAMIC_DISPATCH(precise_trig_kernel)
+    (double_double, alone, p.hi.data(), p.lo.data(), out.data(), p.hi.size());
 #else
-    portable::precise_trig_kernel(double_double, p.hi.data(), p.lo.data(), out.data(), p.hi.size());
+    portable::precise_trig_kernel(double_double, alone, p.hi.data(), p.lo.data(), out.data(), p.hi.size());
 #endif
     return out;
 }
@@ -117,12 +126,16 @@ TEST(PreciseTrig, SineAndCosineOfEveryPhaseWithin2ToMinus62AndTheSameBitsOnEvery
     read_phases(single, pair);
     ASSERT_GT(single.hi.size(), 2000U);
     ASSERT_GT(pair.hi.size(), 400U);
-    for (const bool double_double : {false, true}) {
+    for (const int form : {0, 1, 2, 3}) {
+        const bool double_double = (form & 1) != 0;
+        const bool alone = form >= 2;
         const Phases& p = double_double ? pair : single;
         SCOPED_TRACE(double_double ? "double-double phases" : "double phases");
+        SCOPED_TRACE(alone ? "sine alone" : "sin_cos");
         std::vector<double> scalar(4 * p.hi.size());
         for (std::size_t i = 0; i < p.hi.size(); ++i) {
-            const MORVAX7_TARGET::SinCosDD<double> r = MORVAX7_TARGET::trig_kernel(double_double, p.hi[i], p.lo[i]);
+            const MORVAX7_TARGET::SinCosDD<double> r =
+                MORVAX7_TARGET::trig_kernel(double_double, alone, p.hi[i], p.lo[i]);
             const double v[4] = {r.sin.hi, r.sin.lo, r.cos.hi, r.cos.lo};
             std::copy(v, v + 4, scalar.begin() + 4 * i);
         }
@@ -141,10 +154,11 @@ TEST(PreciseTrig, SineAndCosineOfEveryPhaseWithin2ToMinus62AndTheSameBitsOnEvery
                 }
             }
         }
-        std::printf("%zu %s phases, largest absolute error 2^%.2f at %.17g\n", p.hi.size(),
-                    double_double ? "double-double" : "double", std::log2(worst), worst_at);
+        std::printf("%zu %s phases (%s), largest absolute error 2^%.2f at %.17g\n", p.hi.size(),
+                    double_double ? "double-double" : "double", alone ? "sine alone" : "sin_cos", std::log2(worst),
+                    worst_at);
         for_each_target([&] {
-            const std::vector<double> r = run(double_double, p);
+            const std::vector<double> r = run(double_double, alone, p);
             std::size_t wrong = 0;
             for (std::size_t i = 0; i < r.size(); ++i) {
                 if (std::memcmp(&r[i], &scalar[i], sizeof(double)) != 0 && wrong++ < 3) {

@@ -45,9 +45,11 @@
 //                       v to infinity of J0 + i Y0, negated):
 //                       Ji = 1 + M cos(phi), Yi = M sin(phi), M =
 //                       sqrt(2/(pi v)) (1 + s m(s)), phi = v - 3pi/4 +
-//                       psi(s)/v, s = 1/v^2, v reduced modulo pi/2 exactly
-//                       for every double (precise/trig-inl.h), the cosine or
-//                       sine and the sum in double-double. Beyond the
+//                       psi(s)/v, s = 1/v^2: v - pi/4 reduced modulo pi/2
+//                       exactly for every double, in one reduction
+//                       (precise/trig-inl.h), psi/v added to the remainder
+//                       (m and psi by Estrin's rule), the cosine (Ji) or sine
+//                       (Yi) alone and the sum in double-double. Beyond the
 //                       standard functions' cut-offs near 2^53 too.
 //   4  v = inf          the limits, +-1 and 0.
 //   5  the scalar function: NaN (NaN), and for Yi x < 0 (the report) and
@@ -56,23 +58,27 @@
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // value for Ji and, for Yi, of its envelope from x = 2 on; argument;
 // points searched); the worst points are tests/data/precise/bessel_j0_int.csv
-// and bessel_y0_int.csv:
-//   bessel_j0_int, faithful to the value (614880 points; about 102000 per
-//   range, 100000 of them random):
+// and bessel_y0_int.csv. Two searches of the present bits: one with 100000
+// random points in every range, one with 100000 in each asymptotic range
+// and the ends and zeros of the others; the second found the peaks next to
+// x = 1/2 (Ji) and x = 2 (Yi), in ranges whose bits are those of the
+// earlier search, which had missed them.
+//   bessel_j0_int, faithful to the value (928187 points):
 //     tiny        0.0504 at 1e-08
 //     series      0.5002 at 0.4724505542965191
-//     pieces      0.5325 at 0.5021969416098416
-//     24..1e6     0.5017 at 25.34465684592541
+//     pieces      0.5429 at 0.500475841979519
+//     24..1e6     0.5027 at 25.345181268842605
 //     1e6..2^53   0.5000 at 5722579299644693.0
 //     above 2^53  0.5000 at 1.36378138628691e+17
-//   bessel_y0_int (612981 points, the neighbourhoods of its seven zeros on
+//   bessel_y0_int (928345 points, the neighbourhoods of its seven zeros on
 //   [2, 24] included), in ulp of the envelope / of the value:
 //     tiny        0.5000 / 0.5000 at 6.772873501898002e-141
-//     logarithm   0.5313 / 0.5313 at 1.9243757977583922
+//     logarithm   0.5377 / 0.5377 at 1.9991322637965179
 //     pieces      0.5321 at 6.99136295667004 / 0.597 at 2.085784054415014
-//     24..1e6     0.5040 at 44.11413416899596 / 25.6 at 30.651612924908576
-//                 (near a zero, where |Yi| is a small part of the envelope)
-//     1e6..2^53   0.5002 / 0.5002 at 3146045762685.715
+//     24..1e6     0.5123 at 29.550378057878223 / 284 at 30.650913777767634
+//                 (next to a zero, where |Yi| is a small part of the
+//                 envelope)
+//     1e6..2^53   0.5000 / 0.5000 at 3789540865855096.5
 //     above 2^53  0.5000 / 0.5000 at 1.2158954682809994e+48
 //
 // Errors, as the standard function (NaN gives NaN without a report):
@@ -110,14 +116,15 @@ MORVAX7_TARGET_BEGIN
 struct PreciseJ0Y0Int {
     static constexpr double pieces_end = 24.0;
 
-    // M, cos(phi) and sin(phi) at v > 24 (finite).
-    template <class T>
-    static ModulusPhase<T> tail(T v) {
+    // M and sin(phi + j pi/2) at v > 24 (finite): phi = v - 3pi/4 +
+    // psi/v, a quarter turn back in the quadrant, and j more (1 for the
+    // cosine).
+    template <int J, class T>
+    static MORVAX7_PRECISE_INLINE ModulusPhase<T> tail(T v) {
         using namespace precise_data;
         const T s = inverse_square(v);
-        // phi = v - 3pi/4 + psi/v: a quarter turn back in the quadrant
         return modulus_phase<kJYIntMDegree + 1, kJYIntPsiDegree + 1>(
-            v, s, kJYIntM, kJYIntPsi, 3.0, dd_constant<T>(kJYIntSqrtTwoOverPiHi, kJYIntSqrtTwoOverPiLo));
+            v, s, kJYIntM, kJYIntPsi, 3.0 + J, dd_constant<T>(kJYIntSqrtTwoOverPiHi, kJYIntSqrtTwoOverPiLo));
     }
 };
 
@@ -140,8 +147,8 @@ struct PreciseJ0Int : PreciseJ0Y0Int {
     }
     template <class T>
     static T asymptotic(T v) {
-        const ModulusPhase<T> a = tail(v);
-        return rounded(dd_add(dd_mul(a.modulus, a.theta.cos), T(1.0)));
+        const ModulusPhase<T> a = tail<1>(v);
+        return rounded(dd_add(dd_mul(a.modulus, a.sine), T(1.0)));
     }
 };
 
@@ -179,8 +186,8 @@ struct PreciseY0Int : PreciseJ0Y0Int {
     }
     template <class T>
     static T asymptotic(T x) {
-        const ModulusPhase<T> a = tail(x);
-        return rounded(dd_mul(a.modulus, a.theta.sin));
+        const ModulusPhase<T> a = tail<0>(x);
+        return rounded(dd_mul(a.modulus, a.sine));
     }
 };
 

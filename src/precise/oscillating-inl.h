@@ -2,8 +2,8 @@
 // functions H0 and H1, the integrals of J0 and Y0): polynomials on
 // half-unit intervals, each lane's row gathered, up to where the
 // modulus-phase form takes over, and that form, M = sqrt(2/(pi v))
-// (1 + s m(s)) and the sine and cosine of theta = v - (2k+1) pi/4 +
-// psi(s)/v, s = 1/v^2, with v reduced exactly (trig-inl.h).
+// (1 + s m(s)) and the sine or cosine of theta = v - (2k+1) pi/4 +
+// psi(s)/v, s = 1/v^2, with v - pi/4 reduced exactly (trig-inl.h).
 //
 // Included by a precise family source after trig-inl.h; re-included once
 // per SIMD target, hence the per-target guard.
@@ -50,25 +50,42 @@ MORVAX7_PRECISE_INLINE DD<T> half_unit_piece(const double* rows, const double* c
 template <class T>
 struct ModulusPhase {
     DD<T> modulus;  // M
-    SinCosDD<T> theta;  // sin and cos of theta
+    DD<T> sine;     // sin(theta + j pi/2)
 };
 
-// M and theta at v (finite, positive) for theta = v - (2k+1) pi/4 +
-// psi(s)/v, where quarter_turns = 3k mod 4 takes the k pi/2 back in the
-// quadrant; m and psi of MN and PsiN coefficients in s.
+// v - pi/4 (v >= pi/2, finite) as q pi/2 + r, |r| <= pi/4 (1 + 2^-40),
+// about the nearest odd multiple of pi/4: one reduction, the table's from
+// 2^50 on (only where some lane needs it).
+template <class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_minus_quarter_pi(T v) {
+    using namespace precise_data;
+    const auto far = v >= kReductionTableStart;
+    Quadrant<T> a = reduce_near_half(where(far, T(kHalfPi1), v));
+    if (any(far)) {
+        const Quadrant<T> f = reduce_far_half(v);
+        a = {where(far, f.q, a.q), dd_where(far, f.r, a.r)};
+    }
+    return a;
+}
+
+// M and sin(theta + j pi/2) at v (finite, v >= 16) for theta = v - (2k+1)
+// pi/4 + psi(s)/v, where quarter_turns = 3k + j mod 4 gives the k pi/2
+// back in the quadrant (j = 1 for the cosine); m and psi of MN and PsiN
+// coefficients in s, by Estrin's rule. The phase's chain is the latency of
+// the whole: psi (w = 1/v beside s), psi w added to the remainder, one
+// normalisation (needed only where psi/v takes r past pi/4), the sine.
 template <int MN, int PsiN, class T>
 MORVAX7_PRECISE_INLINE ModulusPhase<T> modulus_phase(T v, T s, const double* m_coefficients,
                                                      const double* psi_coefficients, double quarter_turns,
                                                      DD<T> sqrt_two_over_pi) {
-    using namespace precise_data;
-    const T m = horner<MN>(m_coefficients, s);
-    const T psi = horner<PsiN>(psi_coefficients, s);
-    Quadrant<T> theta = reduce_phase(v);
+    const T w = 1.0 / v;
+    const T m = estrin<MN>(m_coefficients, s);
+    const T psi = estrin<PsiN>(psi_coefficients, s);
+    Quadrant<T> theta = reduce_minus_quarter_pi(v);
     theta.q = theta.q + quarter_turns;
-    theta.r = dd_add(theta.r, dd_constant<T>(-0.5 * kHalfPi1, -0.5 * kHalfPi2));
-    theta.r = dd_add(theta.r, psi / v);
+    theta.r = dd_add(theta.r, psi * w);
     const DD<T> amplitude = dd_mul(dd_div(sqrt_two_over_pi, sqrt_dd(v)), fast_two_sum(T(1.0), s * m));
-    return {amplitude, sin_cos(normalise(theta))};
+    return {amplitude, sine(normalise(theta))};
 }
 
 MORVAX7_TARGET_END

@@ -34,10 +34,11 @@
 //   3  v finite      M sin(theta) + K, M = sqrt(2/(pi v)) (1 + s m(s)),
 //                    theta = v - (2nu+1)pi/4 + psi(s)/v, s = 1/v^2, K =
 //                    (2/(pi v)) (1 + s k(s)) for H0, (2/pi)(1 + s k(s)) for
-//                    H1. v is reduced modulo pi/2 exactly for every double
-//                    (precise/trig-inl.h), -pi/4 and psi/v added to the
-//                    remainder, the sine in double-double; M, K and the sum
-//                    in double-double. Beyond the standard functions'
+//                    H1. v - pi/4 is reduced modulo pi/2 exactly for every
+//                    double, in one reduction (precise/trig-inl.h), psi/v
+//                    added to the remainder, the sine alone in
+//                    double-double; m, psi and k by Estrin's rule; M, K and
+//                    the sum in double-double. Beyond the standard functions'
 //                    cut-off 4503599630000000 too, where the true values
 //                    are about +-1e-8 (H0) and 2/pi (H1).
 //   4  v = inf       the limits, +-0 and 2/pi.
@@ -46,28 +47,29 @@
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // value for H1 and, for H0, of its envelope from v = 3 on; argument;
 // points searched); the worst points are tests/data/precise/struve_h0.csv
-// and struve_h1.csv:
-//   struve_h1, faithful to the value (612632 points, about 102000 per
-//   range, 100000 of them random; the pieces searched again since c2 is a
-//   double-double, 102182 points, with 20000 random ones in each of the
-//   other ranges, whose bits are the same, 213302 points in all):
+// and struve_h1.csv. Two searches of the present bits: one with 100000
+// random points in every range, one with 100000 in each asymptotic range
+// and the ends and zeros of the others (it found H1's peak next to v = 1/2,
+// in the pieces, whose bits are those of the earlier searches, which had
+// missed it):
+//   struve_h1, faithful to the value (926581 points):
 //     tiny        0.5000 at 1.5466963718174354e-142
 //     series      0.5000 at 1.2191936088950806e-41
-//     pieces      0.5081 at 0.5178030943143987 (0.7265 at
+//     pieces      0.5151 at 0.5000000688141333 (0.7265 at
 //                 0.5289810418552067 with c2 a double)
-//     16..1e6     0.5053 at 19.116530442943652
+//     16..1e6     0.5040 at 21.79075706760745
 //     1e6..2^53   0.5000 at 7140817535279088.0
 //     above 2^53  0.5000 at 2.4203210909209857e+33
-//   struve_h0 (612655 points, the neighbourhoods of its four zeros on
+//   struve_h0 (927075 points, the neighbourhoods of its four zeros on
 //   [0, 16] included), in ulp of the envelope / of the value:
 //     tiny        0.5000 / 0.5000 at 2.1509979237813248e-141
 //     series      0.5000 / 0.5000 at 0.40452586079205954
 //     pieces      0.5396 at 0.5034841642846879 / 0.608 at 10.999281215650416
-//     16..1e6     0.5002 at 977172.0098159728 / 10.3 at 29.211919218830975
+//     16..1e6     0.5023 at 20.356715980037716 / 17.1 at 22.9491168396653
 //                 (near a zero, where |H0| is a small part of the envelope)
-//     1e6..2^53   0.5001 / 0.5001 at 3088382265187348.5
-//     above 2^53  0.5000 at 1.9946175011733115e+142 / 0.5002 at
-//                 8.811392596550349e+307
+//     1e6..2^53   0.5000 / 0.5000 at 5654038152519034.0
+//     above 2^53  0.5000 at 1.9946175011733115e+142 / 0.5000 at
+//                 1.1432965014804724e+270
 //
 // Errors: none. The standard functions reject |x| > 4503599630000000 and
 // +-inf because their phase is rounded there; these have the true values.
@@ -155,7 +157,7 @@ struct PreciseStruve {
     static T asymptotic(T v) {
         using namespace precise_data;
         const T s = inverse_square(v);
-        const T k = horner<kStruveKDegree + 1>(k_coefficients, s);
+        const T k = estrin<kStruveKDegree + 1>(k_coefficients, s);
         // theta = v - (2Nu+1)pi/4 + psi/v: for H1 a quarter turn back in
         // the quadrant
         const ModulusPhase<T> mp = modulus_phase<kStruveMDegree + 1, kStruvePsiDegree + 1>(
@@ -168,7 +170,7 @@ struct PreciseStruve {
             constexpr double two900 = 8.452712498170644e270;
             smooth = dd_div(smooth, where(v > two900, T(two900), v));
         }
-        return rounded(dd_add(smooth, dd_mul(mp.modulus, mp.theta.sin)));
+        return rounded(dd_add(smooth, dd_mul(mp.modulus, mp.sine)));
     }
     // The value at +inf: 0 for H0, 2/pi for H1.
     static constexpr double at_infinity = Nu == 0 ? 0.0 : precise_data::kStruveTwoOverPiHi;

@@ -14,10 +14,14 @@
 // (a table of the bits of c, c in three doubles): x c = n + fraction, for a
 // phase that is a multiple of pi/2 by another factor (the modified Airy
 // functions' (2/3) y^(3/2) = (pi/2) y^(3/2) 4/(3 pi)).
+// reduce_near_half and reduce_far_half reduce x - pi/4 the same ways, about
+// the nearest odd multiple of pi/4, for a phase with that offset in one
+// reduction.
 // sin r = r S(r^2), cos r = C(r^2), relative errors about 2^-64 (the fits'
 // 2^-68.3 and 2^-65.6 and the roundings; tests/precise_trig_test.cpp holds
-// them to the true values of tests/data/precise/trig.csv). Templates over
-// double and Lanes like the core; every lane's table row by a gather.
+// them to the true values of tests/data/precise/trig.csv); sine gives the
+// one a caller needs, one polynomial per lane. Templates over double and
+// Lanes like the core; every lane's table row by a gather.
 //
 // Included by a precise family source after core-inl.h; re-included once
 // per SIMD target, hence the per-target guard.
@@ -96,16 +100,31 @@ struct HalfPiPeriod {
     static constexpr const double* kRows = precise_data::kTwoOverPiRows;
 };
 
-// x - n p for |x| < 2^50: x - fl(n p1) is exact (Sterbenz), the error
-// terms of n p1 and n p2 exact, n p3 and the rest of p below 2^-105.
+// x - m p for |x| < 2^50 and m the nearest multiple of p or of p/2 (2m an
+// integer below 2^52): x - fl(m p1) is exact (Sterbenz; for a half m, |x|
+// >= p), the error terms of m p1 and m p2 exact, m p3 and the rest of p
+// below 2^-105.
+template <class P, class T>
+MORVAX7_PRECISE_INLINE DD<T> remainder_near(T x, T m) {
+    const DD<T> a = two_prod(m, T(P::k1));
+    DD<T> r = two_sum(x - a.hi, -a.lo);
+    r = dd_add(r, dd_neg(two_prod(m, T(P::k2))));
+    return dd_add(r, -(m * P::k3));
+}
+
+// x - n p for |x| < 2^50.
 template <class P = HalfPiPeriod, class T>
 MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near(T x) {
     const T n = round_int(x * P::kInverse);
-    const DD<T> a = two_prod(n, T(P::k1));
-    DD<T> r = two_sum(x - a.hi, -a.lo);
-    r = dd_add(r, dd_neg(two_prod(n, T(P::k2))));
-    r = dd_add(r, -(n * P::k3));
-    return {n, r};
+    return {n, remainder_near<P>(x, n)};
+}
+
+// x - p/2 as n p + r for p <= x < 2^50, r = x - (n + 1/2) p: one
+// reduction for a phase whose offset is an odd multiple of p/2 (v - pi/4).
+template <class P = HalfPiPeriod, class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_near_half(T x) {
+    const T n = round_int(x * P::kInverse - 0.5);
+    return {n, remainder_near<P>(x, n + 0.5)};
 }
 
 // reduce_near for x/p in (1/2, 3/2), where n is 1: the same bits, with
@@ -166,6 +185,18 @@ MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far(T x) {
     return {t.n, dd_mul(t.fraction, dd_constant<T>(P::k1, P::k2))};
 }
 
+// x/p - 1/2 mod 4 for x >= 2^50, as reduce_far: the fraction f less 1/2,
+// and where f < 0 one turn back (f + 1/2, n - 1), each sum exact but for
+// f.lo's rounding (2^-106).
+template <class P = HalfPiPeriod, class T>
+MORVAX7_PRECISE_INLINE Quadrant<T> reduce_far_half(T x) {
+    const Turns<T> t = turns_far(x, P::kRows, 1023.0 - 50.0);
+    const auto back = t.fraction.hi < 0.0;
+    const DD<T> h = two_sum(t.fraction.hi, where(back, T(0.5), T(-0.5)));
+    const DD<T> f = fast_two_sum(h.hi, h.lo + t.fraction.lo);
+    return {where(back, t.n - 1.0, t.n), dd_mul(f, dd_constant<T>(P::k1, P::k2))};
+}
+
 // x (finite) as n p + r, |r| <= p/2 (1 + 2^-40), n not taken mod 4. The
 // table's reduction runs only where some lane needs it.
 template <class P = HalfPiPeriod, class T>
@@ -211,17 +242,25 @@ struct SinCosDD {
     DD<T> cos;
 };
 
-// sin and cos of the phase q pi/2 + r (normalised). Where |r| < 1e-140,
-// r itself and 1 (exact to the last bit; r^2 and the products of the
-// polynomials would come near the underflow, where the two forms of a
-// product's error term can differ).
+// Below this |r| the sine is r itself and the cosine 1 (exact to the last
+// bit; r^2 and the products of the polynomials would come near the
+// underflow, where the two forms of a product's error term can differ).
+constexpr double kTinyRemainder = 1e-140;
+
+// r^2 as a double-double, the polynomials' variable (0 for a tiny r).
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> remainder_square(DD<T> r) {
+    const T rh = where(absolute(r.hi) < kTinyRemainder, T(0.0), r.hi);
+    const DD<T> uu = two_prod(rh, rh);
+    return fast_two_sum(uu.hi, uu.lo + (rh + rh) * r.lo);
+}
+
+// sin and cos of the phase q pi/2 + r (normalised).
 template <class T>
 MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     using namespace precise_data;
-    const auto tiny = absolute(a.r.hi) < 1e-140;
-    const T rh = where(tiny, T(0.0), a.r.hi);
-    const DD<T> uu = two_prod(rh, rh);
-    const DD<T> u = fast_two_sum(uu.hi, uu.lo + (rh + rh) * a.r.lo);
+    const auto tiny = absolute(a.r.hi) < kTinyRemainder;
+    const DD<T> u = remainder_square(a.r);
     const DD<T> sp = poly_dd<kSinPolyDegree + 1, 3, DDSum::fast_first>(kSinPoly, u);
     const DD<T> s = dd_where(tiny, a.r, dd_mul(a.r, sp));
     const DD<T> c = poly_dd<kCosPolyDegree + 1, 3, DDSum::fast_first>(kCosPoly, u);
@@ -232,6 +271,37 @@ MORVAX7_PRECISE_INLINE SinCosDD<T> sin_cos(Quadrant<T> a) {
     sn = dd_where(a.q > 1.5, dd_neg(sn), sn);
     cs = dd_where(a.q > 1.5, dd_neg(cs), cs);
     return {sn, cs};
+}
+
+// The coefficients of the sine's polynomial in a lane where odd is false,
+// of the cosine's where it is true, as poly_dd reads them: the sine's two
+// past its degree are 0, which both rules of summing add exactly.
+template <class T>
+struct SineOrCosine {
+    static_assert(precise_data::kCosPolyDegree == precise_data::kSinPolyDegree + 2, "two more cosine terms");
+    decltype(T() < T()) odd;
+    int k;
+    MORVAX7_PRECISE_INLINE T operator[](int i) const {
+        using namespace precise_data;
+        const int j = k + i;
+        return where(odd, T(kCosPoly[j]), T(j < kSinPolyDegree + 4 ? kSinPoly[j] : 0.0));
+    }
+    MORVAX7_PRECISE_INLINE SineOrCosine operator+(int i) const { return {odd, k + i}; }
+};
+
+// sin(q pi/2 + r) alone (normalised), for a function that needs one of the
+// two: in each lane the one polynomial the quadrant asks for (the sine's in
+// quadrants 0 and 2, the cosine's in 1 and 3), its tail by Estrin's rule
+// for a shorter chain; the same fits as sin_cos, the same errors.
+template <class T>
+MORVAX7_PRECISE_INLINE DD<T> sine(Quadrant<T> a) {
+    using namespace precise_data;
+    const auto tiny = absolute(a.r.hi) < kTinyRemainder;
+    const DD<T> u = remainder_square(a.r);
+    const auto odd = quadrant_parity(a.q) > 0.5;
+    const DD<T> p = poly_dd<kCosPolyDegree + 1, 3, DDSum::estrin>(SineOrCosine<T>{odd, 0}, u);
+    const DD<T> f = dd_where(odd, p, dd_where(tiny, a.r, dd_mul(a.r, p)));
+    return dd_where(a.q > 1.5, dd_neg(f), f);
 }
 
 MORVAX7_TARGET_END
