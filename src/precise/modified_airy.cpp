@@ -80,35 +80,38 @@
 // searched; the standard function's largest error on the same points, which
 // for Gi below -4.33e10 is its rejection's 0); the worst points are
 // tests/data/precise/airy_gi.csv and airy_hi.csv. The ranges x < 0 were
-// searched with 100000 random points each, those of x >= 0 (whose bits
-// this change keeps) with 7000:
-//   airy_gi: 838320 points searched, largest error 0.5687 ulp (of the
-//   envelope) at x = -6.996191053039019; x < 0 in ulp of the envelope / of
+// searched with 100000 random points each, those of x >= 0 with 7000; a
+// later search of Gi (100000 random points below -2^64, 1000 in each other
+// range, 210664 points) found the larger errors marked "+":
+//   airy_gi: 1048984 points searched, largest error 0.5740 ulp (of the
+//   envelope) at x = -6.75144118775534; x < 0 in ulp of the envelope / of
 //   the value (below -8 the value's is large only near a zero, where |Gi| is
 //   a small part of the envelope):
+//     M sin + Hi y (2^64 .. max], the phase in fixed point: 0.5000 at -1.2948263927457714e+264 / 0.5000
+//         (102045; the standard function rejects)
 //     M sin + Hi y (2^22 .. 2^64]: 0.5000 at -1.276460861618272e+19 / 0.6404 at -8.750907726321284e+18
 //         (102046; standard 9.002e+15)
 //     M sin + Hi y (19.0273 .. 2^22]: 0.5000 at -57.98378387411068 / 0.8809 at -110.7280878456868
 //         (102045; standard 7.532e+09)
 //     M sin + Hi y (8 .. 19.0273]: 0.5000 at -14.522323558367724 / 3.4340 at -11.450165573543314
 //         (102376; standard 82.19)
-//     pieces y (4 .. 8]: 0.5687 at -6.996191053039019 / 0.6629 at -6.499999999999789
+//     pieces y (4 .. 8]: 0.5740 at -6.75144118775534 (+) / 0.6629 at -6.499999999999789
 //         (103429; standard 4.335)
 //     pieces y (1 .. 4]: 0.5241 at -3.9916007285281805 / 0.5594 at -3.500000812702557
 //         (102781; standard 4.953)
 //     pieces y (0 .. 1]: 0.1356 at -4.6650183715918384e-14 / 0.6463 at -0.9833736697692759
 //         (105912; standard 2.045)
-//     Gi [0 .. 0.25]: 0.5129 at 0.2474650516066663 (9111; standard 3.394)
-//     Gi (0.25 .. 0.5]: 0.5028 at 0.2586040770765202 (9208; standard 3.067)
+//     Gi [0 .. 0.25]: 0.5180 at 1.1807704429426652e-10 (+) (9111; standard 3.394)
+//     Gi (0.25 .. 0.5]: 0.5044 at 0.27029690963856473 (+) (9208; standard 3.067)
 //     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (8995; standard 1.937)
 //     Gi (0.75 .. 1]: 0.5012 at 0.9966470294426654 (9079; standard 2.312)
 //     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5026 at 1.0033986411048301 (9070; standard 2.476)
 //     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5036 at 1.3906192403298019 (9309; standard 2.903)
 //     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5012 at 1.4707188393497157 (8911; standard 2.401)
-//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5014 at 1.7048898942876196 (9088; standard 2.258)
+//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5023 at 1.985915824030839 (+) (9088; standard 2.258)
 //     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5022 at 2.3397975547660304 (9676; standard 2.181)
 //     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5028 at 2.8244093674948223 (9074; standard 2.837)
-//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5001 at 2.9397517302018654 (9119; standard 2.625)
+//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5003 at 2.832653172736244 (+) (9119; standard 2.625)
 //     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5000 at 3.903108262351621 (9125; standard 2.584)
 //     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4999 at 4.4184674618306214 (10242; standard 2.501)
 //     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.5003 at 4.816003316383816 (9070; standard 4.637)
@@ -118,9 +121,9 @@
 //     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.5000 at 9.543817929218386 (9075; standard 4.231)
 //     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.5000 at 12.097982473915602 (9065; standard 4.113)
 //     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 14.166971929215038 (9036; standard 3.96)
-//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.4999 at 18.259799793612206 (9060; standard 2.821)
+//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.5000 at 17.633625277230117 (+) (9060; standard 2.821)
 //     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 747335.3957464222 (9084; standard 3.854)
-//     (pi x)^-1 (2^22 .. 2^512]: 0.4999 at 2.4137617790772965e+153 (9045; standard 1.041)
+//     (pi x)^-1 (2^22 .. 2^512]: 0.5000 at 8.036385661772017e+153 (+) (9045; standard 1.041)
 //     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.0597875062682688e+308
 //         (9092; standard 4.497e+15)
 //   airy_hi: 796974 points searched, largest error 0.5113 ulp at x = 0.7529585658401841

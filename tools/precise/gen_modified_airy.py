@@ -108,7 +108,7 @@ def negative_layout(name):
     q = quarter_octaves(17)
     top = 2.0 ** 22
     if name == "airy_gi":
-        return [(f"x < 0: M sin + Hi y (2^{GI_PHASE_TOP} .. max], fixed-point phase", -1.7976931348623157e308,
+        return [(f"x < 0: M sin + Hi y (2^{GI_PHASE_TOP} .. max] fixed-point phase", -1.7976931348623157e308,
                  -2.0 ** GI_PHASE_TOP),
                 (f"x < 0: M sin + Hi y (2^22 .. 2^{GI_PHASE_TOP}]", -2.0 ** GI_PHASE_TOP, -top),
                 (f"x < 0: M sin + Hi y ({q[-1]:.6g} .. 2^22]", -top, -q[-1]),
