@@ -77,15 +77,18 @@
 //     |x| < 1e-140           0.5000 at 3.006313635684117e-141
 //     pieces 0 .. 16         0.5101 at 0.5066125537039525
 //     x > 16                 0.3333 at 1.7976931348623157e+308
-//   airy_bi_int (920776 points, its zeros on [-12, 0) approached), in
-//   ulp of the envelope / of the value:
+//   airy_bi_int (919557 points, its zeros on [-12, 0) approached, after a
+//   search of 920776 points of the same method, whose worst points the data
+//   keep too), in ulp of the envelope / of the value:
 //     x < -2^64              0.5000 at -9.210229971500254e+307 / 0.5000
-//     -2^64 .. -1e10         0.5001 at -1.5646910143094262e+19 / 3.244 at
-//                            -1.616614505029553e+19 (near a zero, where |BI|
-//                            is a small part of the envelope)
-//     -1e10 .. -1e4          0.5000 at -6757958975.825561 / 0.5000
-//     -1e4 .. -12            0.5000 at -2445.1167537273213 / 0.5000
-//     pieces -12 .. 0        0.6522 at -9.75103047470141, of the value too
+//     -2^64 .. -1e10         0.5001 at -1.5646910143094262e+19 / 1.108 at
+//                            -1.37018559053793e+19 (3.244 at
+//                            -1.616614505029553e+19 in the earlier search;
+//                            near a zero, where |BI| is a small part of the
+//                            envelope)
+//     -1e10 .. -1e4          0.5000 at -8148042268.790131 / 0.5000
+//     -1e4 .. -12            0.5001 at -12.350740247570887 / 0.5001
+//     pieces -12 .. 0        0.6621 at -9.75884585168042, of the value too
 //     |x| < 1e-140           0.5000 at 1.9714292635265276e-242
 //     pieces 0 .. 8          0.6190 at 7.765198401413025
 //     e^z h(x) 8 .. 32       0.5061 at 15.996618762020276
