@@ -68,11 +68,13 @@
 // the value for AI and, for BI, of its envelope where x < 0; argument;
 // points searched, about 102000 per range, 100000 of them random); the
 // worst points are tests/data/precise/airy_ai_int.csv and airy_bi_int.csv:
-//   airy_ai_int, faithful to the value (817935 points):
+//   airy_ai_int, faithful to the value (817935 points; the modulus-phase
+//   ranges again on the shared Airy phase, 100000 random points each and
+//   1000 in each other range, 325252 points):
 //     x < -2^80              0.3377 at -1.2092784192237676e+24
-//     -2^80 .. -1e10         0.4999 at -9.200659034517424e+21
-//     -1e10 .. -1e4          0.5000 at -298840887.42990875
-//     -1e4 .. -12            0.5000 at -3679.9521941859175
+//     -2^80 .. -1e10         0.5000 at -1.9193053044690216e+16
+//     -1e10 .. -1e4          0.5000 at -533259634.2738367
+//     -1e4 .. -12            0.5000 at -9987.980418456302
 //     pieces -12 .. 0        0.5395 at -4.023819041774128
 //     |x| < 1e-140           0.5000 at 3.006313635684117e-141
 //     pieces 0 .. 16         0.5101 at 0.5066125537039525
