@@ -307,10 +307,10 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
         {precise::abram2, -0.0, 0.443113462726379},  {precise::abram0, 8000.5, 0.0},
         {precise::abram2, inf, 0.0},
         // Gi(x) and Hi(-x) = 1/(pi x) rounded once into the subnormals, 0 at
-        // +inf; Gi(0), Hi(0)
+        // +inf; Gi's limit at -inf; Gi(0), Hi(0)
         {precise::airy_gi, 1e308, 3.183098861837906e-309},
         {precise::airy_gi, 1.7976931348623157e308, 1.770657516629887e-309},
-        {precise::airy_gi, inf, 0.0}, {precise::airy_gi, -0.0, 0.20497554248200026},
+        {precise::airy_gi, inf, 0.0}, {precise::airy_gi, -inf, 0.0}, {precise::airy_gi, -0.0, 0.20497554248200026},
         {precise::airy_hi, 0.0, 0.4099510849640005}, {precise::airy_hi, -0.0, 0.4099510849640005},
         {precise::airy_hi, -1e308, 3.183098861837906e-309},
         {precise::airy_hi, -1.7976931348623157e308, 1.770657516629887e-309},
@@ -334,25 +334,23 @@ TEST(PreciseSpecialValues, EndsOfTheDomains) {
     }
 }
 
-// Beyond -2^64 precise Gi is the standard function (its phase would need
-// more than three doubles of sqrt(-x)): the same bits and reports.
-TEST(PreciseSpecialValues, GiBelowMinusTwoToThe64IsTheStandardFunction) {
+// Below -2^64 (where the standard function rejects) precise Gi has its true
+// value, from the phase in fixed point, without a report: an oscillation of
+// amplitude 1/(sqrt(pi) |x|^(1/4)) about -1/(pi |x|) (the search data hold
+// the accuracy); 0 at -inf.
+TEST(PreciseSpecialValues, GiBelowMinusTwoToThe64HasItsTrueValueWithoutAReport) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const double x : {-0x1.0000000000001p64, -1e30, -1.7976931348623157e308, -inf}) {
-        std::vector<Report> precise_reports;
-        std::vector<Report> standard_reports;
-        double precise_value = 0.0;
-        double standard_value = 0.0;
+        std::vector<Report> reports;
+        double value = 0.0;
         {
-            const ScopedFailureHandler handler(collect, &precise_reports);
-            precise_value = precise::airy_gi(x);
+            const ScopedFailureHandler handler(collect, &reports);
+            value = precise::airy_gi(x);
         }
-        {
-            const ScopedFailureHandler handler(collect, &standard_reports);
-            standard_value = morvax7::airy_gi(x);
-        }
-        EXPECT_TRUE(precise_reports == standard_reports) << x;
-        EXPECT_EQ(bits(precise_value), bits(standard_value)) << x;
+        EXPECT_TRUE(reports.empty()) << x;
+        const double amplitude = x == -inf ? 0.0 : 1.0001 / std::sqrt(std::sqrt(-x) * 3.141592653589793);
+        EXPECT_LE(std::fabs(value), amplitude) << x;
+        EXPECT_TRUE(value != 0.0 || x == -inf) << x;
     }
 }
 

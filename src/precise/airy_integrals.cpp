@@ -25,15 +25,14 @@
 //   docs/accuracy.md measures it) everywhere, and to the value wherever
 //   |BI| is not a small part of A.
 //
-// The phase. Up to y = 2^64 (AI: 2^80) z is formed from the exact y:
-// sqrt(y) in three doubles s0 + s1 + s2 (relative error about 2^-158), P =
-// y sqrt(y) = y s0 + y s1 + y s2 with the first two products exact, and z
-// = (2/3) P reduced as P modulo 3pi/4 (precise/trig-inl.h with this
-// family's table of the bits of 4/(3pi)), each part of P apart: z is right
-// to about 2^-158 of itself, within 2^-60 up to y = 2^64, and for AI, whose
-// amplitude is then below 2^-48 of its value, within its needs up to 2^80.
-// Beyond 2^64 the phase of BI needs up to 1600 bits of y^(3/2): fixed-point
-// integer arithmetic (airy_int_far below), exact on every platform.
+// The phase. z = (2/3) y^(3/2) is formed from the exact y and reduced
+// modulo pi/2 by precise/airy_phase-inl.h, which Gi shares: up to y = 2^64
+// (AI: 2^80) from sqrt(y) in three doubles (z right to about 2^-158 of
+// itself, within 2^-60 up to y = 2^64, and for AI, whose amplitude is then
+// below 2^-48 of its value, within its needs up to 2^80); beyond 2^64 BI's
+// phase needs up to 1600 bits of y^(3/2), in fixed-point integer arithmetic,
+// exact on every platform. The amplitude takes one division: u = y^(-3/4)
+// (A = u/sqrt(pi) to first order, s = (3/2) u^2).
 //
 // Method, by range of x (one class of the array kernel each, but the far
 // range of BI, which the array kernel leaves to the scalar function):
@@ -53,8 +52,8 @@
 //     x > 16          1/3 (the distance to it is below 2^-66).
 //   BI:
 //     x = -inf        0.
-//     x < -2^64       the modulus-phase form with the phase from the
-//                     integer arithmetic, A = y^(-3/4)/sqrt(pi).
+//     x < -2^64       the modulus-phase form with the phase in fixed point,
+//                     A = y^(-3/4)/sqrt(pi).
 //     x < -12         the modulus-phase form.
 //     -12 <= x <= 8   pieces as AI's, a quarter unit wide (BI grows faster),
 //                     centred on BI's zeros where they hold one or lie
@@ -69,24 +68,29 @@
 // the value for AI and, for BI, of its envelope where x < 0; argument;
 // points searched, about 102000 per range, 100000 of them random); the
 // worst points are tests/data/precise/airy_ai_int.csv and airy_bi_int.csv:
-//   airy_ai_int, faithful to the value (817935 points):
+//   airy_ai_int, faithful to the value (817935 points; the modulus-phase
+//   ranges again on the shared Airy phase, 100000 random points each and
+//   1000 in each other range, 325252 points):
 //     x < -2^80              0.3377 at -1.2092784192237676e+24
-//     -2^80 .. -1e10         0.4999 at -9.200659034517424e+21
-//     -1e10 .. -1e4          0.5000 at -298840887.42990875
-//     -1e4 .. -12            0.5000 at -3679.9521941859175
+//     -2^80 .. -1e10         0.5000 at -1.9193053044690216e+16
+//     -1e10 .. -1e4          0.5000 at -533259634.2738367
+//     -1e4 .. -12            0.5000 at -9987.980418456302
 //     pieces -12 .. 0        0.5395 at -4.023819041774128
 //     |x| < 1e-140           0.5000 at 3.006313635684117e-141
 //     pieces 0 .. 16         0.5101 at 0.5066125537039525
 //     x > 16                 0.3333 at 1.7976931348623157e+308
-//   airy_bi_int (920776 points, its zeros on [-12, 0) approached), in
-//   ulp of the envelope / of the value:
+//   airy_bi_int (919557 points, its zeros on [-12, 0) approached, after a
+//   search of 920776 points of the same method, whose worst points the data
+//   keep too), in ulp of the envelope / of the value:
 //     x < -2^64              0.5000 at -9.210229971500254e+307 / 0.5000
-//     -2^64 .. -1e10         0.5001 at -1.5646910143094262e+19 / 3.244 at
-//                            -1.616614505029553e+19 (near a zero, where |BI|
-//                            is a small part of the envelope)
-//     -1e10 .. -1e4          0.5000 at -6757958975.825561 / 0.5000
-//     -1e4 .. -12            0.5000 at -2445.1167537273213 / 0.5000
-//     pieces -12 .. 0        0.6522 at -9.75103047470141, of the value too
+//     -2^64 .. -1e10         0.5001 at -1.5646910143094262e+19 / 1.108 at
+//                            -1.37018559053793e+19 (3.244 at
+//                            -1.616614505029553e+19 in the earlier search;
+//                            near a zero, where |BI| is a small part of the
+//                            envelope)
+//     -1e10 .. -1e4          0.5000 at -8148042268.790131 / 0.5000
+//     -1e4 .. -12            0.5001 at -12.350740247570887 / 0.5001
+//     pieces -12 .. 0        0.6621 at -9.75884585168042, of the value too
 //     |x| < 1e-140           0.5000 at 1.9714292635265276e-242
 //     pieces 0 .. 8          0.6190 at 7.765198401413025
 //     e^z h(x) 8 .. 32       0.5061 at 15.996618762020276
@@ -107,15 +111,13 @@
 #endif
 
 #include "method-inl.h"
+#include "precise/airy_phase-inl.h"
 #include "precise/core-inl.h"
 #include "precise/trig-inl.h"
 
 #ifndef MORVAX7_PRECISE_AIRY_INTEGRALS_DATA
 #define MORVAX7_PRECISE_AIRY_INTEGRALS_DATA
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "precise/forms.hpp"
@@ -128,23 +130,10 @@ namespace morvax7::precise_data {
 
 MORVAX7_TARGET_BEGIN
 
-// P = y^(3/2) modulo 3pi/4, that is z = (2/3) P modulo pi/2.
-struct ThreeQuarterPiPeriod {
-    static constexpr double k1 = precise_data::kThreeQuarterPi1;
-    static constexpr double k2 = precise_data::kThreeQuarterPi2;
-    static constexpr double k3 = precise_data::kThreeQuarterPi3;
-    static constexpr double kInverse = precise_data::kFourOverThreePi;
-    static constexpr const double* kRows = precise_data::kFourOverThreePiRows;
-};
-
-// sqrt of a double-double, to first order in its low part.
-template <class T>
-MORVAX7_PRECISE_INLINE DD<T> sqrt_of_dd(DD<T> x) {
-    const DD<T> r = sqrt_dd(x.hi);
-    return fast_two_sum(r.hi, r.lo + x.lo / (r.hi + r.hi));
-}
-
-// The modulus-phase form for y = -x > 12: A and the phase theta reduced.
+// The modulus-phase form for 12 < y <= 2^80: A and the phase theta
+// reduced. One division: u = y^(-3/4) from the rounded reciprocal of y^(1/4)
+// sqrt(y) and its exact remainder, then A = u/sqrt(pi) (1 + w alpha(w))
+// and s = 1/z = (3/2) u^2.
 template <class T>
 struct AiryIntOscillation {
     DD<T> amplitude;
@@ -152,159 +141,41 @@ struct AiryIntOscillation {
 
     MORVAX7_PRECISE_INLINE explicit AiryIntOscillation(T y) {
         using namespace precise_data;
-        // sqrt(y) = s0 + s1 + s2: s0 + s1 from sqrt_dd, s2 from the exact
-        // residual y - s0^2 - 2 s0 s1 - s1^2
-        const DD<T> s = sqrt_dd(y);
-        const DD<T> s0s0 = two_prod(s.hi, s.hi);
-        const DD<T> e1 = two_sum(y - s0s0.hi, -s0s0.lo);
-        const DD<T> e2 = dd_sub(e1, two_prod(s.hi + s.hi, s.lo));
-        const T s2 = (e2.hi - s.lo * s.lo + e2.lo) / (s.hi + s.hi);
-        // P = y s0 + y s1 + y s2 in three parts, the first two exact
-        const DD<T> a = two_prod(y, s.hi);
-        const DD<T> b = two_prod(y, s.lo);
-        const DD<T> l = two_sum(a.lo, b.hi);
-        const T rest = l.lo + (b.lo + y * s2);
-        const Quadrant<T> r0 = reduce_modulo<ThreeQuarterPiPeriod>(a.hi);
-        const Quadrant<T> r1 = reduce_modulo<ThreeQuarterPiPeriod>(l.hi);
-        const Quadrant<T> r2 = reduce_near<ThreeQuarterPiPeriod>(rest);
-        const DD<T> two_thirds = dd_constant<T>(kTwoThirdsHi, kTwoThirdsLo);
-        DD<T> r = dd_mul(dd_add(dd_add(r0.r, r1.r), r2.r), two_thirds);
-        // z itself, for s = 1/z and w = s^2
-        const DD<T> z = dd_mul(fast_two_sum(a.hi, l.hi + rest), two_thirds);
-        const DD<T> inverse_z = dd_div(dd_constant<T>(1.0, 0.0), z);
+        const AiryPhase<T> a = airy_phase(y);
+        const DD<T> d = dd_mul(a.quarter_power, a.root);  // y^(3/4)
+        const T u0 = 1.0 / d.hi;
+        const DD<T> e = two_prod(d.hi, u0);
+        const DD<T> u = fast_two_sum(u0, u0 * (((1.0 - e.hi) - e.lo) - d.lo * u0));
+        const DD<T> uu = dd_mul(u, u);
+        const DD<T> s0 = two_prod(uu.hi, T(1.5));
+        const DD<T> inverse_z = fast_two_sum(s0.hi, s0.lo + uu.lo * 1.5);
         const T w = inverse_z.hi * inverse_z.hi;
         // theta = z + pi/4 + s beta(w): pi/4 and the small angle onto the remainder
         const DD<T> beta = fast_two_sum(T(kAiryIntBeta[0]),
                                         kAiryIntBeta[1] + w * horner<kAiryIntBetaDegree>(kAiryIntBeta + 2, w));
-        r = dd_add(r, dd_constant<T>(0.5 * kHalfPi1, 0.5 * kHalfPi2));
-        r = dd_add(r, dd_mul(inverse_z, beta));
-        phase = sin_cos(normalise(Quadrant<T>{(r0.q + r1.q) + r2.q, r}));
-        // A = sqrt(2/(3pi)) / sqrt(z) (1 + w alpha(w))
+        Quadrant<T> theta = a.zeta;
+        theta.r = dd_add(theta.r, dd_constant<T>(0.5 * kHalfPi1, 0.5 * kHalfPi2));
+        theta.r = dd_add(theta.r, dd_mul(inverse_z, beta));
+        phase = sin_cos(normalise(theta));
         const DD<T> correction = fast_two_sum(T(1.0), w * horner<kAiryIntAlphaDegree + 1>(kAiryIntAlpha, w));
-        amplitude = dd_mul(dd_div(dd_constant<T>(kAiryIntAmplitudeHi, kAiryIntAmplitudeLo), sqrt_of_dd(z)),
-                           correction);
+        amplitude = dd_mul(dd_mul(u, dd_constant<T>(kInvSqrtPiHi, kInvSqrtPiLo)), correction);
     }
 };
 
-// The phase and amplitude for y > 2^64 (scalar: the array kernel leaves
-// these lanes to the scalar function). With y = M 4^k, M an integer in
-// [2^52, 2^54) and m = M 2^-54, y^(3/2) = m^(3/2) 2^(81+3k), and z 2/pi =
-// y^(3/2) 4/(3pi) mod 4 needs m^(3/2) to 81 + 3k + 64 bits (up to 1600):
-// fixed-point numbers of kLimbs limbs of 32 bits below the point (1728
-// bits) and one above, x = 1/sqrt(m) by Newton's steps x (3 - m x^2)/2
-// from the double's 53 bits (six steps, each truncated to the last limb),
-// m^(3/2) = m m x, times the limbs of 4/(3pi): the quadrant and 128 bits
-// of the fraction, the bits at 2^(81+3k) of the product and below. The
-// integer arithmetic gives the same bits everywhere. A = y^(-3/4)/sqrt(pi)
+// BI for y > 2^64 (scalar: the array kernel leaves these lanes to the
+// scalar function): the phase from airy_phase_far, A = y^(-3/4)/sqrt(pi)
 // in double-double (w alpha and s beta are below 2^-96 here).
-namespace airy_int_far {
-
-constexpr int kN = precise_data::kLimbs;
-using Fixed = std::array<std::uint32_t, kN + 1>;  // value / 2^(32 kN)
-using Product = std::array<std::uint32_t, 2 * kN + 2>;
-
-inline Product multiply(const Fixed& a, const Fixed& b) {
-    Product p{};
-    for (int i = 0; i <= kN; ++i) {
-        std::uint64_t carry = 0;
-        for (int j = 0; j <= kN; ++j) {
-            const std::uint64_t t = std::uint64_t(a[i]) * b[j] + p[i + j] + carry;
-            p[i + j] = static_cast<std::uint32_t>(t);
-            carry = t >> 32;
-        }
-        p[i + kN + 1] = static_cast<std::uint32_t>(carry);
-    }
-    return p;
-}
-
-// a b truncated to kN limbs below the point (the products here stay below 4).
-inline Fixed times(const Fixed& a, const Fixed& b) {
-    const Product p = multiply(a, b);
-    Fixed r;
-    for (int k = 0; k <= kN; ++k) {
-        r[k] = p[k + kN];
-    }
-    return r;
-}
-
-// v = u << shift (shift >= 0, u shifted into kN + 1 limbs).
-inline Fixed placed(std::uint64_t u, int shift) {
-    Fixed r{};
-    const int limb = shift / 32;
-    const int bit = shift % 32;
-    const std::uint64_t low = u << bit;
-    const std::uint64_t high = bit == 0 ? 0 : u >> (64 - bit);
-    const std::uint32_t parts[3] = {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32),
-                                    static_cast<std::uint32_t>(high)};
-    for (int k = 0; k < 3 && limb + k <= kN; ++k) {
-        r[limb + k] = parts[k];
-    }
-    return r;
-}
-
-inline std::uint64_t bits_at(const Product& p, int lowest, int count) {
-    std::uint64_t v = 0;
-    for (int i = lowest + count - 1; i >= lowest; --i) {
-        v = (v << 1) | ((p[i / 32] >> (i % 32)) & 1u);
-    }
-    return v;
-}
-
-inline double oscillation(double x) {
+inline double airy_bi_int_far(double x) {
     using namespace precise_data;
     const double y = -x;
-    std::uint64_t b;
-    std::memcpy(&b, &y, sizeof b);
-    const int e = static_cast<int>(b >> 52) - 1075;  // y = significand 2^e, e >= 12
-    std::uint64_t big_m = (b & 0xFFFFFFFFFFFFFull) | 0x10000000000000ull;
-    if (e % 2 != 0) {
-        big_m <<= 1;
-    }
-    const int k = (e - e % 2) / 2;
-    const double md = static_cast<double>(big_m) * 5.551115123125783e-17;  // M 2^-54, exact
-    const Fixed m = placed(big_m, 32 * kN - 54);
-    const double x0 = 1.0 / square_root(md);  // in (1, 2]: x0 2^52 an integer
-    Fixed r = placed(static_cast<std::uint64_t>(x0 * 4503599627370496.0), 32 * kN - 52);
-    for (int step = 0; step < 6; ++step) {
-        const Fixed t = times(times(r, r), m);
-        // 3 - t, t near 1
-        Fixed u{};
-        std::uint64_t borrow = 0;
-        for (int i = 0; i <= kN; ++i) {
-            const std::uint64_t minuend = i == kN ? 3u : 0u;
-            const std::uint64_t d = minuend - t[i] - borrow;
-            u[i] = static_cast<std::uint32_t>(d);
-            borrow = (d >> 63) & 1u;
-        }
-        r = times(r, u);
-        for (int i = 0; i <= kN; ++i) {  // halved
-            r[i] = (r[i] >> 1) | (i < kN ? r[i + 1] << 31 : 0u);
-        }
-    }
-    const Fixed m32 = times(m, times(m, r));
-    Fixed c;
-    for (int i = 0; i <= kN; ++i) {
-        c[i] = kFourOverThreePiLimbs[i];
-    }
-    const Product z = multiply(m32, c);
-    const int unit = 64 * kN - 81 - 3 * k;  // the bit of weight 1 in z 2/pi
-    const double q = static_cast<double>(bits_at(z, unit, 2));
-    const double f1 = static_cast<double>(bits_at(z, unit - 48, 48)) * 3.552713678800501e-15;   // 2^-48
-    const double f2 = static_cast<double>(bits_at(z, unit - 96, 48)) * 1.262177448353619e-29;   // 2^-96
-    const double f3 = static_cast<double>(bits_at(z, unit - 128, 32)) * 2.938735877055719e-39;  // 2^-128
-    DD<double> f = fast_two_sum(f1, f2 + f3);
-    const bool up = f.hi >= 0.5;
-    f = fast_two_sum(up ? f.hi - 1.0 : f.hi, f.lo);
-    DD<double> rem = dd_mul(f, dd_constant<double>(kHalfPi1, kHalfPi2));
-    rem = dd_add(rem, dd_constant<double>(0.5 * kHalfPi1, 0.5 * kHalfPi2));
-    const SinCosDD<double> phase = sin_cos(normalise(Quadrant<double>{up ? q + 1.0 : q, rem}));
+    Quadrant<double> theta = airy_phase_far(y);
+    theta.r = dd_add(theta.r, dd_constant<double>(0.5 * kHalfPi1, 0.5 * kHalfPi2));
+    const SinCosDD<double> phase = sin_cos(normalise(theta));
     const DD<double> s = sqrt_dd(y);
     const DD<double> amplitude =
         dd_div(dd_constant<double>(kInvSqrtPiHi, kInvSqrtPiLo), dd_mul(s, sqrt_of_dd(s)));
     return rounded(dd_neg(dd_mul(amplitude, phase.sin)));
 }
-
-}  // namespace airy_int_far
 
 // The polynomial of the interval, 1/per_unit wide, holding x, from -12 on
 // (a lane of another class, even NaN, gets a row all the same); t = x -
@@ -396,7 +267,7 @@ constexpr auto precise_airy_bi_int_method = method<Symmetry::none>(
     pieces(piece("limit 0", below(-std::numeric_limits<double>::max()),
                  [](auto x) { return decltype(x)(0.0); }, no_series()),
            piece("modulus-phase, far", below(-18446744073709551616.0),
-                 [](auto x) { return airy_int_far::oscillation(x); }, no_series(), left_to_scalar()),
+                 [](auto x) { return airy_bi_int_far(x); }, no_series(), left_to_scalar()),
            piece("modulus-phase", below(-12.0), [](auto x) { return PreciseBiInt::oscillation(x); }, no_series()),
            piece("pieces x < 0", below(-1e-140), [](auto x) { return PreciseBiInt::piece(x); }, no_series()),
            piece("leading term", below(1e-140),

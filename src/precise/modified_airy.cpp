@@ -20,8 +20,8 @@
 //   the zero: faithful to the value on [-8, 0). Below -8 the error is
 //   absolute, below about 2^-60 of M before the final rounding: faithful to
 //   the envelope (max(|Gi|, 1/(sqrt(pi) y^(1/4))), as docs/accuracy.md
-//   measures it) down to -2^64, and to the value wherever |Gi| is at least a
-//   sixteenth of the amplitude.
+//   measures it) to the largest doubles, and to the value wherever |Gi| is
+//   at least a sixteenth of the amplitude.
 //
 // Polynomials in x converge slowly here: across the lines arg x = +-pi/3,
 // at a distance 0.87|x| from the real axis, Gi and Hi switch to exponential
@@ -54,16 +54,19 @@
 //               degree 12, Hi(-y) from Hi's range of the same y.
 //     6         y <= 2^64: the same with m = 1 + w mu(w), phi = psi(w)
 //               y^(-3/2) (degree 8 in w = 1/y^3) and Hi's series form.
-//               theta: zeta = (2/3) y^(3/2) reduced modulo pi/2 as y s
-//               4/(3 pi) mod 4 with s = sqrt(y) in three doubles (2^-159):
-//               y s0 and y s1 exact, the large part reduced with a table
-//               of the bits of 4/(3 pi) like trig-inl.h's, the others with
-//               4/(3 pi) in three doubles; -pi/4 and phi added to the
-//               remainder, the sine in double-double (precise/trig-inl.h);
-//               M, Hi and the sum in double-double. The standard function
-//               rejects y > 4.33e10; these have the true values.
-//     y > 2^64  the standard function (a report; the phase would need
-//               sqrt(y) to more than three doubles).
+//               theta: zeta = (2/3) y^(3/2) reduced modulo pi/2 by
+//               precise/airy_phase-inl.h (shared with the integrals of Ai
+//               and Bi) from sqrt(y) in three doubles (2^-159), the large
+//               part of y^(3/2) with a table of the bits of 4/(3 pi) like
+//               trig-inl.h's; -pi/4 and phi added to the remainder, the
+//               sine in double-double (precise/trig-inl.h); M, Hi and the
+//               sum in double-double.
+//     y > 2^64  the same with m = 1, phi = 0 (w mu and phi below 2^-96)
+//               and zeta from y^(3/2) to up to 1600 bits in fixed-point
+//               integer arithmetic (airy_phase-inl.h; scalar, the array
+//               kernel leaves these lanes to it); Gi(-inf) = 0. The
+//               standard function rejects y > 4.33e10; these have the
+//               true values.
 //   Hi, x >= 0:
 //     0 .. 3    [0, 1/4], ..., (3/4, 1]: Hi, degree 12.
 //     4 ..      (2^(k/4), 2^((k+1)/4)], the last one ending at kHiTop: Hi =
@@ -77,35 +80,38 @@
 // searched; the standard function's largest error on the same points, which
 // for Gi below -4.33e10 is its rejection's 0); the worst points are
 // tests/data/precise/airy_gi.csv and airy_hi.csv. The ranges x < 0 were
-// searched with 100000 random points each, those of x >= 0 (whose bits
-// this change keeps) with 7000:
-//   airy_gi: 838320 points searched, largest error 0.5687 ulp (of the
-//   envelope) at x = -6.996191053039019; x < 0 in ulp of the envelope / of
+// searched with 100000 random points each, those of x >= 0 with 7000; a
+// later search of Gi (100000 random points below -2^64, 1000 in each other
+// range, 210664 points) found the larger errors marked "+":
+//   airy_gi: 1048984 points searched, largest error 0.5740 ulp (of the
+//   envelope) at x = -6.75144118775534; x < 0 in ulp of the envelope / of
 //   the value (below -8 the value's is large only near a zero, where |Gi| is
 //   a small part of the envelope):
+//     M sin + Hi y (2^64 .. max], the phase in fixed point: 0.5000 at -1.2948263927457714e+264 / 0.5000
+//         (102045; the standard function rejects)
 //     M sin + Hi y (2^22 .. 2^64]: 0.5000 at -1.276460861618272e+19 / 0.6404 at -8.750907726321284e+18
 //         (102046; standard 9.002e+15)
 //     M sin + Hi y (19.0273 .. 2^22]: 0.5000 at -57.98378387411068 / 0.8809 at -110.7280878456868
 //         (102045; standard 7.532e+09)
 //     M sin + Hi y (8 .. 19.0273]: 0.5000 at -14.522323558367724 / 3.4340 at -11.450165573543314
 //         (102376; standard 82.19)
-//     pieces y (4 .. 8]: 0.5687 at -6.996191053039019 / 0.6629 at -6.499999999999789
+//     pieces y (4 .. 8]: 0.5740 at -6.75144118775534 (+) / 0.6629 at -6.499999999999789
 //         (103429; standard 4.335)
 //     pieces y (1 .. 4]: 0.5241 at -3.9916007285281805 / 0.5594 at -3.500000812702557
 //         (102781; standard 4.953)
 //     pieces y (0 .. 1]: 0.1356 at -4.6650183715918384e-14 / 0.6463 at -0.9833736697692759
 //         (105912; standard 2.045)
-//     Gi [0 .. 0.25]: 0.5129 at 0.2474650516066663 (9111; standard 3.394)
-//     Gi (0.25 .. 0.5]: 0.5028 at 0.2586040770765202 (9208; standard 3.067)
+//     Gi [0 .. 0.25]: 0.5180 at 1.1807704429426652e-10 (+) (9111; standard 3.394)
+//     Gi (0.25 .. 0.5]: 0.5044 at 0.27029690963856473 (+) (9208; standard 3.067)
 //     Gi (0.5 .. 0.75]: 0.5086 at 0.5000000000000633 (8995; standard 1.937)
 //     Gi (0.75 .. 1]: 0.5012 at 0.9966470294426654 (9079; standard 2.312)
 //     R(x) (pi x)^-1 (1 .. 1.18921]: 0.5026 at 1.0033986411048301 (9070; standard 2.476)
 //     R(x) (pi x)^-1 (1.18921 .. 1.41421]: 0.5036 at 1.3906192403298019 (9309; standard 2.903)
 //     R(x) (pi x)^-1 (1.41421 .. 1.68179]: 0.5012 at 1.4707188393497157 (8911; standard 2.401)
-//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5014 at 1.7048898942876196 (9088; standard 2.258)
+//     R(x) (pi x)^-1 (1.68179 .. 2]: 0.5023 at 1.985915824030839 (+) (9088; standard 2.258)
 //     R(x) (pi x)^-1 (2 .. 2.37841]: 0.5022 at 2.3397975547660304 (9676; standard 2.181)
 //     R(x) (pi x)^-1 (2.37841 .. 2.82843]: 0.5028 at 2.8244093674948223 (9074; standard 2.837)
-//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5001 at 2.9397517302018654 (9119; standard 2.625)
+//     R(x) (pi x)^-1 (2.82843 .. 3.36359]: 0.5003 at 2.832653172736244 (+) (9119; standard 2.625)
 //     R(x) (pi x)^-1 (3.36359 .. 4]: 0.5000 at 3.903108262351621 (9125; standard 2.584)
 //     R(x) (pi x)^-1 (4 .. 4.75683]: 0.4999 at 4.4184674618306214 (10242; standard 2.501)
 //     R(x) (pi x)^-1 (4.75683 .. 5.65685]: 0.5003 at 4.816003316383816 (9070; standard 4.637)
@@ -115,9 +121,9 @@
 //     R(x) (pi x)^-1 (9.51366 .. 11.3137]: 0.5000 at 9.543817929218386 (9075; standard 4.231)
 //     R(x) (pi x)^-1 (11.3137 .. 13.4543]: 0.5000 at 12.097982473915602 (9065; standard 4.113)
 //     R(x) (pi x)^-1 (13.4543 .. 16]: 0.4999 at 14.166971929215038 (9036; standard 3.96)
-//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.4999 at 18.259799793612206 (9060; standard 2.821)
+//     R(x) (pi x)^-1 (16 .. 19.0273]: 0.5000 at 17.633625277230117 (+) (9060; standard 2.821)
 //     (1 + w H(w)) (pi x)^-1 (19.0273 .. 2^22]: 0.4999 at 747335.3957464222 (9084; standard 3.854)
-//     (pi x)^-1 (2^22 .. 2^512]: 0.4999 at 2.4137617790772965e+153 (9045; standard 1.041)
+//     (pi x)^-1 (2^22 .. 2^512]: 0.5000 at 8.036385661772017e+153 (+) (9045; standard 1.041)
 //     (pi x)^-1 rounded once (2^512 .. max]: 0.5000 at 1.0597875062682688e+308
 //         (9092; standard 4.497e+15)
 //   airy_hi: 796974 points searched, largest error 0.5113 ulp at x = 0.7529585658401841
@@ -164,9 +170,6 @@
 //
 // Errors:
 //   condition                      report                       returns
-//   Gi: x < -2^64 (and -inf)       as the standard function ("AIRY_GI - Fatal
-//                                  error!" / "  Argument too negative for
-//                                  accurate computation.", 0.0)
 //   Hi: x > kHiTop (and +inf)      "AIRY_HI - Fatal error!" /   1.79e308
 //                                  "  Argument too large."
 //   x is NaN                       none                         NaN
@@ -178,6 +181,7 @@
 
 #include "array_lanes-inl.h"
 #include "method-inl.h"
+#include "precise/airy_phase-inl.h"
 #include "precise/core-inl.h"
 #include "precise/trig-inl.h"
 
@@ -188,7 +192,6 @@
 #include <limits>
 #include <utility>
 
-#include "morvax7/modified_airy.hpp"
 #include "precise/forms.hpp"
 
 namespace morvax7::precise_data {
@@ -291,49 +294,6 @@ struct HiNegativeTables {
 using GiPositive = PiVForm<GiTables>;
 using HiNegative = PiVForm<HiNegativeTables>;
 
-// zeta = (2/3) y^(3/2) as q pi/2 + r (not normalised) for 0 < y <= 2^64,
-// and y^(1/4) and y^(3/2) (to a double) for the modulus and phi. sqrt(y) =
-// s0 + s1 + s2 to about 2^-159 by two Newton corrections, y s the exact
-// products y s0 and y s1 and the rounded y s2; y s 4/(3 pi) mod 4 the sum
-// of their turns (the table's where y s0 >= 2^50), whose fraction times
-// pi/2 is the remainder.
-template <class T>
-struct AiryPhase {
-    Quadrant<T> zeta;
-    DD<T> quarter_power;
-    T three_halves;
-};
-
-template <class T>
-MORVAX7_PRECISE_INLINE AiryPhase<T> airy_phase(T y) {
-    using namespace precise_data;
-    const T s0 = square_root(y);
-    const T twice = s0 + s0;
-    const DD<T> p = two_prod(s0, s0);
-    const T e1 = (y - p.hi) - p.lo;  // y - s0^2, exact
-    const T s1 = e1 / twice;
-    const DD<T> q = two_prod(twice, s1);
-    const T s2 = (((e1 - q.hi) - q.lo) - s1 * s1) / twice;
-    const DD<T> a = two_prod(y, s0);
-    const DD<T> b = two_prod(y, s1);
-    const auto far = a.hi >= kReductionTableStart;
-    Turns<T> t = turns_near(where(far, T(0.0), a.hi), kFourOverThreePi);
-    if (any(far)) {
-        const Turns<T> f = turns_far(a.hi, kFourOverThreePiRows, kGiPhaseRows - 1.0);
-        t = {where(far, f.n, t.n), dd_where(far, f.fraction, t.fraction)};
-    }
-    const Turns<T> ta = turns_near(a.lo, kFourOverThreePi);
-    const Turns<T> tb = turns_near(b.hi, kFourOverThreePi);
-    DD<T> fraction = dd_add(t.fraction, ta.fraction);
-    fraction = dd_add(fraction, tb.fraction);
-    fraction = dd_add(fraction, (b.lo + y * s2) * kFourOverThreePi[0]);
-    const Quadrant<T> zeta{t.n + ta.n + tb.n, dd_mul(fraction, dd_constant<T>(kHalfPi1, kHalfPi2))};
-    // y^(1/4) = sqrt(s0) (1 + s1/(2 s0)) to first order
-    DD<T> quarter = sqrt_dd(s0);
-    quarter.lo = quarter.lo + quarter.hi * (s1 / twice);
-    return {zeta, quarter, a.hi};
-}
-
 // Gi(-y) = -M sin(theta) - Hi(-y), M = m / (sqrt(pi) y^(1/4)), theta =
 // zeta - pi/4 + phi.
 template <class T>
@@ -349,7 +309,8 @@ MORVAX7_PRECISE_INLINE T modulus_phase(const AiryPhase<T>& a, DD<T> m, DD<T> phi
 
 // Gi(-y) for y = -x > 0: the pieces of (0, 8], the modulus and phase on
 // the quarter octaves of (8, 2^(17/4)] and in w = 1/y^3 above, up to
-// 2^64: range<C> for C = 0 (the pieces), 1 .. kOctaves, kOctaves + 1.
+// 2^64: range<C> for C = 0 (the pieces), 1 .. kOctaves, kOctaves + 1; and
+// beyond 2^64 the phase in fixed point (scalar).
 struct GiNegative {
     static constexpr double kPiecesEnd = 8.0;
     static constexpr int kFirstOctave = 12;  // (2^(12/4), 2^(13/4)] = (8, 9.51]
@@ -393,6 +354,15 @@ struct GiNegative {
         return modulus_phase(a, m, as_dd(phi), HiNegative::far_dd(y));
     }
 
+    // m = 1 and phi = 0 (w mu and phi are below 2^-96 here), Hi(-y) =
+    // 1/(pi y) where it counts (below 2^512).
+    static double fixed(double y) {
+        const DD<double> quarter = sqrt_of_dd(sqrt_dd(y));
+        const AiryPhase<double> a{airy_phase_far(y), DD<double>{0.0, 0.0}, quarter, 0.0};
+        const DD<double> hi = y < HiNegative::kLimitEnd ? HiNegative::inverse(y) : DD<double>{0.0, 0.0};
+        return modulus_phase(a, DD<double>{1.0, 0.0}, DD<double>{0.0, 0.0}, hi);
+    }
+
     template <int C, class T>
     static T range(T y) {
         if constexpr (C == 0) {
@@ -428,12 +398,8 @@ struct PreciseHi {
     }
 };
 
-// Gi and Hi for x < 0 below -2^64: the standard functions (the arrays'
-// lanes there go to the scalar function).
-constexpr auto gi_standard = [](double x) { return morvax7::airy_gi(x); };
-
-// Gi: NaN gives NaN; x < 0 from the most negative (the standard function
-// below -2^64, the modulus-phase form in w, its quarter octaves from 19.03
+// Gi: NaN gives NaN; x < 0 from the most negative (0 at -inf, the phase in
+// fixed point below -2^64, the modulus-phase form in w, its quarter octaves from 19.03
 // down to 8, the pieces of [-8, 0)), each piece's upper end in y its lower
 // end in x; then the ranges of x >= 0 in order; 0 at +inf.
 template <std::size_t... O, std::size_t... N, std::size_t... M>
@@ -444,8 +410,10 @@ constexpr auto precise_gi_method(std::index_sequence<O...>, std::index_sequence<
     constexpr int top = G::kOctaves - 1;
     return method<Symmetry::none>(
         "AIRY_GI", nan_first(std::numeric_limits<double>::quiet_NaN()), rejections(),
-        pieces(piece("x < -2^64 (standard function)", below(-G::kTopEnd), gi_standard, no_series(),
-                     left_to_scalar()),
+        pieces(piece("0 at -inf", below(-std::numeric_limits<double>::max()), [](auto) { return 0.0; },
+                     no_series()),
+               piece("-M sin(theta) - Hi, phase in fixed point", below(-G::kTopEnd),
+                     [](auto x) { return G::fixed(-x); }, no_series(), left_to_scalar()),
                piece("-M sin(theta) - Hi, in 1/y^3", below(-kGiEnds[R::kFar - 1]),
                      [](auto x) { return G::template range<G::kOctaves + 1>(-x); }, no_series()),
                piece("-M sin(theta) - Hi", below(-kGiEnds[R::kNear + G::kFirstOctave + top - O - 1]),

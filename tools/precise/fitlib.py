@@ -157,22 +157,30 @@ def zeros(f, a, b, per_unit=64):
             for i in range(len(grid) - 1) if values[i] * values[i + 1] < 0]
 
 
-def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) / 16, n_dd=2):
+def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) / 16, n_dd=2, width=mpf(1) / 2,
+                     variable="v", derivative=None):
     """Writes k{label}Piece, one polynomial of the given degree per interval
-    (first + i/2, first + (i+1)/2], i < count, in t = x - centre with its
-    first n_dd coefficients double-doubles, and k{label}Centre, the centres
-    in three doubles. The
+    (first + i width, first + (i+1) width] (half units by default), i <
+    count, in t = x - centre with its first n_dd coefficients
+    double-doubles, and k{label}Centre, the centres in three doubles. The
     centre is the interval's midpoint, or the zero of f it holds or lies
-    within `near` of, where c0 = 0: f = t g(t) with g fitted, so that the
-    error stays relative to the value through the zero."""
+    within `near` of, where f = t g(t) with g fitted, so that the error
+    stays relative to the value through the zero: the row is t g with c0 =
+    0, or, given f's `derivative` (g at the zero), g itself with its first
+    n_dd coefficients double-doubles, and k{label}Centre has a fourth entry
+    per piece, 1 where the centre is a zero (the code forms t g)."""
     rows, comments, centres = [], [], []
     for i in range(count):
-        a, b = mpf(first) + mpf(i) / 2, mpf(first) + mpf(i + 1) / 2
+        a, b = mpf(first) + mpf(i) * width, mpf(first) + mpf(i + 1) * width
         zero = next((z for z in zeros if a - near <= z <= b + near), None)
         if zero is None:
-            centre = a + mpf(1) / 4
+            centre = a + mpf(width) / 2
             c, e = fit(f, a, b, degree, centre, n_dd=n_dd)
-            what = f"t = v - {float(centre)}"
+            what = f"t = {variable} - {float(centre)}"
+        elif derivative is not None:
+            centre = zero
+            c, e = fit(lambda x: f(x) / (x - zero) if x != zero else derivative(zero), a, b, degree, zero, n_dd=n_dd)
+            what = f"t = {variable} - {mp.nstr(zero, 20)} (a zero; the row is f/t)"
         else:
             assert n_dd == 2, "a piece about a zero holds c1 as a double-double and c2 as a double"
             centre = zero
@@ -180,14 +188,17 @@ def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) 
             c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
             kept = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
             e = relative_error(f, kept, a, b, zero)
-            what = f"t = v - {mp.nstr(zero, 20)} (a zero)"
+            what = f"t = {variable} - {mp.nstr(zero, 20)} (a zero)"
         rows.append(c)
         hi = float(centre)
         lo = float(centre - mpf(hi))
         centres += [hi, lo, float(centre - mpf(hi) - mpf(lo))]
+        if derivative is not None:
+            centres.append(0.0 if zero is None else 1.0)
         comments.append(f"({float(a)}, {float(b)}] in {what}: relative error 2^{log2(e):.1f}")
     out.table(f"k{label}Piece", rows, comments)
-    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles")
+    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles" +
+              (", and 1 where the centre is a zero" if derivative is not None else ""))
 
 
 def fit_in_s(part, s_max, degree, phase=False):

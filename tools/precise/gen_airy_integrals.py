@@ -32,7 +32,6 @@ import sys
 from mpmath import mp, mpf, pi, sqrt, atan2, nint, findroot, exp
 
 import fitlib
-import gen_trig
 
 sys.path.insert(0, os.path.join(fitlib.ROOT, "tools", "accuracy"))
 from families import airy_integrals  # noqa: E402
@@ -50,8 +49,7 @@ NEAR_ZERO = mpf(1) / 16
 TINY_END = 1e-140             # below, x times the derivative at 0
 AI_LIMIT_FROM = -2.0 ** 80    # below, AI = -2/3 (the amplitude is below 2^-60)
 BI_GROWTH_DEGREE = 16
-BI_FAR_FROM = -2.0 ** 64      # below, BI's phase from y^(3/2) to 1728 bits
-LIMBS = 54                    # the fraction of that arithmetic, in 32-bit limbs
+BI_FAR_FROM = -2.0 ** 64      # below, BI's phase in fixed-point arithmetic (gen_airy_phase.py)
 DBL_MAX = 1.7976931348623157e308
 BI_TOP = 104.66360982389503   # bi_top(), checked by main()
 BIGGEST = 1.7976931348623157e308
@@ -145,35 +143,6 @@ def special_points(name):
     return [0.0] + ([float(z) for z in zeros_of_bi_int()] if name == "airy_bi_int" else [])
 
 
-def split3(v):
-    hi = float(v)
-    mid = float(v - mpf(hi))
-    return [hi, mid, float(v - mpf(hi) - mpf(mid))]
-
-
-def piece_table(out, label, f, derivative, top, per_unit, zeros):
-    rows, comments, centres = [], [], []
-    for i in range((top - PIECES_FROM) * per_unit):
-        a, b = PIECES_FROM + mpf(i) / per_unit, PIECES_FROM + mpf(i + 1) / per_unit
-        zero = next((z for z in zeros if a - NEAR_ZERO <= z <= b + NEAR_ZERO), None)
-        if zero is None:
-            centre = (a + b) / 2
-            c, e = fitlib.fit(f, a, b, PIECE_DEGREE, centre)
-            what = f"t = x - {float(centre)}"
-        else:
-            # f = t g(t) about the zero: the row holds g, c0 and c1 of g double-doubles
-            centre = zero
-            quotient = lambda x: f(x) / (x - zero) if x != zero else derivative(zero)
-            c, e = fitlib.fit(quotient, a, b, PIECE_DEGREE, zero)
-            what = f"t = x - {mp.nstr(zero, 20)} (a zero; the row is f/t)"
-        rows.append(c)
-        centres += split3(centre) + [0.0 if zero is None else 1.0]
-        comments.append(f"[{float(a)}, {float(b)}] in {what}: relative error 2^{fitlib.log2(e):.1f}")
-        print(label, comments[-1], flush=True)
-    out.table(f"k{label}Piece", rows, comments)
-    out.array(f"k{label}Centre", centres, "the pieces' centres in three doubles, and 1 where the centre is a zero")
-
-
 def modulus_phase_fits(out):
     cache = {}
 
@@ -234,30 +203,17 @@ def main():
                         ("kBiIntPieces", (BI_PIECES_TO - PIECES_FROM) * BI_PER_UNIT),
                         ("kAiIntPerUnit", AI_PER_UNIT), ("kBiIntPerUnit", BI_PER_UNIT)):
         out.integer(name, value)
-    for name, value in (("kAiryIntAmplitude", sqrt(2 / (3 * pi))), ("kInvSqrtPi", 1 / sqrt(pi)),
-                        ("kTwoThirds", mpf(2) / 3),
-                        ("kAiZero", airy_integrals.airyai(0)), ("kBiZero", airy_integrals.airybi(0))):
+    for name, value in (("kAiZero", airy_integrals.airyai(0)), ("kBiZero", airy_integrals.airybi(0))):
         hi, lo = fitlib.split(value)
         out.constant(name + "Hi", hi)
         out.constant(name + "Lo", lo)
-    period = 3 * pi / 4
-    parts = split3(period)
-    for k, v in enumerate(parts):
-        out.constant(f"kThreeQuarterPi{k + 1}", v, "the phase z = (2/3) P, P = y^(3/2), is reduced as P modulo 3pi/4 = "
-                     "kThreeQuarterPi1 + kThreeQuarterPi2 + kThreeQuarterPi3 + (below 2^-158)" if k == 0 else None)
-    out.constant("kFourOverThreePi", 1 / period, "4/(3pi) rounded")
-    out.array("kFourOverThreePiRows", gen_trig.reduction_rows(lambda: 4 / (3 * pi)),
-              f"row E - {gen_trig.TABLE_FIRST}, E = {gen_trig.TABLE_FIRST} .. 1023: (2^(E-52) 4/(3pi)) mod 4 in three doubles")
-    with mp.workprec(32 * LIMBS + 64):
-        bits = int(mp.floor(4 / (3 * pi) * mpf(2) ** (32 * LIMBS)))
-    limbs = [(bits >> (32 * i)) & 0xFFFFFFFF for i in range(LIMBS + 1)]
-    out.integer("kLimbs", LIMBS)
-    out.comment(f"floor(4/(3pi) 2^{32 * LIMBS}) in limbs of 32 bits, the lowest first")
-    body = ",\n    ".join(", ".join(f"0x{v:08x}u" for v in limbs[i:i + 6]) for i in range(0, len(limbs), 6))
-    out.lines.append(f"constexpr std::uint32_t kFourOverThreePiLimbs[{len(limbs)}] = {{\n    {body},\n}};")
     modulus_phase_fits(out)
-    piece_table(out, "AiInt", ai_int, airy_integrals.airyai, AI_PIECES_TO, AI_PER_UNIT, [mpf(0)])
-    piece_table(out, "BiInt", bi_int, airy_integrals.airybi, BI_PIECES_TO, BI_PER_UNIT, zeros_of_bi_int() + [mpf(0)])
+    # the rows hold f/t about a zero, with its c0 and c1 double-doubles
+    for label, f, derivative, top, per_unit, zeros in (
+            ("AiInt", ai_int, airy_integrals.airyai, AI_PIECES_TO, AI_PER_UNIT, [mpf(0)]),
+            ("BiInt", bi_int, airy_integrals.airybi, BI_PIECES_TO, BI_PER_UNIT, zeros_of_bi_int() + [mpf(0)])):
+        fitlib.half_unit_pieces(out, label, f, PIECES_FROM, (top - PIECES_FROM) * per_unit, PIECE_DEGREE, zeros,
+                                NEAR_ZERO, width=mpf(1) / per_unit, variable="x", derivative=derivative)
     growth(out)
     out.close()
 

@@ -33,13 +33,10 @@ For x = -y < 0 (in y):
       M = m / (sqrt(pi) y^(1/4)); on (8, 2^(17/4)] the quarter octaves of m
       and phi (degree 16 and 12), above m = 1 + w mu(w) and phi = psi(w)
       y^(-3/2) (w = 1/y^3 on [0, 2^(-51/4)], mu and psi Chebyshev
-      interpolants; mu(0) = -5/64, psi(0) = -5/48). The phase zeta is
-      reduced modulo pi/2 as y s 4/(3 pi) mod 4, s = sqrt(y) in three
-      doubles: the products of y by the parts of s are exact, and the large
-      one is reduced with the table of (2^(E-52) 4/(3 pi)) mod 4 (E = 50 ..
-      GI_PHASE_TOP_EXPONENT), like the reduction modulo pi/2 of trig-inl.h;
-      the error of s (about 2^-159 relative) bounds the phase's to 2^-62 up
-      to y = 2^GI_PHASE_TOP (y s up to 2^96).
+      interpolants; mu(0) = -5/64, psi(0) = -5/48), and from y = 2^64 on
+      M = 1/(sqrt(pi) y^(1/4)) and phi = 0 (w mu and phi below 2^-96). The
+      phase zeta is reduced modulo pi/2 by src/precise/airy_phase-inl.h
+      (gen_airy_phase.py), the integrals of Ai and Bi sharing it.
 
 True values (both sides): tools/accuracy's (the Maclaurin series at the precision that
 carries its cancellation, the series in 1/x^3 from |x| = 40; checked there
@@ -48,7 +45,7 @@ against the defining integrals).
 import os
 import sys
 
-from mpmath import mp, mpf, exp, sqrt, pi, cbrt, airyai, airybi, atan2, nint, floor, findroot
+from mpmath import mp, mpf, exp, sqrt, pi, cbrt, airyai, airybi, atan2, nint, findroot
 
 import fitlib
 
@@ -73,8 +70,7 @@ GI_NEG_PHI_DEGREE = 12
 GI_NEG_FAR_DEGREE = 8
 HI_NEG_MID_DEGREE = 16
 HI_NEG_FAR_DEGREE = 12
-GI_PHASE_TOP = 64         # the modulus-phase form up to y = 2^64
-GI_PHASE_TOP_EXPONENT = 100
+GI_PHASE_TOP = 64         # the phase from sqrt(y) in three doubles up to y = 2^64, in fixed point beyond
 DBL_MAX = mpf(1.7976931348623157e308)
 
 FUNCTIONS = ("airy_gi", "airy_hi")
@@ -107,13 +103,14 @@ def negative_layout(name):
     (the first [lo, hi]; the code's ranges are the same in y = -x with the
     upper end included, so that an end falls in the range next to it here);
     the code's ranges within one (the quarter octaves, the pieces) have their
-    ends in special_points. Gi below -2^GI_PHASE_TOP is the standard
-    function's, not searched. (The first range of x >= 0 starts at -5e-324,
+    ends in special_points. (The first range of x >= 0 starts at -5e-324,
     so that 0 is in it.)"""
     q = quarter_octaves(17)
     top = 2.0 ** 22
     if name == "airy_gi":
-        return [(f"x < 0: M sin + Hi y (2^22 .. 2^{GI_PHASE_TOP}]", -2.0 ** GI_PHASE_TOP, -top),
+        return [(f"x < 0: M sin + Hi y (2^{GI_PHASE_TOP} .. max] fixed-point phase", -1.7976931348623157e308,
+                 -2.0 ** GI_PHASE_TOP),
+                (f"x < 0: M sin + Hi y (2^22 .. 2^{GI_PHASE_TOP}]", -2.0 ** GI_PHASE_TOP, -top),
                 (f"x < 0: M sin + Hi y ({q[-1]:.6g} .. 2^22]", -top, -q[-1]),
                 (f"x < 0: M sin + Hi y (8 .. {q[-1]:.6g}]", -q[-1], -8.0),
                 ("x < 0: pieces y (4 .. 8]", -8.0, -4.0), ("x < 0: pieces y (1 .. 4]", -4.0, -1.0),
@@ -232,32 +229,9 @@ def negative_side(out):
     far_fit(out, "kHiNegFar", hi_far, HI_NEG_FAR_DEGREE, lambda w, d: abs(w * d) / (1 + w * hi_far(w)),
             "K(w) = (pi y Hi(-y) - 1)/w, the relative error of R = 1 + w K")
     # Gi's pieces on (0, 8]
-    zeros = gi_neg_zeros()
-    rows, comments, centres = [], [], []
-    for i in range(GI_NEG_PIECES):
-        a, b = mpf(i) / 4, mpf(i + 1) / 4
-        zero = next((z for z in zeros if a - GI_NEG_NEAR_ZERO <= z <= b + GI_NEG_NEAR_ZERO), None)
-        if zero is None:
-            c0 = a + mpf(1) / 8
-            c, e = fitlib.fit(gi_neg, a, b, GI_NEG_PIECE_DEGREE, c0)
-            what = f"t = y - {float(c0)}"
-        else:
-            # Gi(-y) = t g(t) about the zero: g fitted, c0 = 0
-            c0 = zero
-            g, _ = fitlib.fit(lambda y: gi_neg(y) / (y - zero), a, b, GI_NEG_PIECE_DEGREE - 1, zero)
-            c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
-            held = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
-            e = fitlib.relative_error(gi_neg, held, a, b, zero)
-            what = f"t = y - {mp.nstr(zero, 20)} (a zero)"
-        rows.append(c)
-        hi = float(c0)
-        lo = float(c0 - mpf(hi))
-        centres += [hi, lo, float(c0 - mpf(hi) - mpf(lo))]
-        comments.append(f"({float(a)}, {float(b)}] in {what}: relative error 2^{fitlib.log2(e):.1f}")
-        print(comments[-1], flush=True)
     out.comment(f"Gi(-y) on (0, {GI_NEG_ASYMPTOTIC:g}]: degree {GI_NEG_PIECE_DEGREE}, c0 and c1 as hi, lo")
-    out.table("kGiNegPiece", rows, comments)
-    out.array("kGiNegCentre", centres, "the pieces' centres in three doubles")
+    fitlib.half_unit_pieces(out, "GiNeg", gi_neg, 0, GI_NEG_PIECES, GI_NEG_PIECE_DEGREE, gi_neg_zeros(),
+                            GI_NEG_NEAR_ZERO, width=mpf(1) / 4, variable="y")
     # the modulus and phase on the quarter octaves from 8
     first = int(round(4 * mp.log(GI_NEG_ASYMPTOTIC, 2)))
     cache = {}
@@ -285,25 +259,6 @@ def negative_side(out):
             "mu(w) = (m - 1)/w, the relative error of m = 1 + w mu")
     far_fit(out, "kGiNegFarPhase", psi, GI_NEG_FAR_DEGREE, lambda w, d: abs(d) * sqrt(w),
             "psi(w) = phi y^(3/2), the error of the phase")
-    hi, lo = fitlib.split(1 / sqrt(pi))
-    out.constant("kInvSqrtPiHi", hi, "1/sqrt(pi) as a double-double")
-    out.constant("kInvSqrtPiLo", lo)
-    with mp.workprec(1300):
-        c = 4 / (3 * pi)
-        parts = [mpf(float(c))]
-        parts.append(mpf(float(c - parts[0])))
-        parts.append(mpf(float(c - parts[0] - parts[1])))
-        out.array("kFourOverThreePi", parts, "4/(3 pi) in three doubles")
-        rows = []
-        for e in range(50, GI_PHASE_TOP_EXPONENT + 1):
-            a = (mpf(2) ** (e - 52) * c) % 4
-            c0 = floor(a * mpf(2) ** 51) / mpf(2) ** 51
-            c1 = floor((a - c0) * mpf(2) ** 104) / mpf(2) ** 104
-            c2 = mpf(float(a - c0 - c1))
-            rows += [c0, c1, c2]
-        out.integer("kGiPhaseRows", len(rows) // 3)
-        out.array("kFourOverThreePiRows", rows,
-                  f"row E - 50, E = 50 .. {GI_PHASE_TOP_EXPONENT}: (2^(E-52) 4/(3 pi)) mod 4 in three doubles")
 
 
 def main():
@@ -313,11 +268,8 @@ def main():
     out = fitlib.Writer("modified_airy_coefficients.inc", "gen_modified_airy.py",
                         "Coefficients of the precise modified Airy functions (modified_airy.cpp).")
     hi, lo = fitlib.split(1 / pi)
-    out.constant("kInvPiHi", hi, "1/pi and 2/3 as double-doubles")
+    out.constant("kInvPiHi", hi, "1/pi as a double-double")
     out.constant("kInvPiLo", lo)
-    hi, lo = fitlib.split(mpf(2) / 3)
-    out.constant("kTwoThirdsHi", hi)
-    out.constant("kTwoThirdsLo", lo)
     out.integer("kGiNearDegree", GI_NEAR_DEGREE)
     out.integer("kGiMidRanges", GI_MID_RANGES)
     out.integer("kGiMidDegree", GI_MID_DEGREE)

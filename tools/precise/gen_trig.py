@@ -51,13 +51,13 @@ def polynomial(out, name, f, degree, what, label, value):
               f"c2hi, c2lo, c3, ...; relative error 2^{fitlib.log2(worst):.1f}")
 
 
-def reduction_rows(inverse):
+def reduction_rows(inverse, last=1023):
     """The table of a reduction modulo a period p, inverse() = 1/p at the
-    working precision: for E = TABLE_FIRST .. 1023, (2^(E-52) / p) mod 4 in
+    working precision: for E = TABLE_FIRST .. last, (2^(E-52) / p) mod 4 in
     three doubles (bits 2^1 .. 2^-51, 2^-52 .. 2^-104, the rest rounded)."""
     rows = []
     with mp.workprec(1300):
-        for e in range(TABLE_FIRST, 1024):
+        for e in range(TABLE_FIRST, last + 1):
             a = (mpf(2) ** (e - 52) * inverse()) % 4
             c0 = floor(a * mpf(2) ** 51) / mpf(2) ** 51
             c1 = floor((a - c0) * mpf(2) ** 104) / mpf(2) ** 104

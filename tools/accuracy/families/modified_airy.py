@@ -79,6 +79,11 @@ def gi_true(x):
     if x > 0:
         return +_inverse_cube_series(x)
     with mp.workdps(mp.dps + _phase_digits(x)):
+        if x < -2.0 ** 64:
+            # mpmath's airybi takes seconds here; Bi's series in 1/z (the
+            # Airy integrals' truth, checked there against airybi) does not
+            from families.airy_integrals import _negative_axis
+            return +(_negative_axis(airybi, mpf(x))[0] + _inverse_cube_series(x))
         return +(airybi(x) + _inverse_cube_series(x))
 
 
