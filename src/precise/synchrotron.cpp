@@ -29,16 +29,16 @@
 // argument (points searched; the standard function's largest error on the
 // same points); the worst points are
 // tests/data/precise/synch1.csv and synch2.csv:
-//   synch1: 109803 points searched, largest error 0.5030 ulp at x = 1.3344168950371833
-//     leading terms [0 .. 8.67362e-19]: 0.5000 at 8.036907972273084e-154 (12078; standard 113.3)
-//     series (8.67362e-19 .. 0.512]: 0.5010 at 0.4067771850051752 (12044; standard 27.3)
-//     p e^-x V(p) (0.512 .. 1.331]: 0.5023 at 1.2677771163350047 (12092; standard 45.61)
-//     p e^-x V(p) (1.331 .. 2.744]: 0.5030 at 1.3344168950371833 (12781; standard 434.8)
-//     p e^-x V(p) (2.744 .. 5]: 0.5008 at 2.744000000000293 (11952; standard 1.183e+04)
-//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5011 at 11.478870518261434 (12780; standard 15.37)
-//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5003 at 33.48434598918967 (11954; standard 38.23)
-//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5007 at 115.68361678198819 (12059; standard 185.7)
-//     sqrt(x) e^-x g(s) (200 .. 760]: 0.5000 at 260.3952798446178 (12063; standard 4.439e+15)
+//   synch1: 918481 points searched, largest error 0.5044 ulp at x = 2.6350364458891313
+//     leading terms [0 .. 8.67362e-19]: 0.5000 at 4.856141453473839e-19 (102046; standard 115.3)
+//     series (8.67362e-19 .. 0.512]: 0.5027 at 0.4976559475464782 (102069; standard 29.18)
+//     p e^-x V(p) (0.512 .. 1.331]: 0.5030 at 0.5332644073350178 (102034; standard 47.21)
+//     p e^-x V(p) (1.331 .. 2.744]: 0.5044 at 2.6350364458891313 (102109; standard 538.9)
+//     p e^-x V(p) (2.744 .. 5]: 0.5011 at 2.8332332193297884 (101993; standard 1.188e+04)
+//     sqrt(x) e^-x g(s) (5 .. 12]: 0.5018 at 11.225468177084478 (102074; standard 16)
+//     sqrt(x) e^-x g(s) (12 .. 40]: 0.5004 at 21.919957994045433 (102048; standard 39.62)
+//     sqrt(x) e^-x g(s) (40 .. 200]: 0.5010 at 96.09377111370618 (102025; standard 189.1)
+//     sqrt(x) e^-x g(s) (200 .. 760]: 0.5001 at 435.8213244445079 (102083; standard 4.492e+15)
 //   synch2: 108517 points searched, largest error 0.5014 ulp at x = 0.5013496428504475
 //     leading terms [0 .. 8.67362e-19]: 0.4999 at 1.882614054028113e-72 (12066; standard 114)
 //     series (8.67362e-19 .. 0.512]: 0.5014 at 0.5013496428504475 (12049; standard 51.02)

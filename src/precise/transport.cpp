@@ -12,8 +12,8 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py, in ulp of
 // the true value, at the argument given (every range's ends approached from
-// both sides, 100,000 random points per range for tran02 .. tran07, their
-// peaks per range given, 10,000 for tran08 and tran09 (a search of tran08
+// both sides, 100,000 random points per range for tran02 .. tran07 and
+// tran09, their peaks per range given, 10,000 for tran08 (a search of tran08
 // with 100,000, 1,428,536 points, found 0.5089 at 6.0955693936523945, below
 // the peak given); refinement around the worst); the worst points and
 // their neighbours are tests/data/precise/tran0N.csv:
@@ -100,7 +100,22 @@
 //     one tail term (31 .. 67]  0.5000 at 31.78482925529795 (102,817 points)
 //     limit (67 .. inf]         0.4129 at 67.00000000000026 (101,167 points)
 //   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
-//   tran09       0.5028 ulp at x = 7.014595873357538, 180,573 points
+//   tran09 (1,533,707 points):
+//     leading term              0.5000 at 5.421010842232683e-20 (101,472 points)
+//     poly (0 .. 0.5]           0.5001 at 0.49396028119346896 (102,632 points)
+//     poly (0.5 .. 1]           0.5000 at 0.9950159990842662 (102,060 points)
+//     poly (1 .. 2]             0.5008 at 1.9774893886525902 (102,068 points)
+//     poly (2 .. 3]             0.5017 at 2.9617962068052366 (102,019 points)
+//     poly (3 .. 4]             0.5011 at 3.9977116634637815 (101,965 points)
+//     poly (4 .. 5]             0.5001 at 4.065210956946771 (102,122 points)
+//     poly (5 .. 6]             0.5008 at 5.950738498530875 (102,070 points)
+//     poly (6 .. 7]             0.5027 at 6.987876201524202 (102,138 points)
+//     7 tail terms (7 .. 8]     0.5042 at 7.047312050141724 (101,951 points)
+//     6 tail terms (8 .. 12]    0.5005 at 8.230989558248737 (102,054 points)
+//     4 tail terms (12 .. 20]   0.5000 at 12.915601281808387 (102,043 points)
+//     3 tail terms (20 .. 32.5] 0.5000 at 20.116726230168474 (102,043 points)
+//     one tail term (32.5 .. 72] 0.5000 at 41.41882859595023 (105,102 points)
+//     limit (72 .. inf]         0.4108 at 1.7976931348623157e+308 (101,968 points)
 //
 // Errors, as the standard functions:
 //   condition   report                                           returns
