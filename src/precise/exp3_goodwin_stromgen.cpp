@@ -26,9 +26,13 @@
 //            x goodwin a polynomial in t = x - centre (the middle, exact).
 //   14       (16, 2^62]: H(u) u, H = x goodwin a polynomial in u = 1/x (a
 //            double-double) on [0, 1/16].
-//   15       x > 2^62 and +inf: (sqrt(pi)/2)/x, as (sqrt(pi)/2)/m scaled
-//            by 2^-e for x = 2^e m, rounded once (subnormal from 4e307 on).
-//   16       NaN and x <= 0: the scalar function (the report).
+//   15       (2^62, x_n]: (sqrt(pi)/2)/x, x_n = 3.98e307 the largest x with
+//            a normal result, as (sqrt(pi)/2)/(x 2^-512) rounded and scaled
+//            back exactly (the quotient and its error terms normal).
+//   16       x > x_n and +inf: the same quotient rounded once into the
+//            subnormals; 0 at +inf.
+//   17       NaN and x <= 0: the scalar function (the report).
+// The scalar function tests x > 2^62 first.
 // All of degree 18, c0, c1, c2 double-doubles.
 //
 // stromgen(x) = (15/(4 pi^4)) integral from 0 to x of t^7 e^(2t)/(e^t - 1)^3 dt.
@@ -165,12 +169,23 @@ struct PreciseGoodwin {
         const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
         return rounded(dd_mul(poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[14], u), u));
     }
+    // x 2^-512, whose quotient and its error terms stay normal numbers from
+    // 2^62 to the largest double.
+    static constexpr double down = 0x1p-512;
     template <class T>
     static T limit(T x) {
         using namespace precise_data;
-        const DD<T> r = dd_div(dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo), significand(x));
-        const T v = scale_round(r, 1023.0 - exponent_field(x));
-        return where(x < std::numeric_limits<double>::infinity(), v, T(0.0));
+        const DD<T> c = dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo);
+        return rounded_quotient(c, x * down) * down;
+    }
+    // The same rounded once into the subnormals; 0 at +inf.
+    template <class T>
+    static T subnormal_limit(T x) {
+        using namespace precise_data;
+        const auto finite = x < std::numeric_limits<double>::infinity();
+        const DD<T> c = dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo);
+        const T v = scale_round(dd_div(c, where(finite, x, T(1.0)) * down), T(-512.0));
+        return where(finite, v, T(0.0));
     }
     // The piece (k/4, (k+1)/4] of [0, 2] holding x, [0, 1/4] for k = 0.
     static int small_index(double x) {
@@ -190,8 +205,11 @@ constexpr auto precise_goodwin_method = method<Symmetry::none>(
            piece("(x goodwin)/x", upto(16.0), [](auto x, auto i) { return PreciseGoodwin::middle(i, x); },
                  no_series(), ranges_at(3.0, 4.0, 6.0, 8.0, 12.0)),
            piece("H(u) u", upto(PreciseGoodwin::limit_end), [](auto x) { return PreciseGoodwin::large(x); },
-                 no_series())),
-    otherwise("(sqrt(pi)/2)/x", [](auto x) { return PreciseGoodwin::limit(x); }));
+                 no_series()),
+           piece("(sqrt(pi)/2)/x", upto(precise_data::kGoodwinNormalEnd),
+                 [](auto x) { return PreciseGoodwin::limit(x); }, no_series())),
+    otherwise("(sqrt(pi)/2)/x, subnormal", [](auto x) { return PreciseGoodwin::subnormal_limit(x); }),
+    tested_first(above(PreciseGoodwin::limit_end)));
 MORVAX7_PRECISE_METHOD_KERNEL(goodwin)
 
 constexpr auto precise_stromgen_method = limit_minus_tail_method<precise_data::kStromgen>("STROMGEN");
