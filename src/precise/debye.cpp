@@ -198,7 +198,7 @@ struct PreciseDebye {
     // The same scaled back and rounded once into the subnormals.
     template <class T>
     static T subnormal_limit(T x) {
-        return scale_round(dd_div(limit_constant<T>(), scaled_power(x)), T(-double(N * scale)));
+        return round_subnormal(dd_div(limit_constant<T>(), scaled_power(x)), T(-double(N * scale)));
     }
 };
 

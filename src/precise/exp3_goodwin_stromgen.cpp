@@ -184,7 +184,8 @@ struct PreciseGoodwin {
         using namespace precise_data;
         const auto finite = x < std::numeric_limits<double>::infinity();
         const DD<T> c = dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo);
-        const T v = scale_round(dd_div(c, where(finite, x, T(1.0)) * down), T(-512.0));
+        const T y = where(finite, x, T(std::numeric_limits<double>::max())) * down;
+        const T v = round_subnormal(dd_div(c, y), T(-512.0));
         return where(finite, v, T(0.0));
     }
     // The piece (k/4, (k+1)/4] of [0, 2] holding x, [0, 1/4] for k = 0.
