@@ -42,12 +42,12 @@
 //   series to x1   0.5000  0.5000  0.5000  0.5000
 //   one term       0.5000  0.5000  0.5000  0.5000
 //   limit          0.5000  0.5000  0.5000  0.5000
-//   scaled limit   0.5000  0.5000  0.5000  0.5000
+//   subnormal      0.5000  0.5000  0.5000  0.5000
 //   zero           -       0.5000  0.5000  0.5000
-//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326593 points searched
-//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429085 points searched
-//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432073 points searched
-//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428374 points searched
+//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326591 points searched
+//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429080 points searched
+//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432056 points searched
+//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428406 points searched
 // The worst points and their neighbours are tests/data/precise/debyeN.csv.
 //
 // Speed against the standard functions (tools/precise/speed.py, 2^20
