@@ -10,7 +10,8 @@
 //   2 .. 6   (k/2, (k+1)/2], k = 2 .. 6: x g(x), g = exp3_int/x a
 //            polynomial of degree 18 in t = x - (k/2 + 1/4) (exact).
 //   7        x > 3.5 and +inf: Gamma(4/3) rounded, the tail
-//            Gamma(1/3, x^3)/3 being below 2^-66 of it.
+//            Gamma(1/3, x^3)/3 being below 2^-66 of it; tested first by
+//            the scalar function.
 //   8        NaN and x < 0: the scalar function (the report).
 // Every polynomial has c0, c1, c2 double-doubles (limit_minus_tail-inl.h's
 // poly_dd); the product with x is formed in double-double and rounded once.
@@ -140,7 +141,8 @@ constexpr auto precise_exp3_int_method = method<Symmetry::none>(
            piece("x g(x)", upto(PreciseExp3::limit_end),
                  [](auto x, auto i) { return PreciseExp3::piece(i + 1, x); }, no_series(),
                  ranges_at({1.5, 2.0, 2.5, 3.0}, PreciseExp3::piece_index))),
-    otherwise("limit", [](auto) { return precise_data::kExp3Limit; }));
+    otherwise("limit", [](auto) { return precise_data::kExp3Limit; }),
+    tested_first(above(PreciseExp3::limit_end)));
 MORVAX7_PRECISE_METHOD_KERNEL(exp3_int)
 
 struct PreciseGoodwin {
