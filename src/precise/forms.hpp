@@ -45,8 +45,9 @@ namespace morvax7::detail {
 // The object in which dispatch reads its choice of target, found once (in
 // each source of this header): the object stays while the choice changes
 // (as a test restricts the targets), and finding it is a call into
-// Highway's shared library, a third of a cheap range's scalar time. Every
-// thread finds the same object, so a relaxed store of it is enough.
+// Highway's shared library, about 3 ns, half the scalar time of a range
+// that returns its argument. Every thread finds the same object, so a
+// relaxed store of it is enough.
 static std::atomic<hwy::ChosenTarget*> chosen_target_found{nullptr};
 [[gnu::noinline, gnu::cold]] static hwy::ChosenTarget& find_chosen_target() {
     hwy::ChosenTarget& chosen = hwy::GetChosenTarget();
