@@ -31,6 +31,9 @@
 // then the pieces on v (x, or |x| for a symmetric function) in their order,
 // each the first whose bound holds,
 // and else what otherwise says (a NaN v that no test caught ends there too);
+// a method may name a test of v made first (tested_first(above(at)), after
+// the NaN test), beyond which it skips the rejections and pieces that
+// cannot hold, the outcome the same;
 // an odd function's result takes the sign of x. A function of a periodic
 // argument (reduced_method) reduces x after the rejections, the pieces
 // testing the reduced v, and forms its result from the piece's value and
@@ -329,19 +332,34 @@ struct Reduction {
 };
 struct NoReduction {};
 
+// A test of v (x, or |x| for a symmetric function) that the scalar function
+// makes first, after the NaN test: where v > at, it goes straight to the
+// rejections and pieces that can hold there, skipping those that cannot (a
+// test v < b or v <= b with b <= at; the rejections, which test x, only
+// where v is x), so that a cheap range far along the pieces does not wait
+// for the tests before it. The array kernel's classes are unchanged. Or
+// none.
+struct FirstTest {
+    Test<Compare::greater> beyond;
+};
+struct NoFirstTest {};
+
 template <class Nan, Symmetry Sym, class Rejections, class Pieces, class Otherwise,
-          class Reduce = NoReduction>
+          class Reduce = NoReduction, class First = NoFirstTest>
 struct Method {
     static constexpr Symmetry kSymmetry = Sym;
     static constexpr std::size_t kPieces = Pieces::kSize;
     static constexpr std::size_t kRejections = Rejections::kSize;
     static constexpr bool kReduced = !std::is_same_v<Reduce, NoReduction>;
+    static constexpr bool kFirstTest = std::is_same_v<First, FirstTest>;
+    static_assert(!kFirstTest || !kReduced, "a test made first is on v, before any reduction");
     const char* name;
     Nan nan;
     Rejections rejections;
     Pieces pieces;
     Otherwise otherwise;
     Reduce reduction;
+    First first;
 };
 
 template <const auto& M>
@@ -476,7 +494,19 @@ constexpr method_parts::NanInOrder nan_in_order{};
 
 template <Symmetry Sym, class Nan, class Rejections, class Pieces, class Otherwise>
 constexpr auto method(const char* name, Nan nan, Rejections r, Pieces p, Otherwise o) {
-    return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise>{name, nan, r, p, o, {}};
+    return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise>{name, nan, r, p, o, {}, {}};
+}
+
+// x > at tested first (FirstTest): method<Symmetry::none>(..., otherwise(...),
+// tested_first(above(at))).
+constexpr method_parts::FirstTest tested_first(method_parts::Test<Compare::greater> beyond) {
+    return {beyond};
+}
+template <Symmetry Sym, class Nan, class Rejections, class Pieces, class Otherwise>
+constexpr auto method(const char* name, Nan nan, Rejections r, Pieces p, Otherwise o,
+                      method_parts::FirstTest first) {
+    return method_parts::Method<Nan, Sym, Rejections, Pieces, Otherwise, method_parts::NoReduction,
+                                method_parts::FirstTest>{name, nan, r, p, o, {}, first};
 }
 
 // The reduction of a periodic function, named for the description.
@@ -490,7 +520,7 @@ template <class Nan, class Rejections, class Reduce, class Pieces, class Otherwi
 constexpr auto reduced_method(const char* name, Nan nan, Rejections r, Reduce reduce, Pieces p,
                               Otherwise o) {
     return method_parts::Method<Nan, Symmetry::none, Rejections, Pieces, Otherwise, Reduce>{
-        name, nan, r, p, o, reduce};
+        name, nan, r, p, o, reduce, {}};
 }
 
 // The pieces of a chain of ranges that many functions share, after the
@@ -559,25 +589,76 @@ template <const auto& M, std::size_t I>
     }
 }
 
-template <const auto& M, std::size_t I>
+// Whether test t cannot hold beyond at (for every v > at).
+template <class T>
+constexpr bool fails_beyond(const T&, double) {
+    return false;
+}
+template <Compare Op, bool OrNaN>
+constexpr bool fails_beyond(const Test<Op, OrNaN>& t, double at) {
+    return (Op == Compare::less || Op == Compare::less_equal) && t.at <= at;
+}
+
+// The first piece of M that can hold beyond its first test (v > at).
+template <const auto& M, std::size_t I = 0>
+constexpr std::size_t first_piece_beyond() {
+    if constexpr (I < MethodType<M>::kPieces) {
+        if constexpr (fails_beyond(get<I>(M.pieces).bound, M.first.beyond.at)) {
+            return first_piece_beyond<M, I + 1>();
+        } else {
+            return I;
+        }
+    } else {
+        return I;
+    }
+}
+
+// The first piece to test, Beyond where M's first test has held.
+template <const auto& M, bool Beyond>
+constexpr std::size_t first_piece() {
+    if constexpr (Beyond) {
+        return first_piece_beyond<M>();
+    } else {
+        return 0;
+    }
+}
+// Whether rejection test t is left out there (where v is x).
+template <const auto& M, bool Beyond, class T>
+constexpr bool left_out(const T& t) {
+    if constexpr (Beyond) {
+        return MethodType<M>::kSymmetry == Symmetry::none && fails_beyond(t, M.first.beyond.at);
+    } else {
+        return false;
+    }
+}
+
+// The rejections from the I-th on, then the pieces; Beyond where M's first
+// test has held, the rejections and pieces that cannot hold beyond it left
+// out (a rejection of x only where the pieces test x itself).
+template <const auto& M, std::size_t I, bool Beyond = false>
 [[gnu::always_inline]] inline double scalar_rejections(double x) {
     using Mt = MethodType<M>;
     if constexpr (I < Mt::kRejections) {
         constexpr auto& r = method_parts::get<I>(M.rejections);
-        if (r.test(x)) {
-            detail::failure_report(M.name, r.severity, r.reason, x);
-            return r.value;
+        if constexpr (!left_out<M, Beyond>(r.test)) {
+            if (r.test(x)) {
+                detail::failure_report(M.name, r.severity, r.reason, x);
+                return r.value;
+            }
         }
-        return scalar_rejections<M, I + 1>(x);
-    } else if constexpr (Mt::kReduced) {
-        const auto s = M.reduction.reduce(x);
-        return M.reduction.finish(x, s, scalar_pieces<M, 0>(x, s.v));
-    } else if constexpr (Mt::kSymmetry == Symmetry::odd) {
-        return odd_function(x, [x](double v) { return scalar_pieces<M, 0>(x, v); });
-    } else if constexpr (Mt::kSymmetry == Symmetry::even) {
-        return scalar_pieces<M, 0>(x, absolute(x));
+        return scalar_rejections<M, I + 1, Beyond>(x);
     } else {
-        return scalar_pieces<M, 0>(x, x);
+        constexpr std::size_t K = first_piece<M, Beyond>();
+        if constexpr (Mt::kReduced) {
+            const auto s = M.reduction.reduce(x);
+            return M.reduction.finish(x, s, scalar_pieces<M, 0>(x, s.v));
+        } else if constexpr (Mt::kSymmetry == Symmetry::odd) {
+            return odd_function(x, [x](double v) { return scalar_pieces<M, K>(x, v); });
+        } else if constexpr (Mt::kSymmetry == Symmetry::even) {
+            return scalar_pieces<M, K>(x, absolute(x));
+        } else {
+            return scalar_pieces<M, K>(x, x);
+        }
     }
 }
 
@@ -630,6 +711,12 @@ inline double evaluate(double x) {
     } else if constexpr (std::is_same_v<std::remove_cv_t<decltype(M.nan)>, method_parts::NanReturned>) {
         if (std::isnan(x)) {
             return x;
+        }
+    }
+    if constexpr (method_parts::MethodType<M>::kFirstTest) {
+        const double v = M.kSymmetry == Symmetry::none ? x : absolute(x);
+        if (M.first.beyond(v)) {
+            return method_parts::scalar_rejections<M, 0, true>(x);
         }
     }
     return method_parts::scalar_rejections<M, 0>(x);
@@ -860,7 +947,11 @@ struct Description<M, std::index_sequence<P...>, std::index_sequence<R...>> {
                                                                : "none",
                              false, 0.0, rejections, static_cast<std::int32_t>(Mt::kRejections),
                              pieces, static_cast<std::int32_t>(Mt::kPieces), "range",
-                             nullptr, nullptr, MORVAX7_FATAL, 0.0, nullptr, &piece_of<M>, false};
+                             nullptr, nullptr, MORVAX7_FATAL, 0.0, nullptr, &piece_of<M>, false,
+                             {}};
+        if constexpr (Mt::kFirstTest) {
+            m.first_test = test_info(M.first.beyond);
+        }
         if constexpr (Mt::kReduced) {
             m.reduction = M.reduction.name;
         }

@@ -98,6 +98,9 @@ void write_method(JsonWriter& out, const MethodInfo& m) {
     } else if (m.nan_first) {
         out.field("nan_first", m.nan_value);
     }
+    if (m.first_test.op != nullptr) {
+        write_test(out, "tested_first", m.first_test);
+    }
     out.begin_array("rejections");
     for (std::int32_t i = 0; i < m.rejection_count; ++i) {
         const RejectionInfo& r = m.rejections[i];

@@ -86,6 +86,9 @@ struct MethodInfo {
     // decides; piece_count beyond the last, -1 for a NaN or rejected x.
     int (*piece_of)(double x);
     bool nan_returned;  // a NaN (nan_first) is returned as it is
+    // The test the scalar function makes first, beyond which it skips the
+    // rejections and pieces that cannot hold (op null: none).
+    TestInfo first_test;
 };
 
 // Writes m as one JSON object.

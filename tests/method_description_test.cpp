@@ -121,8 +121,9 @@ TEST(MethodDescription, PiecesAscendAndSeriesFitTheirCoefficients) {
     }
 }
 
-// Each bound and split point of f's method (on x, and for a symmetric
-// function also on -x), with its neighbours two ulps to either side.
+// Each bound and split point of f's method and the bound of its test made
+// first (on x, and for a symmetric function also on -x), with its
+// neighbours two ulps to either side.
 std::vector<double> class_edges(const morvax7::detail::MethodInfo& m) {
     std::vector<double> edges;
     const auto add = [&edges, &m](double at) {
@@ -136,6 +137,9 @@ std::vector<double> class_edges(const morvax7::detail::MethodInfo& m) {
     };
     for (std::int32_t i = 0; i < m.rejection_count; ++i) {
         add(m.rejections[i].when.at);
+    }
+    if (m.first_test.op != nullptr) {
+        add(m.first_test.at);
     }
     for (std::int32_t i = 0; i < m.piece_count; ++i) {
         add(m.pieces[i].bound.at);

@@ -1,7 +1,8 @@
 // The precise tier's elementary functions (src/precise/core-inl.h) against
 // the true values of tests/data/precise/core.csv (tools/precise/core_data.py):
-// each within its stated relative error, scale_round exact, and the same
-// bits in vectors on every SIMD target as in the scalar double code.
+// each within its stated relative error, scale_round and round_subnormal
+// exact, and the same bits in vectors on every SIMD target as in the scalar
+// double code.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "precise_core_test.cpp"
 #if MORVAX7_HAVE_HWY
@@ -13,7 +14,7 @@
 
 MORVAX7_TARGET_BEGIN
 
-// The kernels by number, as double-doubles (exp_d and scale_round in hi).
+// The kernels by number, as double-doubles (exp_d, scale_round and round_subnormal in hi).
 template <class T>
 DD<T> core_kernel(int kernel, T a, T b, T c) {
     switch (kernel) {
@@ -35,8 +36,10 @@ DD<T> core_kernel(int kernel, T a, T b, T c) {
             return power_dd<4>(a);
         case 8:
             return power_dd<7>(a);
-        default:
+        case 9:
             return {scale_round(DD<T>{a, b}, c), T(0.0)};
+        default:
+            return {round_subnormal(DD<T>{a, b}, c), T(0.0)};
     }
 }
 
@@ -97,7 +100,7 @@ const Kernel kernels[] = {
     {"exp_dd", 0, 0x1p-63}, {"exp_dd2", 1, 0x1p-63},     {"exp_d", 2, 0.50002},
     {"log_dd", 3, 0x1p-78}, {"cbrt_dd", 4, 0x1p-85},     {"sqrt_dd", 5, 0x1p-100},
     {"power_dd3", 6, 0x1p-102}, {"power_dd4", 7, 0x1p-101}, {"power_dd7", 8, 0x1p-100},
-    {"scale_round", 9, 0.0},
+    {"scale_round", 9, 0.0}, {"round_subnormal", 10, 0.0},
 };
 
 struct Cases {

@@ -13,17 +13,18 @@
 //            H(1/v), H a polynomial in 1/v - centre.
 //   11       NaN (NaN) and v beyond the last finite result (the report).
 // Method for the integral of K0 (x >= 0), by range of x:
-//   0        x < 2^-30: x (1 - gamma + ln 2 - ln x), rounded once
-//            (subnormal results included).
-//   1        x <= 1/2: x (A(x^2) - B(x^2) ln x), the series of K0
+//   0, 1     x < 2^-30: x (1 - gamma + ln 2 - ln x), rounded once
+//            (subnormal results included), below and from 2^-1022.
+//   2        x <= 1/2: x (A(x^2) - B(x^2) ln x), the series of K0
 //            integrated (B that of I0), both of positive terms; ln x a
 //            double-double.
-//   2 .. 4   (1/2, 1], (1, 3/2], (3/2, 2]: a polynomial in x - centre.
-//   5 .. 7   (2, 4], (4, 8], (8, 40]: pi/2 - e^-x / sqrt(x) T(1/x), the
+//   3 .. 5   (1/2, 1], (1, 3/2], (3/2, 2]: a polynomial in x - centre.
+//   6 .. 8   (2, 4], (4, 8], (8, 40]: pi/2 - e^-x / sqrt(x) T(1/x), the
 //            tail integral from x to infinity, T a polynomial in
 //            1/x - centre.
-//   8        x > 40 and +inf: pi/2 rounded (the tail is below 2^-62 of it).
-//   9        NaN (NaN), x < 0 (the report) and 0 (0).
+//   9        x > 40 and +inf: pi/2 rounded (the tail is below 2^-62 of it),
+//            tested first by the scalar function.
+//   10       NaN (NaN), x < 0 (the report) and 0 (0).
 // Every form ends in one rounding of a double-double.
 //
 // Accuracy: the largest error found by tools/precise/search.py per range,
@@ -109,14 +110,24 @@ struct PreciseK0Int {
     static constexpr double piece_ends[3] = {1.0, 1.5, 2.0};
     static constexpr double tail_ends[3] = {4.0, 8.0, 40.0};
 
-    // x (A0 - ln x), x scaled by 2^200 so that the product stays exact and
-    // the one rounding, into the subnormals too, is scale_round's.
+    // x (A0 - ln x), x scaled by 2^200 so that the product stays exact;
+    // from x = 2^-1022 on, where the result is normal, rounded and scaled
+    // back exactly, below rounded once into the subnormals by scale_round
+    // (the same bits where the result is normal). The array kernel's two
+    // classes of the range, by normal_x.
+    static constexpr double smallest_normal = 0x1p-1022;
     template <class T>
     static T tiny(T x) {
         using namespace precise_data;
-        constexpr double up = 1.6069380442589903e60;  // 2^200
+        constexpr double up = 0x1p200;
         const DD<T> f = dd_sub(dd_constant<T>(kK0IntLeadHi, kK0IntLeadLo), log_dd(x));
-        return scale_round(dd_mul(f, x * up), T(-200.0));
+        const DD<T> p = dd_mul(f, x * up);
+        return choose(
+            x >= smallest_normal, [&] { return rounded(p) * 0x1p-200; }, [&] { return scale_round(p, T(-200.0)); });
+    }
+    template <class T>
+    static T normal_x(T x) {
+        return where(x >= smallest_normal, T(1.0), T(0.0));
     }
 
     template <class T>
@@ -172,13 +183,14 @@ constexpr auto precise_k0_int_method(std::index_sequence<P...>, std::index_seque
         rejections(reject(below(0.0), MORVAX7_FATAL, "  Argument X < 0.", 0.0)),
         pieces(piece("zero", upto(0.0), [](double) { return 0.0; }, no_series(), left_to_scalar()),
                piece("leading terms", below(9.313225746154785e-10), [](auto x) { return R::tiny(x); },  // 2^-30
-                     no_series()),
+                     no_series(), split_by<2>([](auto x) { return R::normal_x(x); })),
                piece("x (A(x^2) - B(x^2) ln x)", upto(0.5), [](auto x) { return R::series(x); }, no_series()),
                piece("polynomial pieces", upto(R::piece_ends[P]), [](auto x) { return R::template piece<P>(x); },
                      no_series())...,
                piece("pi/2 - e^-x C(1/x)/sqrt(x)", upto(R::tail_ends[I]),
                      [](auto x) { return R::template tail<I>(x); }, no_series())...),
-        otherwise("pi/2", [](auto) { return precise_data::kHalfPiHi; }));
+        otherwise("pi/2", [](auto) { return precise_data::kHalfPiHi; }),
+        tested_first(above(R::tail_ends[2])));
 }
 
 constexpr auto precise_bessel_k0_int_method =

@@ -71,7 +71,8 @@
 //            above (Ti2(t) - Ti2(1/t) = (pi/2) ln t): the logarithm, the
 //            products and the sum in double-double.
 //   7        t >= 2^62 and inf: (pi/2) ln t (Ti2(1/t) < 1/t is below 2^-62
-//            of it); +-inf gives +-inf.
+//            of it); +-inf gives +-inf. The scalar function tests t > 2^62
+//            first.
 //   8        NaN: the scalar function (NaN).
 // Every polynomial has c0, c1, c2 double-doubles.
 //
@@ -375,7 +376,8 @@ constexpr auto precise_arctan_int_method = method<Symmetry::odd>(
                  no_series()),
            piece("(pi/2) ln t + Ti2(1/t)", below(PreciseArctanInt::log_end),
                  [](auto t) { return PreciseArctanInt::magnitude<6>(t); }, no_series())),
-    otherwise("(pi/2) ln t", [](auto t) { return PreciseArctanInt::magnitude<7>(t); }));
+    otherwise("(pi/2) ln t", [](auto t) { return PreciseArctanInt::magnitude<7>(t); }),
+    tested_first(above(PreciseArctanInt::log_end)));
 MORVAX7_PRECISE_METHOD_KERNEL(arctan_int)
 
 MORVAX7_TARGET_END

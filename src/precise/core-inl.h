@@ -548,14 +548,17 @@ MORVAX7_PRECISE_INLINE DD<T> poly_dd(C c, T t) {
 // exactly. A subnormal one is z.hi scaled (rounded once, to the subnormal
 // grid) and then moved one step of that grid where z.hi was halfway between
 // two steps and z.lo decides the side: |z.lo| <= ulp(z.hi)/2 is below half a
-// step otherwise, so it cannot change the rounding.
+// step otherwise, so it cannot change the rounding. Which one is decided on
+// the rounded sum before its last scaling: a sum just below the smallest
+// normal number, scaled, may round up to it, a second rounding.
 template <class T>
 MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
     const T ka = round_int(k * 0.5);
     const T kb = k - ka;
     const T sa = pow2i(ka);
     const T sb = pow2i(kb);
-    const T normal = ((z.hi + z.lo) * sa) * sb;
+    const T t = (z.hi + z.lo) * sa;  // exact
+    const T normal = t * sb;
     const T r0 = (z.hi * sa) * sb;                           // one rounding
     const T back = (r0 * pow2i(-kb)) * pow2i(-ka);           // exact
     const T e = z.hi - back;                                 // exact, |e| <= half
@@ -563,8 +566,25 @@ MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
     constexpr double step = 4.9406564584124654e-324;         // 2^-1074
     T r = where(e >= half, where(z.lo > 0.0, r0 + step, r0), r0);  // r0 keeps the sign of a 0
     r = where(e <= -half, where(z.lo < 0.0, r0 - step, r), r);
-    constexpr double smallest_normal = 2.2250738585072014e-308;
-    return where(absolute(normal) >= smallest_normal, normal, r);
+    return where(absolute(t) >= pow2i(-1022.0 - kb), normal, r);  // 2^-1022 * 2^-kb
+}
+
+// The same for a result known to be below the smallest normal number (or
+// that rounded up to it): 0 <= z.hi + z.lo < 2^(-1022-k), k an integer in
+// [-1022, -53]. z.hi is rounded to the subnormal grid scaled by 2^-k, where
+// the numbers are normal, moved one step where it was halfway and z.lo
+// decides (as above), and scaled exactly: of the operations only the last
+// has a subnormal result, which is slow on many processors.
+template <class T>
+MORVAX7_PRECISE_INLINE T round_subnormal(DD<T> z, T k) {
+    const T grid = pow2i(-1022.0 - k);  // 2^52 steps: z.hi + grid has one step as its ulp
+    const T step = pow2i(-1074.0 - k);
+    const T half = step * 0.5;
+    const T rh = (z.hi + grid) - grid;  // z.hi to the grid, ties to even; exact
+    const T e = z.hi - rh;              // exact, |e| <= half
+    T r = where(e >= half, where(z.lo > 0.0, rh + step, rh), rh);
+    r = where(e <= -half, where(z.lo < 0.0, rh - step, r), r);
+    return r * pow2i(k);  // exact
 }
 
 // ---------------------------------------------------------------------------

@@ -14,14 +14,16 @@
 //            double-double; M = 11, and 5 or 6 above 8 (the truncation is
 //            below 2^-66 of the result).
 //   10       (x1, x2]: the same with the first term only, e^-x rounded.
-//   11       (x2, x3]: n n! zeta(n+1)/x^n, x^n a double-double, one division.
-//   12       (x3, x4]: the same formed as (n n! zeta(n+1)/m^n) * 2^(-n e) for
-//            x = 2^e m and rounded once, subnormal results included.
+//   11       (x2, x3]: n n! zeta(n+1)/y^n, y = x 2^-s (s = 512/n rounded
+//            down), y^n a double-double, one division, scaled back by
+//            2^-(n s) exactly: y^n, the quotient and their error terms are
+//            normal numbers, and x3 is the largest x whose result is.
+//   12       (x3, x4]: the same quotient rounded once into the subnormals.
 //   13       x > x4 and +inf: 0, the true value being below half the least
 //            subnormal number.
-//   x1 = 24, 25.5, 27, 28; x2 = 49.5, 53, 56.5, 59; x3 = 2^990, 2^495,
-//   2^330, 2^247; x4 = the largest double (D1), 1.40e162, 1.99e108,
-//   2.52e81.
+//   x1 = 24, 25.5, 27, 28; x2 = 49.5, 53, 56.5, 59; x3 = 7.39e307,
+//   1.47e154, 9.57e102, 2.59e77; x4 = the largest double (D1), 1.40e162,
+//   1.99e108, 2.52e81. The scalar function tests x > x2 first.
 //   14       NaN and x < 0: the scalar function (the report).
 //
 // Accuracy: the largest error found by tools/precise/search.py, in ulp of
@@ -40,12 +42,12 @@
 //   series to x1   0.5000  0.5000  0.5000  0.5000
 //   one term       0.5000  0.5000  0.5000  0.5000
 //   limit          0.5000  0.5000  0.5000  0.5000
-//   scaled limit   0.5000  0.5000  0.5000  0.5000
+//   subnormal      0.5000  0.5000  0.5000  0.5000
 //   zero           -       0.5000  0.5000  0.5000
-//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326593 points searched
-//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429085 points searched
-//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432073 points searched
-//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428374 points searched
+//   debye1: 0.5031 ulp at x = 2.973897963393098, 1326591 points searched
+//   debye2: 0.5081 ulp at x = 3.9909578814553544, 1429080 points searched
+//   debye3: 0.5078 ulp at x = 1.997356217866868, 1432056 points searched
+//   debye4: 0.5083 ulp at x = 4.602690717968967, 1428406 points searched
 // The worst points and their neighbours are tests/data/precise/debyeN.csv.
 //
 // Speed against the standard functions (tools/precise/speed.py, 2^20
@@ -94,7 +96,7 @@ struct PreciseDebye {
     static constexpr double second_series_end = precise_data::kDebyeEnds[5 * (N - 1) + 1];
     static constexpr double one_term_end = precise_data::kDebyeEnds[5 * (N - 1) + 2];
     static constexpr double limit_end = precise_data::kDebyeEnds[5 * (N - 1) + 3];
-    static constexpr double scaled_limit_end = precise_data::kDebyeEnds[5 * (N - 1) + 4];
+    static constexpr double subnormal_limit_end = precise_data::kDebyeEnds[5 * (N - 1) + 4];
     static constexpr int series_terms = precise_data::kDebyeTerms[2 * (N - 1)];
     static constexpr int second_series_terms = precise_data::kDebyeTerms[2 * (N - 1) + 1];
 
@@ -165,21 +167,38 @@ struct PreciseDebye {
         return over_power(dd_add(zeta<T>(), -t), x);
     }
 
+    // x 2^-s, s = 512/n rounded down, whose n-th power and n n! zeta(n+1)
+    // over it are normal numbers from x2 to x4, products and quotients
+    // exact in the range of their error terms: y^n = x^n 2^-(n s) exactly.
+    static constexpr int scale = 512 / N;
+    static constexpr double power_of_half(int k) {
+        double p = 1.0;
+        for (int i = 0; i < k; ++i) {
+            p *= 0.5;
+        }
+        return p;
+    }
+    static constexpr double down = power_of_half(scale);
+    static constexpr double back = power_of_half(N * scale);
     template <class T>
-    static T limit(T x) {
+    static auto scaled_power(T x) {
         if constexpr (N == 1) {
-            return rounded_quotient(limit_constant<T>(), x);
+            return x * down;
         } else {
-            return rounded_quotient(limit_constant<T>(), power_dd<N>(x));
+            return power_dd<N>(x * down);
         }
     }
 
-    // Where x^n passes the range of exact products: (n n! zeta(n+1)/m^n)
-    // * 2^(-n e) for x = 2^e m, rounded once (into the subnormals).
+    // n n! zeta(n+1)/y^n rounded, scaled back exactly (the result normal).
     template <class T>
-    static T scaled_limit(T x) {
-        const T e = exponent_field(x) - 1023.0;
-        return scale_round(dd_div(limit_constant<T>(), power_dd<N>(significand(x))), e * double(-N));
+    static T limit(T x) {
+        return rounded_quotient(limit_constant<T>(), scaled_power(x)) * back;
+    }
+
+    // The same scaled back and rounded once into the subnormals.
+    template <class T>
+    static T subnormal_limit(T x) {
+        return round_subnormal(dd_div(limit_constant<T>(), scaled_power(x)), T(-double(N * scale)));
     }
 };
 
@@ -194,7 +213,8 @@ inline int debye_piece(double v) {
 }
 
 // D_n's method: NaN gives NaN, x < 0 is rejected, then the ranges in order;
-// 0 beyond the scaled limit (and at +inf).
+// 0 beyond the scaled limit (and at +inf). Beyond the one-term range the
+// scalar function goes to the limits first.
 template <int N>
 constexpr auto precise_debye_method(const char* name) {
     using R = PreciseDebye<N>;
@@ -210,9 +230,11 @@ constexpr auto precise_debye_method(const char* name) {
                piece("one term", upto(R::one_term_end), [](auto x) { return R::one_term(x); },
                      no_series()),
                piece("limit", upto(R::limit_end), [](auto x) { return R::limit(x); }, no_series()),
-               piece("scaled limit", upto(R::scaled_limit_end), [](auto x) { return R::scaled_limit(x); },
+               piece("subnormal limit", upto(R::subnormal_limit_end), [](auto x) { return R::subnormal_limit(x); },
                      no_series())),
-        otherwise("zero", [](auto) { return 0.0; }));
+        otherwise("zero", [](auto) { return 0.0; }),
+        // the limits' few operations would otherwise wait for six tests
+        tested_first(above(R::one_term_end)));
 }
 
 constexpr auto precise_debye1_method = precise_debye_method<1>("DEBYE1");

@@ -10,7 +10,8 @@
 //   2 .. 6   (k/2, (k+1)/2], k = 2 .. 6: x g(x), g = exp3_int/x a
 //            polynomial of degree 18 in t = x - (k/2 + 1/4) (exact).
 //   7        x > 3.5 and +inf: Gamma(4/3) rounded, the tail
-//            Gamma(1/3, x^3)/3 being below 2^-66 of it.
+//            Gamma(1/3, x^3)/3 being below 2^-66 of it; tested first by
+//            the scalar function.
 //   8        NaN and x < 0: the scalar function (the report).
 // Every polynomial has c0, c1, c2 double-doubles (limit_minus_tail-inl.h's
 // poly_dd); the product with x is formed in double-double and rounded once.
@@ -26,9 +27,13 @@
 //            x goodwin a polynomial in t = x - centre (the middle, exact).
 //   14       (16, 2^62]: H(u) u, H = x goodwin a polynomial in u = 1/x (a
 //            double-double) on [0, 1/16].
-//   15       x > 2^62 and +inf: (sqrt(pi)/2)/x, as (sqrt(pi)/2)/m scaled
-//            by 2^-e for x = 2^e m, rounded once (subnormal from 4e307 on).
-//   16       NaN and x <= 0: the scalar function (the report).
+//   15       (2^62, x_n]: (sqrt(pi)/2)/x, x_n = 3.98e307 the largest x with
+//            a normal result, as (sqrt(pi)/2)/(x 2^-512) rounded and scaled
+//            back exactly (the quotient and its error terms normal).
+//   16       x > x_n and +inf: the same quotient rounded once into the
+//            subnormals; 0 at +inf.
+//   17       NaN and x <= 0: the scalar function (the report).
+// The scalar function tests x > 2^62 first.
 // All of degree 18, c0, c1, c2 double-doubles.
 //
 // stromgen(x) = (15/(4 pi^4)) integral from 0 to x of t^7 e^(2t)/(e^t - 1)^3 dt.
@@ -55,7 +60,7 @@
 //     poly (2.5 .. 3]                0.5007 at 2.520213069373426 (102,739 points)
 //     poly (3 .. 3.5]                0.5004 at 3.0060415438866928 (102,786 points)
 //     limit (3.5 .. inf]             0.4612 at 3.500000000000008 (101,184 points)
-//   goodwin (1,632,754 points):
+//   goodwin (1,734,798 points):
 //     S - e^-x^2 ln x (0 .. 0.25]    0.5149 at 0.24999999994179234 (101,985 points)
 //     S - e^-x^2 ln x (0.25 .. 0.5]  0.5002 at 0.4765590440386778 (102,131 points)
 //     S - e^-x^2 ln x (0.5 .. 0.75]  0.5004 at 0.7407033525432033 (102,055 points)
@@ -71,7 +76,8 @@
 //     x goodwin (8 .. 12]            0.5001 at 11.51653906019023 (102,051 points)
 //     x goodwin (12 .. 16]           0.5000 at 12.103792077271137 (102,044 points)
 //     H(1/x) (16 .. 2^62]            0.5000 at 2.3185785389068785e+18 (102,045 points)
-//     (sqrt(pi)/2)/x (2^62 .. inf]   0.5000 at 2.4470089032318985e+23 (101,968 points)
+//     (sqrt(pi)/2)/x (2^62 .. x_n]   0.5000 at 5.855170676012865e+286 (102,044 points)
+//     subnormal (x_n .. inf]         0.5000 at 6.782719244676126e+307 (101,968 points)
 //   stromgen     0.5119 ulp at x = 6.135055306158177, 172,808 points
 //
 // Errors, as the standard functions:
@@ -136,7 +142,8 @@ constexpr auto precise_exp3_int_method = method<Symmetry::none>(
            piece("x g(x)", upto(PreciseExp3::limit_end),
                  [](auto x, auto i) { return PreciseExp3::piece(i + 1, x); }, no_series(),
                  ranges_at({1.5, 2.0, 2.5, 3.0}, PreciseExp3::piece_index))),
-    otherwise("limit", [](auto) { return precise_data::kExp3Limit; }));
+    otherwise("limit", [](auto) { return precise_data::kExp3Limit; }),
+    tested_first(above(PreciseExp3::limit_end)));
 MORVAX7_PRECISE_METHOD_KERNEL(exp3_int)
 
 struct PreciseGoodwin {
@@ -165,12 +172,24 @@ struct PreciseGoodwin {
         const DD<T> u = dd_div(dd_constant<T>(1.0, 0.0), x);
         return rounded(dd_mul(poly_dd<kCoefficients, 3>(precise_data::kGoodwinPieces[14], u), u));
     }
+    // x 2^-512, whose quotient and its error terms stay normal numbers from
+    // 2^62 to the largest double.
+    static constexpr double down = 0x1p-512;
     template <class T>
     static T limit(T x) {
         using namespace precise_data;
-        const DD<T> r = dd_div(dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo), significand(x));
-        const T v = scale_round(r, 1023.0 - exponent_field(x));
-        return where(x < std::numeric_limits<double>::infinity(), v, T(0.0));
+        const DD<T> c = dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo);
+        return rounded_quotient(c, x * down) * down;
+    }
+    // The same rounded once into the subnormals; 0 at +inf.
+    template <class T>
+    static T subnormal_limit(T x) {
+        using namespace precise_data;
+        const auto finite = x < std::numeric_limits<double>::infinity();
+        const DD<T> c = dd_constant<T>(kGoodwinHalfRootPiHi, kGoodwinHalfRootPiLo);
+        const T y = where(finite, x, T(std::numeric_limits<double>::max())) * down;
+        const T v = round_subnormal(dd_div(c, y), T(-512.0));
+        return where(finite, v, T(0.0));
     }
     // The piece (k/4, (k+1)/4] of [0, 2] holding x, [0, 1/4] for k = 0.
     static int small_index(double x) {
@@ -190,8 +209,11 @@ constexpr auto precise_goodwin_method = method<Symmetry::none>(
            piece("(x goodwin)/x", upto(16.0), [](auto x, auto i) { return PreciseGoodwin::middle(i, x); },
                  no_series(), ranges_at(3.0, 4.0, 6.0, 8.0, 12.0)),
            piece("H(u) u", upto(PreciseGoodwin::limit_end), [](auto x) { return PreciseGoodwin::large(x); },
-                 no_series())),
-    otherwise("(sqrt(pi)/2)/x", [](auto x) { return PreciseGoodwin::limit(x); }));
+                 no_series()),
+           piece("(sqrt(pi)/2)/x", upto(precise_data::kGoodwinNormalEnd),
+                 [](auto x) { return PreciseGoodwin::limit(x); }, no_series())),
+    otherwise("(sqrt(pi)/2)/x, subnormal", [](auto x) { return PreciseGoodwin::subnormal_limit(x); }),
+    tested_first(above(PreciseGoodwin::limit_end)));
 MORVAX7_PRECISE_METHOD_KERNEL(goodwin)
 
 constexpr auto precise_stromgen_method = limit_minus_tail_method<precise_data::kStromgen>("STROMGEN");

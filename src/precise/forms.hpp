@@ -18,6 +18,7 @@
 // terms of products are then fused multiply-subtracts, the same bits as the
 // baseline's split products, fewer operations.
 
+#include <atomic>
 #include <cstddef>
 
 #include "array_targets.hpp"
@@ -37,11 +38,37 @@
 #endif
 
 #if MORVAX7_HAVE_HWY
+#if HWY_IDE || ((HWY_TARGETS & (HWY_TARGETS - 1)) == 0) || HWY_DISPATCH_WORKAROUND
+#define MORVAX7_SCALAR_DISPATCH(f) HWY_DYNAMIC_DISPATCH(f)
+#else
+namespace morvax7::detail {
+// The object in which dispatch reads its choice of target, found once (in
+// each source of this header): the object stays while the choice changes
+// (as a test restricts the targets), and finding it is a call into
+// Highway's shared library, about 3 ns, half the scalar time of a range
+// that returns its argument. Every thread finds the same object, so a
+// relaxed store of it is enough.
+static std::atomic<hwy::ChosenTarget*> chosen_target_found{nullptr};
+[[gnu::noinline, gnu::cold]] static hwy::ChosenTarget& find_chosen_target() {
+    hwy::ChosenTarget& chosen = hwy::GetChosenTarget();
+    chosen_target_found.store(&chosen, std::memory_order_relaxed);
+    return chosen;
+}
+static inline hwy::ChosenTarget& chosen_target() {
+    hwy::ChosenTarget* chosen = chosen_target_found.load(std::memory_order_relaxed);
+    return chosen != nullptr ? *chosen : find_chosen_target();
+}
+}  // namespace morvax7::detail
+// HWY_DYNAMIC_DISPATCH(f) with the object found once.
+#define MORVAX7_SCALAR_DISPATCH(f) \
+    (*(HWY_DISPATCH_TABLE(f)[::morvax7::detail::chosen_target().GetIndex()]))
+#endif
+
 #define MORVAX7_PRECISE_FORMS(name)                                         \
     HWY_EXPORT(precise_##name##_scalar);                                    \
     HWY_EXPORT(precise_##name##_array);                                     \
     double precise::name(double x) {                                        \
-        return HWY_DYNAMIC_DISPATCH(precise_##name##_scalar)(x);            \
+        return MORVAX7_SCALAR_DISPATCH(precise_##name##_scalar)(x);         \
     }                                                                       \
     void precise::name(const double* x, double* y, std::size_t n) {         \
         HWY_DYNAMIC_DISPATCH(precise_##name##_array)(x, y, n);              \

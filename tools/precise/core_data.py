@@ -7,11 +7,12 @@ tests/data/precise/core.csv, read by tests/precise_core_test.cpp.
 One row per case: the kernel, its arguments a, b, c (hex floats; b and c
 where the kernel takes them) and the true value as a double-double
 (value_hi + value_lo, each the nearest double to what remains, from mpmath
-at 60 digits), or for scale_round the correctly rounded double (exact
-rational arithmetic). The arguments: random over each kernel's domain
+at 60 digits), or for scale_round and round_subnormal the correctly
+rounded double (exact rational arithmetic). The arguments: random over each kernel's domain
 (uniform and log-uniform, fixed seed), the ends of the domains, the
 subnormal numbers, the points where a reduction changes its integer or its table row, and
-the halfway cases of scale_round.
+the halfway cases of scale_round and round_subnormal, and the sums just below
+the smallest normal number.
 """
 import math
 import os
@@ -98,6 +99,25 @@ def rows():
         hi = float(Fraction(2 * m + 1, 2) * Fraction(2) ** (-1074 - k))
         for lo in (0.0, math.ulp(hi) / 4, -math.ulp(hi) / 4, 5e-324):
             yield ("scale_round", hi, lo, float(k)) + (exact_scaled(hi, lo, float(k)), 0.0)
+    # just below the smallest normal number: hi 2^k half a step below it, so
+    # that hi + lo scaled rounds to it, lo deciding the side
+    for k in (-1000, -600, -512, -128, -53):
+        hi = float(Fraction(2) ** (-1022 - k) * (1 - Fraction(1, 2 ** 53)))
+        for lo in (0.0, math.ulp(hi) / 4, -math.ulp(hi) / 4):
+            for kernel in ("scale_round", "round_subnormal"):
+                yield (kernel, hi, lo, float(k)) + (exact_scaled(hi, lo, float(k)), 0.0)
+    # round_subnormal: 0 <= hi + lo < 2^(-1022-k), k in [-1022, -53], and
+    # its halfway cases (its own generator, so that the rows above stay)
+    rng = random.Random(20261222)
+    for _ in range(RANDOM // 3):
+        k = rng.randint(-1022, -53)
+        hi = rng.uniform(0.0, 1.0) * 2.0 ** (-1022 - k)
+        lo = rng.uniform(-0.5, 0.5) * math.ulp(hi)
+        yield ("round_subnormal", hi, lo, float(k)) + (exact_scaled(hi, lo, float(k)), 0.0)
+        m = rng.randint(0, 2 ** 52 - 1)
+        hi = float(Fraction(2 * m + 1, 2) * Fraction(2) ** (-1074 - k))
+        for lo in (0.0, math.ulp(hi) / 4, -math.ulp(hi) / 4):
+            yield ("round_subnormal", hi, lo, float(k)) + (exact_scaled(hi, lo, float(k)), 0.0)
 
 
 def exact_scaled(hi, lo, k):

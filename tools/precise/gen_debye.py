@@ -9,10 +9,11 @@ D_n(x) = (n/x^n) * integral_0^x t^n/(e^t - 1) dt.
     P_n(x, k) = sum_i n!/(n-i)! x^(n-i) / k^(i+1); the sum is cut after
     as many terms as keep its truncation below 2^-66 of the result: M terms
     on (4, 8] and on (8, x1], one term on (x1, x2], none above x2: there
-    n n! zeta(n+1)/x^n, directly up to x3 = 2^floor(990/n) (x^n a
-    double-double within the range of exact products), scaled by a power of
-    two up to x4, the largest double with a result of at least half the
-    least subnormal, and 0 above.
+    n n! zeta(n+1)/x^n, with x scaled by a power of two (so that x^n and
+    the quotient stay normal numbers), rounded up to x3, the largest double
+    with a normal result, and rounded into the subnormals above, up to x4,
+    the largest double with a result of at least half the least subnormal;
+    0 above.
 The truth is the accuracy tools' (tools/accuracy/families/debye.py).
 """
 import math
@@ -68,7 +69,12 @@ def first_below(n, terms):
 
 def limit_ends(n):
     """x3 and x4 of D_n (for D1, x4 is the largest double)."""
-    x3 = 2.0 ** (990 // n)
+    c = n * factorial(n) * zeta(n + 1)
+    x3 = float((c * mpf(2) ** 1022) ** (mpf(1) / n))
+    while c / mpf(x3) ** n < mpf(2) ** -1022:
+        x3 = math.nextafter(x3, 0)
+    while c / mpf(math.nextafter(x3, math.inf)) ** n >= mpf(2) ** -1022:
+        x3 = math.nextafter(x3, math.inf)
     x4 = float((n * factorial(n) * zeta(n + 1) * mpf(2) ** 1075) ** (mpf(1) / n))
     while n * factorial(n) * zeta(n + 1) / mpf(x4) ** n <= mpf(2) ** -1075:
         x4 = math.nextafter(x4, 0)
@@ -86,7 +92,7 @@ def _layout(n):
     ranges += [(f"series (4 .. {SPLIT:g}]", 4.0, SPLIT), (f"series ({SPLIT:g} .. {x1:g}]", SPLIT, x1),
                (f"one term ({x1:g} .. {x2:g}]", x1, x2)]
     x3, x4 = limit_ends(n)
-    ranges += [(f"limit ({x2:g} .. 2^{990 // n}]", x2, x3), (f"scaled limit (2^{990 // n} .. {x4:.6g}]", x3, x4)]
+    ranges += [(f"limit ({x2:g} .. {x3:.6g}]", x2, x3), (f"subnormal limit ({x3:.6g} .. {x4:.6g}]", x3, x4)]
     if x4 < 1.7976931348623157e308:
         ranges += [(f"zero ({x4:.6g} .. inf]", x4, math.inf)]
     return ranges, terms_needed(n, 4.0), terms_needed(n, SPLIT), x1, x2
@@ -120,7 +126,7 @@ def main():
     out.comment("D_n on the pieces: c0hi, c0lo, c1hi, c1lo, c2, ..., c10 in t, row 8(n-1) + piece")
     out.table("kDebyePieces", rows, comments)
     out.array("kDebyeEnds", ends, "Per n: the ends of the first series range, the second, the one-term range, "
-              "the limit and the scaled limit")
+              "the limit (a normal result) and the subnormal limit")
     out.comment("Per n: the terms of the series on (4, 8] and on (8, x1] (truncation below 2^-66)")
     out.lines.append("constexpr int kDebyeTerms[8] = {%s};" % ", ".join(map(str, terms)))
     out.array("kDebyeZeta", zetas, "Per n: n! zeta(n+1) as a double-double")

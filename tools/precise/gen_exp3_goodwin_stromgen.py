@@ -20,7 +20,9 @@ goodwin(x) = integral from 0 to infinity of exp(-t^2)/(t + x) dt
   (16, 2^62]: H(u) = x goodwin(x) a polynomial in u = 1/x on [0, 1/16] (H
     has only an asymptotic series at 0, but a polynomial of degree 18 comes
     within 2^-70 of it there).
-  x > 2^62: (sqrt(pi)/2)/x, H's next term being below 2^-62 of it.
+  x > 2^62: (sqrt(pi)/2)/x, H's next term being below 2^-62 of it; a
+    normal number up to the largest double x_n with (sqrt(pi)/2)/x >= 2^-1022,
+    rounded into the subnormals above.
   All of degree 18, c0, c1, c2 double-doubles.
 
 stromgen(x) = (15/(4 pi^4)) integral from 0 to x of t^7 e^(2t)/(e^t - 1)^3 dt,
@@ -99,6 +101,17 @@ GOODWIN_MIDDLE = [(2.0, 3.0, 2.5), (3.0, 4.0, 3.5), (4.0, 6.0, 5.0), (6.0, 8.0, 
 GOODWIN_LIMIT_END = 2.0 ** 62
 
 
+def goodwin_normal_end():
+    """x_n, the largest double with (sqrt(pi)/2)/x a normal number."""
+    c = sqrt(pi) / 2
+    x = float(c * mpf(2) ** 1022)
+    while c / x < mpf(2) ** -1022:
+        x = math.nextafter(x, 0)
+    while c / math.nextafter(x, math.inf) >= mpf(2) ** -1022:
+        x = math.nextafter(x, math.inf)
+    return x
+
+
 def goodwin_regular(x):
     """S(x) = goodwin(x) + e^(-x^2) ln x."""
     x = mpf(x)
@@ -119,8 +132,10 @@ def goodwin_layout():
     out = [(f"S - e^-x^2 ln x ({a:g} .. {b:g}]", a, b) for a, b, _ in GOODWIN_SMALL]
     out[0] = ("S - e^-x^2 ln x (0 .. 0.25]", 5e-324, 0.25)
     out += [(f"x goodwin ({a:g} .. {b:g}]", a, b) for a, b, _ in GOODWIN_MIDDLE]
+    x_n = goodwin_normal_end()
     return out + [("H(1/x) (16 .. 2^62]", 16.0, GOODWIN_LIMIT_END),
-                  ("(sqrt(pi)/2)/x (2^62 .. inf]", GOODWIN_LIMIT_END, math.inf)]
+                  (f"(sqrt(pi)/2)/x (2^62 .. {x_n:.6g}]", GOODWIN_LIMIT_END, x_n),
+                  (f"subnormal (sqrt(pi)/2)/x ({x_n:.6g} .. inf]", x_n, math.inf)]
 
 
 def write_goodwin(out):
@@ -144,6 +159,7 @@ def write_goodwin(out):
     hi, lo = fitlib.split(sqrt(pi) / 2)
     out.constant("kGoodwinHalfRootPiHi", hi, "sqrt(pi)/2 as a double-double")
     out.constant("kGoodwinHalfRootPiLo", lo)
+    out.constant("kGoodwinNormalEnd", goodwin_normal_end(), "x_n: (sqrt(pi)/2)/x is normal up to it")
 
 
 def layout(name):
