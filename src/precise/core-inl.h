@@ -109,6 +109,19 @@ inline double pow2i(double k) {
     return r;
 }
 
+// m 2^-1074 for an integer-valued m in [0, 2^52] (a subnormal number, or
+// the smallest normal one), from the bits of m + 2^52: no floating-point
+// operation has a subnormal result, which is slow on many processors.
+inline double subnormal_steps(double m) {
+    const double u = m + 4503599627370496.0;  // 2^52: m in the low bits (2^52 itself carries)
+    std::uint64_t b;
+    std::memcpy(&b, &u, sizeof b);
+    b -= 0x4330000000000000ULL;
+    double r;
+    std::memcpy(&r, &b, sizeof r);
+    return r;
+}
+
 // x rounded to an integer (ties to even), for |x| < 2^51.
 inline double round_int(double x) {
     constexpr double shift = 6755399441056768.0;  // 0x1.8p52
@@ -145,6 +158,12 @@ MORVAX7_PRECISE_INLINE Lanes pow2i(Lanes k) {
     const hn::RebindToUnsigned<LaneTag> du;
     const Lanes u = k + 6755399441056767.0;
     return hn::BitCast(LaneTag(), hn::ShiftLeft<52>(hn::BitCast(du, u.v)));
+}
+
+MORVAX7_PRECISE_INLINE Lanes subnormal_steps(Lanes m) {
+    const hn::RebindToUnsigned<LaneTag> du;
+    const Lanes u = m + 4503599627370496.0;
+    return hn::BitCast(LaneTag(), hn::Sub(hn::BitCast(du, u.v), hn::Set(du, 0x4330000000000000ULL)));
 }
 
 MORVAX7_PRECISE_INLINE Lanes round_int(Lanes x) {
@@ -573,8 +592,8 @@ MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
 // that rounded up to it): 0 <= z.hi + z.lo < 2^(-1022-k), k an integer in
 // [-1022, -53]. z.hi is rounded to the subnormal grid scaled by 2^-k, where
 // the numbers are normal, moved one step where it was halfway and z.lo
-// decides (as above), and scaled exactly: of the operations only the last
-// has a subnormal result, which is slow on many processors.
+// decides (as above), and made the subnormal number of that many steps
+// from its bits: no operation has a subnormal result.
 template <class T>
 MORVAX7_PRECISE_INLINE T round_subnormal(DD<T> z, T k) {
     const T grid = pow2i(-1022.0 - k);  // 2^52 steps: z.hi + grid has one step as its ulp
@@ -584,7 +603,7 @@ MORVAX7_PRECISE_INLINE T round_subnormal(DD<T> z, T k) {
     const T e = z.hi - rh;              // exact, |e| <= half
     T r = where(e >= half, where(z.lo > 0.0, rh + step, rh), rh);
     r = where(e <= -half, where(z.lo < 0.0, rh - step, r), r);
-    return r * pow2i(k);  // exact
+    return subnormal_steps(r * pow2i(1074.0 + k));  // the steps, exact
 }
 
 // ---------------------------------------------------------------------------

@@ -53,12 +53,13 @@
 // Speed against the standard functions (tools/precise/speed.py, 2^20
 // arguments per range, on a loaded machine: ratios of time): scalar 0.13
 // to 1.2 up to x2 (0.13 to 0.5 on the two series ranges, where the
-// standard sums up to 177 terms); 1.0 to 1.8 on the limit, where the
-// standard function is one division; 3.4 to 5.2 on the scaled limit
-// (x > 2^990, 2^495, 2^330, 2^247) and 2.2 to 2.5 where the result is 0,
-// mostly the dispatched call (about 5 ns). Array 0.12 to 0.85 up to x2,
-// 0.94 to 1.17 on the limit, 1.3 to 1.8 on the scaled limit, 0.4 to 0.6
-// for the zeros; geometric mean over the ranges 0.47 to 0.60.
+// standard sums up to 177 terms); 0.7 to 1.8 on the limit, where the
+// standard function is one division; 1.2 to 1.7 where the result is 0,
+// mostly the dispatched call; about 2 (D1) and 4.5 (D2 to D4, where the
+// standard's 3 to 6 ns give up to 5e15 ulp) on the subnormal limit. Array
+// 0.12 to 0.85 up to x2, 0.53 to 0.81 on the limit, 0.5 to 1.7 on the
+// subnormal limit, 0.3 to 0.7 for the zeros; geometric mean over the
+// ranges 0.45 to 0.56.
 //
 // Errors, as the standard functions:
 //   condition   report                                          returns
