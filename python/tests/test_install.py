@@ -43,7 +43,11 @@ def copy(tmp_path_factory):
 def run(command, cwd, home):
     # python3 is the system's Python the tests' environment was made from.
     path = os.pathsep.join([os.path.join(sys.base_prefix, "bin"), os.environ["PATH"]])
-    env = dict(os.environ, HOME=str(home), PATH=path, CMAKE_BUILD_PARALLEL_LEVEL="6")
+    # The routes are what these builds check (where the package lands and
+    # that it imports), not the SIMD kernels, which the wheel's tests run:
+    # without them each build compiles about a third as much.
+    env = dict(os.environ, HOME=str(home), PATH=path, CMAKE_BUILD_PARALLEL_LEVEL="6",
+               CMAKE_ARGS="-DMORVAX7_SIMD=OFF")
     env.pop("PYTHONPATH", None)
     done = subprocess.run(["bash", "-c", command], cwd=cwd, env=env, capture_output=True,
                           text=True)

@@ -29,12 +29,15 @@ tests/precise_test.cpp holds the function to them. Prints per range the
 points searched, the largest error and its argument, the median and the
 standard function's largest error on the same points.
 
---focus TEXT --others M searches M random points in each range whose name
-does not hold TEXT (a change to some ranges of a function searched again in
-full, the others as a check). With the default 100000 random points per range, D1 .. D4 (12 ranges each)
+--focus TEXT (repeatable) --others M searches M random points in each range
+whose name holds none of the TEXTs (a change to some ranges of a function
+searched again in full, the others as a check). The points of the existing
+NAME.csv are measured too, so that such a search keeps the earlier worst
+points of the other ranges. With the default 100000 random points per range, D1 .. D4 (12 ranges each)
 take about 15 minutes on 4 processes.
 """
 import argparse
+import csv
 import heapq
 import importlib
 import math
@@ -253,8 +256,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("names", nargs="+")
     ap.add_argument("--random", type=int, default=100000, help="random points per range")
-    ap.add_argument("--focus", default="", help="only the ranges whose names hold this text take --random "
-                    "points; the others take --others")
+    ap.add_argument("--focus", action="append", help="only the ranges whose names hold this text (or "
+                    "one of these texts) take --random points; the others take --others")
     ap.add_argument("--others", type=int, default=100000, help="random points per range outside --focus")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -273,12 +276,17 @@ def main():
         for range_name, lo, hi in ranges:
             for end in [lo, hi] + [t for t in special if lo <= t <= hi]:
                 xs |= approach(end, lo, hi)
-            xs |= random_points(lo, hi, a.random if a.focus in range_name else a.others, rng)
+            focused = not a.focus or any(text in range_name for text in a.focus)
+            xs |= random_points(lo, hi, a.random if focused else a.others, rng)
+        data = os.path.join(DATA, name + ".csv")
+        if os.path.exists(data):
+            with open(data) as f:
+                xs |= {float(row["x"]) for row in csv.DictReader(line for line in f if not line.startswith("#"))}
         search.measure(xs)
         search.refine()
         points = search.test_points()
         peak, at, _ = search.report(time.time() - start)
-        with open(os.path.join(DATA, name + ".csv"), "w") as out:
+        with open(data, "w") as out:
             out.write(f"# {name}: largest error found {peak:.4f} ulp at x = {at!r}, "
                       f"{len(search.rows)} points searched (tools/precise/search.py)\n")
             out.write("x,value,range,result,ulp,scale\n")
