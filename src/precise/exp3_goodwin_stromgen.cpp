@@ -46,10 +46,9 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py (ulp of the
 // true value; every range's ends approached from both sides, 100,000 random
-// points per range for goodwin and exp3_int (their peaks per range given),
-// 10,000 for stromgen (a search with 100,000, 1,431,570 points, found
-// 0.5098 at 6.250638640023602, below the peak given), refinement around
-// the worst); the worst points and their neighbours are
+// points per range, refinement around the worst; stromgen's search kept
+// the worst points of an earlier one with 10,000 per range); the worst
+// points and their neighbours are
 // tests/data/precise/NAME.csv:
 //   exp3_int (818,672 points):
 //     leading term                   0.0020 at 9.5367431640625e-07 (101,009 points)
@@ -78,7 +77,21 @@
 //     H(1/x) (16 .. 2^62]            0.5000 at 2.3185785389068785e+18 (102,045 points)
 //     (sqrt(pi)/2)/x (2^62 .. x_n]   0.5000 at 5.855170676012865e+286 (102,044 points)
 //     subnormal (x_n .. inf]         0.5000 at 6.782719244676126e+307 (101,968 points)
-//   stromgen     0.5119 ulp at x = 6.135055306158177, 172,808 points
+//   stromgen (1,431,718 points):
+//     leading term                   0.5001 at 3.8939349966306154e-20 (102,060 points)
+//     poly (0 .. 0.5]                0.5015 at 0.47054345086524213 (102,053 points)
+//     poly (0.5 .. 1]                0.5000 at 0.5291086772822268 (102,123 points)
+//     poly (1 .. 2]                  0.5012 at 1.0445841004587266 (102,084 points)
+//     poly (2 .. 3]                  0.5003 at 2.8773203263560747 (102,064 points)
+//     poly (3 .. 4]                  0.5008 at 3.0321301189528946 (102,091 points)
+//     poly (4 .. 5]                  0.5005 at 4.011957601678363 (102,102 points)
+//     poly (5 .. 6]                  0.5009 at 5.010540249911798 (102,056 points)
+//     8 tail terms (6 .. 8]          0.5119 at 6.135055306158177 (102,068 points)
+//     6 tail terms (8 .. 12]         0.5002 at 8.11136952948955 (102,079 points)
+//     4 tail terms (12 .. 20]        0.5000 at 16.566471835847636 (102,075 points)
+//     2 tail terms (20 .. 31]        0.5000 at 29.714390759705964 (102,038 points)
+//     one tail term (31 .. 67]       0.5000 at 57.52212948179266 (105,884 points)
+//     limit (67 .. inf]              0.1656 at 67.00000000000026 (100,941 points)
 //
 // Errors, as the standard functions:
 //   condition   report                                            returns

@@ -12,11 +12,10 @@
 //
 // Accuracy: the largest error found by tools/precise/search.py, in ulp of
 // the true value, at the argument given (every range's ends approached from
-// both sides, 100,000 random points per range for tran02 .. tran07 and
-// tran09, their peaks per range given, 10,000 for tran08 (a search of tran08
-// with 100,000, 1,428,536 points, found 0.5089 at 6.0955693936523945, below
-// the peak given); refinement around the worst); the worst points and
-// their neighbours are tests/data/precise/tran0N.csv:
+// both sides, 100,000 random points per range, refinement around the
+// worst; tran08's search kept the worst points of an earlier one with
+// 10,000 per range); the worst points and their neighbours are
+// tests/data/precise/tran0N.csv:
 //   tran02 (1,228,209 points):
 //     leading term              0.0000 at 5.421010862348638e-20 (101,120 points)
 //     poly (0 .. 0.5]           0.5000 at 0.006937789087912097 (102,979 points)
@@ -99,7 +98,21 @@
 //     2 tail terms (20 .. 31]   0.5000 at 21.165142018839536 (102,053 points)
 //     one tail term (31 .. 67]  0.5000 at 31.78482925529795 (102,817 points)
 //     limit (67 .. inf]         0.4129 at 67.00000000000026 (101,167 points)
-//   tran08       0.5104 ulp at x = 6.050854103811945, 171,829 points
+//   tran08 (1,431,765 points):
+//     leading term              0.5000 at 8.3207962553886e-41 (102,094 points)
+//     poly (0 .. 0.5]           0.5000 at 1.887800242592336e-09 (102,077 points)
+//     poly (0.5 .. 1]           0.5000 at 0.9809759294434174 (102,070 points)
+//     poly (1 .. 2]             0.5007 at 1.978184356423331 (102,095 points)
+//     poly (2 .. 3]             0.5015 at 2.991968919567366 (102,059 points)
+//     poly (3 .. 4]             0.5015 at 3.9597714988651282 (102,106 points)
+//     poly (4 .. 5]             0.5000 at 4.064039915920051 (102,079 points)
+//     poly (5 .. 6]             0.5002 at 5.877803868470781 (102,079 points)
+//     8 tail terms (6 .. 8]     0.5104 at 6.050854103811945 (102,080 points)
+//     6 tail terms (8 .. 12]    0.5002 at 8.378809732846289 (102,079 points)
+//     4 tail terms (12 .. 20]   0.5000 at 18.441065237758984 (102,053 points)
+//     2 tail terms (20 .. 31.5] 0.5000 at 25.48440279678435 (102,047 points)
+//     one tail term (31.5 .. 69.5] 0.5000 at 51.31952042526812 (105,913 points)
+//     limit (69.5 .. inf]       0.3111 at 69.50000000000045 (100,934 points)
 //   tran09 (1,533,707 points):
 //     leading term              0.5000 at 5.421010842232683e-20 (101,472 points)
 //     poly (0 .. 0.5]           0.5001 at 0.49396028119346896 (102,632 points)
