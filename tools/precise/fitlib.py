@@ -94,15 +94,19 @@ def hexf(v):
     return float(v).hex()
 
 
-def fit(f, a, b, degree, centre=0, n_dd=2):
-    """The held coefficients of f's fit on [a, b] (a list of doubles, the
-    first n_dd as hi, lo pairs) and its relative error."""
-    poly = interpolant(f, a, b, degree, centre)
-    error = relative_error(f, held(poly, n_dd), a, b, centre)
+def held_doubles(poly, n_dd):
+    """The coefficients as doubles, the first n_dd as hi, lo pairs."""
     flat = []
     for k, c in enumerate(poly):
         flat += list(split(c)) if k < n_dd else [float(c)]
-    return flat, error
+    return flat
+
+
+def fit(f, a, b, degree, centre=0, n_dd=2):
+    """The held coefficients of f's fit on [a, b] (held_doubles) and its
+    relative error."""
+    poly = interpolant(f, a, b, degree, centre)
+    return held_doubles(poly, n_dd), relative_error(f, held(poly, n_dd), a, b, centre)
 
 
 class Writer:
@@ -184,7 +188,8 @@ def half_unit_pieces(out, label, f, first, count, degree, zeros=(), near=mpf(1) 
         else:
             assert n_dd == 2, "a piece about a zero holds c1 as a double-double and c2 as a double"
             centre = zero
-            g, _ = fit(lambda x: f(x) / (x - zero), a, b, degree - 1, zero)
+            # g's own error is not stated: the row's is f's, below.
+            g = held_doubles(interpolant(lambda x: f(x) / (x - zero), a, b, degree - 1, zero), 2)
             c = [0.0, 0.0, g[0], g[1], g[2]] + g[4:]  # t g(t): g1 rounded to a double
             kept = [mpf(0), mpf(g[0]) + mpf(g[1]), mpf(g[2])] + [mpf(v) for v in g[4:]]
             e = relative_error(f, kept, a, b, zero)
