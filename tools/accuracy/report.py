@@ -31,6 +31,67 @@ from generate import all_functions  # noqa: E402
 import peers  # noqa: E402
 
 DOCS = os.path.join(accuracy.ROOT, "docs")
+# What the precise tier's results are faithful to, per oscillating function:
+# to the value, or to its envelope near the zeros (the page's text).
+PRECISE_FAITHFUL = [
+    'Of the integrals of J0 and Y0, the precise `bessel_j0_int` is faithful to its',
+    'value everywhere (it is positive for x > 0 and never near zero beyond). The',
+    'precise `bessel_y0_int` crosses zero once in every half period (2.550, 5.601,',
+    '8.709, ... on [0, 24]); next to a zero z a change of one ulp in x moves the',
+    'value by |Y0(z)| ulp(z) (|Y0(z)| is near the amplitude, 0.5 at 2.550), so that',
+    'the relative condition number there, about z/|x - z|, has no bound and the',
+    "value within a few ulp of z is decided by the argument's last bits. On [0, 24] the polynomials holding the",
+    'zeros are centred on them and the result is faithful to the value itself',
+    '(0.597 ulp at most); above 24 it is faithful to the envelope, the larger of',
+    '|Y0 integral| and sqrt(2/(pi x)), everywhere, and to the value wherever the',
+    'value is not a small part of that envelope (284 ulp of the value at',
+    '30.650913777767634, next to a zero, is within 0.52 ulp of the envelope).',
+    '',
+    'The same holds for the other oscillating functions. Near a zero z of any of',
+    "them, a change of one ulp in x moves the value by |f'(z)| ulp(z), so the",
+    'relative condition number is about z/|x - z| and has no bound. Within a few',
+    "ulp of z the value is decided by the argument's last bits. Where the",
+    'polynomials hold the zeros (centred on them), the precise result is faithful',
+    'to the value itself. Beyond that, it is faithful to the envelope everywhere,',
+    'and to the value wherever the value is not a small part of the envelope.',
+    '',
+    '- **`struve_h1`:** positive for x != 0. It oscillates about 2/pi with an',
+    '  amplitude below 2/pi from |x| = 1.57 on, so it never comes near zero. The',
+    '  result is faithful to the value everywhere (0.5151 ulp at most), beyond the',
+    "  standard function's cut-off too.",
+    '- **`struve_h0`:** passes through zero at 4.333, 6.781, 10.469, 13.140, ...,',
+    "  with |H0'| = |2/pi - H1| (0.37 at 4.333).",
+    '  - On [0, 16]: faithful to the value (0.608 ulp of the value at most).',
+    '  - Above 16: faithful to the envelope, max(|H0|, sqrt(2/(pi x))), everywhere.',
+    '    It is faithful to the value wherever |H0| is at least a sixteenth of the',
+    '    amplitude (17.1 ulp of the value at 22.9491168396653, next to a zero, is',
+    '    within 0.51 ulp of the envelope).',
+    '- **`airy_ai_int`:** stays between -0.97 and -0.37 for x < 0, and its only',
+    '  zero is 0, where it is Ai(0) x. Faithful to the value everywhere.',
+    '- **`airy_bi_int`:** passes through zero at -2.436, -4.379, -5.797, ...,',
+    '  with slope |Bi| there.',
+    '  - On [-12, 0]: faithful to the value (0.6621 ulp at -9.75884585168042).',
+    '  - Below -12: faithful to the envelope, max(|BI|, A) with A =',
+    '    sqrt(2/(3 pi z)) and z = (2/3)|x|^(3/2), to the largest doubles.',
+    '- **`airy_hi` and `airy_gi` for x >= 0:** positive and smooth, faithful to',
+    '  the value.',
+    '- **`airy_gi` for x < 0:** passes through zero at -0.738, -3.391, -4.752,',
+    "  -6.227, -7.330, ..., with |Gi'| about M sqrt(|x|) (0.51 at -0.738), M the",
+    '  modulus of Ai and Bi.',
+    '  - On [-8, 0): faithful to the value.',
+    '  - Below -8: faithful to the envelope, max(|Gi|, 1/(sqrt(pi) |x|^(1/4))), to',
+    '    the largest doubles. It is faithful to the value wherever |Gi| is at least',
+    '    a sixteenth of the amplitude.',
+    '- **`clausen`:** the zeros are the multiples of pi, where the condition number',
+    '  is x/|u|, u the distance to the zero.',
+    '  - Below 2^51: the reduction by 2 pi is exact to about 2^-109. The result is',
+    '    faithful to the value wherever x is more than 2^-53 from a multiple of pi',
+    '    (the nearest doubles come to about 2^-55; not searched exhaustively).',
+    '  - From 2^51 on: doubles come within 1e-15 of a zero. The error is measured,',
+    '    as for the standard function, against the amplitude Cl2(pi/3) = 1.0149,',
+    "    and is faithful to it. In ulp of the value, the search's nearest points to",
+    '    a zero lose up to 6 ulp.',
+]
 # A range's error has no bound by nature where it is the error that rounding
 # the argument to a double causes and no digit is left: where moving x to a
 # neighbouring double moves the true value by at least a quarter of the
@@ -218,7 +279,7 @@ def main():
     md += ["The last column is the precise tier's (`morvax7::precise`, see the README): the",
            "largest error found by `tools/precise/search.py` over every range of its method,",
            "with its argument and the points searched; its worst points are the test data",
-           "`tests/data/precise/NAME.csv`.", ""]
+           "`tests/data/precise/NAME.csv`.", ""] + PRECISE_FAITHFUL + [""]
     summary = ["| function | points searched | largest error found (ulp) | rms ulp | at x"
                " | ranges without bound | SciPy peak ulp | SciPy rms ulp | precise tier: largest error (ulp) |",
                "|---|---|---|---|---|---|---|---|---|"]
