@@ -52,10 +52,14 @@ struct Growing {
     static constexpr double far_ends[3] = {32.0, 64.0, D::kOverflow};
 
     // c0 v^m, v scaled by 2^200 so that the products stay exact and the
-    // one rounding, into the subnormals too, is scale_round's. For m = 2
-    // below 2^-600 the result is 0 (and v^2 would underflow).
+    // one rounding, into the subnormals too, is scale_round's; for c0 = 1
+    // and m = 1 that is v itself. For m = 2 below 2^-600 the result is 0
+    // (and v^2 would underflow).
     template <class T>
     static T tiny(T v) {
+        if constexpr (D::kPower == 1 && D::kSeries[0] == 1.0 && D::kSeries[1] == 0.0) {
+            return v;
+        }
         constexpr double up = 1.6069380442589903e60;  // 2^200
         const DD<T> c0 = dd_constant<T>(D::kSeries[0], D::kSeries[1]);
         if constexpr (D::kPower == 1) {
