@@ -561,6 +561,15 @@ MORVAX7_PRECISE_INLINE DD<T> poly_dd(C c, T t) {
 // ---------------------------------------------------------------------------
 // Scaling by a power of two with one rounding.
 
+// r, the rounding of a z.hi to a grid (e = z.hi - r, exact, |e| <= half a
+// step of the grid), moved one step of r's own grid where z.hi was halfway
+// between two steps and lo, z's low part, decides the side.
+template <class T>
+MORVAX7_PRECISE_INLINE T halfway_moved(T r, T e, T half, T lo, T step) {
+    const T up = where(e >= half, where(lo > 0.0, r + step, r), r);  // r keeps the sign of a 0
+    return where(e <= -half, where(lo < 0.0, r - step, up), up);
+}
+
 // (z.hi + z.lo) * 2^k rounded once to a double, subnormal results included,
 // for an integer-valued k in [-2044, 0] and a normalised z whose z.hi *
 // 2^round(k/2) is normal. A normal result is the rounded sum scaled
@@ -583,8 +592,7 @@ MORVAX7_PRECISE_INLINE T scale_round(DD<T> z, T k) {
     const T e = z.hi - back;                                 // exact, |e| <= half
     const T half = pow2i(-537.0 - ka) * pow2i(-538.0 - kb);  // 2^-1075 * 2^-k
     constexpr double step = 4.9406564584124654e-324;         // 2^-1074
-    T r = where(e >= half, where(z.lo > 0.0, r0 + step, r0), r0);  // r0 keeps the sign of a 0
-    r = where(e <= -half, where(z.lo < 0.0, r0 - step, r), r);
+    const T r = halfway_moved(r0, e, half, z.lo, T(step));
     return where(absolute(t) >= pow2i(-1022.0 - kb), normal, r);  // 2^-1022 * 2^-kb
 }
 
@@ -601,9 +609,7 @@ MORVAX7_PRECISE_INLINE T round_subnormal(DD<T> z, T k) {
     const T half = step * 0.5;
     const T rh = (z.hi + grid) - grid;  // z.hi to the grid, ties to even; exact
     const T e = z.hi - rh;              // exact, |e| <= half
-    T r = where(e >= half, where(z.lo > 0.0, rh + step, rh), rh);
-    r = where(e <= -half, where(z.lo < 0.0, rh - step, r), r);
-    return subnormal_steps(r * pow2i(1074.0 + k));  // the steps, exact
+    return subnormal_steps(halfway_moved(rh, e, half, z.lo, step) * pow2i(1074.0 + k));  // the steps, exact
 }
 
 // ---------------------------------------------------------------------------
